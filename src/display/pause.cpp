@@ -1,0 +1,49 @@
+// Timed waits of the simulation thread. The lock is held only for the checks,
+// never while sleeping.
+#include <chrono>
+#include <thread>
+
+#include "display/screen_state.h"
+
+namespace {
+void Sleep(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool TakeKeyArrived()
+{
+    std::lock_guard lock(screenLock);
+    const bool arrived = keyArrived;
+    keyArrived = false;
+    return arrived;
+}
+}  // namespace
+
+void Pause(int milliseconds)
+{
+    if (milliseconds == -1) {
+        while (!TakeKeyArrived()) Sleep(50);
+        return;
+    }
+    if (milliseconds <= 0) return;
+    if (milliseconds < 100) {
+        Sleep(milliseconds);
+        return;
+    }
+    int remaining = milliseconds;
+    while (remaining > 50) {
+        if (TakeKeyArrived()) return;
+        Sleep(50);
+        remaining -= 50;
+    }
+    Sleep(remaining);
+}
+
+void WaitForInput(int milliseconds)
+{
+    std::unique_lock lock(screenLock);
+    inputChanged.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                          [] { return inputSerial != inputSerialSeen; });
+    inputSerialSeen = inputSerial;
+}

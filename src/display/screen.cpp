@@ -1,0 +1,101 @@
+// Pages, page selection, page copies and polling of keys and mouse.
+#include <algorithm>
+#include <cstring>
+
+#include "display/screen_state.h"
+
+void AllocateScreen()
+{
+    constexpr std::size_t pagePixels = std::size_t{pageWidth} * pageHeight;
+    if (!pageMemory) pageMemory = std::make_unique<Colour[]>(pagePixels * pageCount);
+    std::fill_n(pageMemory.get(), pagePixels * pageCount, Colour{0xFF000000});
+    for (int page = 0; page < pageCount; ++page) pages[page] = pageMemory.get() + pagePixels * page;
+
+    std::lock_guard lock(screenLock);
+    workPage = 0;
+    shownPage = 0;
+    changedRows.fill(false);
+    foregroundColour = 0xFFFFFFFF;
+    backgroundColour = 0xFF000000;
+    penX = 0.0f;
+    penY = 0.0f;
+    cursorRow = 1;
+    cursorColumn = 1;
+    mouseWheel = 0;
+    mouseButtons = 0;
+    buttonsPressedSinceRead = 0;
+    latchedButtons = 0;
+    focused = true;
+}
+
+void ReleaseScreen()
+{
+    std::lock_guard lock(screenLock);
+    pages.fill(nullptr);
+    pageMemory.reset();
+}
+
+void SetPages(int work, int shown)
+{
+    if (work < 0 && shown < 0) work = shown = 0;
+    if (work >= 0 && work < pageCount) workPage = work;
+    if (shown >= 0 && shown < pageCount && shown != shownPage) {
+        std::lock_guard lock(screenLock);
+        shownPage = shown;
+        changedRows.fill(true);
+    }
+}
+
+int CopyPage(int source, int destination)
+{
+    if (source < 0) source = workPage;
+    if (destination < 0) destination = shownPage;
+    if (source >= pageCount || destination >= pageCount) return 1;
+    if (source == destination) return 0;
+
+    constexpr std::size_t pageBytes = std::size_t{pageWidth} * pageHeight * sizeof(Colour);
+    if (destination == shownPage) {
+        std::lock_guard lock(screenLock);
+        std::memcpy(pages[destination], pages[source], pageBytes);
+        changedRows.fill(true);
+    } else {
+        std::memcpy(pages[destination], pages[source], pageBytes);
+    }
+    return 0;
+}
+
+std::string ReadKey()
+{
+    std::int32_t code = 0;
+    {
+        std::lock_guard lock(screenLock);
+        if (keyReadIndex != keyWriteIndex) {
+            code = keyQueue[keyReadIndex];
+            keyReadIndex = (keyReadIndex + 1) % keyQueueSlots;
+        }
+        keyArrived = false;
+        inputSerialSeen = inputSerial;
+    }
+    if (code <= 0) return "";
+    if (code <= 255) return std::string(1, static_cast<char>(code));
+    return std::string{static_cast<char>(0xFF), static_cast<char>((code >> 8) & 0xFF)};
+}
+
+int ReadMouse(int& x, int& y, int& wheel, int& buttons, int& clip)
+{
+    std::lock_guard lock(screenLock);
+    const int latched = latchedButtons;
+    latchedButtons = 0;
+    buttonsPressedSinceRead = 0;
+    if (!focused || !pointerInside) {
+        x = y = wheel = buttons = clip = -1;
+        return 1;
+    }
+    // A tap that came and went since the last read shows once, where it began.
+    x = latched ? latchedX : mouseX;
+    y = latched ? latchedY : mouseY;
+    wheel = mouseWheel;
+    buttons = mouseButtons | latched;
+    clip = 0;
+    return 0;
+}

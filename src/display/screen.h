@@ -1,0 +1,48 @@
+// The screen: four 640 x 480 pages of 32-bit pixels, one of which the window
+// shows, with the keyboard queue, the mouse state and timed waits.
+//
+// Usage: OpenScreen(640, 480, 32, 4) once; SetPages(work, shown) picks the
+// page that drawing goes to and the page the window shows; CopyPage moves a
+// whole frame; ReadKey and ReadMouse poll without waiting; Pause waits and is
+// cut short by a key; CloseScreen ends the program. Every call comes from one
+// thread, the simulation's; the window thread lives behind these routines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A pixel 0xAARRGGBB. Stored unchanged, alpha included; the window shows RGB.
+using Colour = std::uint32_t;
+
+inline constexpr int pageWidth = 640;
+inline constexpr int pageHeight = 480;
+inline constexpr int pageCount = 4;
+
+// Allocates the pages and opens the window. Status 0, or 1 when no window
+// can be opened (ScreenFailureReason() then says why) and nothing stays open.
+int OpenScreen(int width, int height, int bitsPerPixel, int pages);
+const std::string& ScreenFailureReason();
+
+// Indices 0 to 3 are taken, others ignored; both negative means 0, 0.
+void SetPages(int work, int shown);
+
+// Negative source means the work page, negative destination the shown page.
+// Status 1 for an index of 4 or more.
+int CopyPage(int source, int destination);
+
+// "" when no key waits, one byte for a character, or 0xFF and a second byte.
+std::string ReadKey();
+
+// Status 0 with the pointer state, or 1 with all five set to -1 when the
+// window is not active or the pointer is outside the drawing area.
+int ReadMouse(int& x, int& y, int& wheel, int& buttons, int& clip);
+
+// Waits; from 100 ms on a queued key ends the wait early; -1 waits for a key.
+void Pause(int milliseconds);
+
+// Gives up the processor until a key or a mouse button changes, or until the
+// given time has passed: an idle polling loop calls this instead of spinning.
+void WaitForInput(int milliseconds);
+
+// Closes the window, releases the pages and ends the program with status.
+[[noreturn]] void CloseScreen(int status);

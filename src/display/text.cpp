@@ -1,0 +1,47 @@
+// Printing with the code page 437 font, and integers as text.
+#include "display/text.h"
+
+#include <mutex>
+
+#include "display/font.h"
+#include "display/screen_state.h"
+
+void SetTextColours(Colour foreground, Colour background)
+{
+    foregroundColour = foreground;
+    backgroundColour = background;
+}
+
+void LocateText(int row, int column)
+{
+    if (row < 1 || row > 30 || column < 1 || column > 80) return;
+    cursorRow = row;
+    cursorColumn = column;
+}
+
+void PrintText(std::string_view text)
+{
+    std::lock_guard lock(screenLock);
+    const int top = 16 * (cursorRow - 1);
+    bool wrote = false;
+    for (const char character : text) {
+        if (cursorColumn <= 80) {
+            const std::uint8_t* glyph = &fontGlyphs[16 * static_cast<unsigned char>(character)];
+            const int left = 8 * (cursorColumn - 1);
+            for (int k = 0; k < 16; ++k) {
+                Colour* const pixel = WorkRow(top + k) + left;
+                for (int j = 0; j < 8; ++j) pixel[j] = (glyph[k] >> j) & 1 ? foregroundColour : backgroundColour;
+            }
+            wrote = true;
+        }
+        ++cursorColumn;
+    }
+    if (wrote) MarkWrittenRows(top, top + 15);
+    cursorColumn = 1;
+    if (cursorRow < 30) ++cursorRow;
+}
+
+std::string FormatInteger(std::int32_t value)
+{
+    return std::to_string(value);
+}

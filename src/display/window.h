@@ -1,0 +1,20 @@
+// What each platform's window file provides to the screen. One file per
+// target implements these; everything else of the display layer is shared.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Starts the window thread, which creates the 640 x 480 window and presents
+// the shown page from then on. Returns false with a reason when no window
+// could be created; nothing is left running then.
+bool StartWindowThread(const std::string& title, std::string& failureReason);
+
+// Stops the window thread after its current cycle and destroys the window.
+void StopWindowThread();
+
+// The path of the running program file, for the window title.
+std::string ProgramFilePath();
+
+// The program file's name without its directory and its last extension.
+std::string WindowTitleFor(std::string_view programPath);

@@ -1,0 +1,105 @@
+#include "simulation/interaction.h"
+
+#include "display/screen.h"
+#include "simulation/info_panel.h"
+#include "simulation/labels.h"
+#include "simulation/panel.h"
+#include "simulation/startup.h"
+#include "simulation/state.h"
+
+namespace {
+// An idle loop sleeps until input arrives, but never longer than this.
+constexpr int idleWaitLimit = 50;
+
+const std::string closeRequest = "\xFFk";
+
+// Made in floating point: the half of an odd height is not truncated.
+bool ImageHasRoom()
+{
+    return imageSize < static_cast<long double>(cameraHeight) / 2;
+}
+
+void ApplyKey(const std::string& keyText, InteractionLocals& locals)
+{
+    if (keyText == "l") {
+        if (objectX > 20) objectX -= 2;
+    } else if (keyText == "g") {
+        if (objectSize < 200) objectSize += 2;
+    } else if (keyText == "k") {
+        if (objectSize > 0) objectSize -= 1;
+    } else if (keyText == closeRequest) {
+        CloseScreen(0);
+    } else if (keyText == "w") {
+        if (locals.markX < 640 - imageDistance) locals.markX += 2;
+    } else if (keyText == "n") {
+        if (locals.markX > objectX + 2) locals.markX -= 2;
+    } else if (keyText == "r") {
+        // Towards the mark, but never nearer to the pinhole than the buttons go.
+        if (objectX < locals.markX - 2 * imageDistance && objectX < pinholeX - 50) objectX += 2;
+    }
+}
+
+bool Hits(Button button, int x)
+{
+    return buttonLayout[button].x < x && x < buttonLayout[button].x + buttonLayout[button].width;
+}
+
+// A left click in the button row. Returns whether a value changed.
+bool ApplyClick(int x)
+{
+    if (Hits(objectLeft, x)) {
+        if (objectX > 10) return objectX -= 2, true;
+    } else if (Hits(objectRight, x)) {
+        if (objectX < pinholeX - 50 && ImageHasRoom()) return objectX += 2, true;
+    } else if (Hits(objectSmaller, x)) {
+        if (objectSize > 30) return objectSize -= 1, true;
+    } else if (Hits(objectLarger, x)) {
+        if (objectSize < 160 && ImageHasRoom()) return objectSize += 1, true;
+    } else if (Hits(cameraShorter, x)) {
+        if (imageDistance > 60) return imageDistance -= 2, true;
+    } else if (Hits(cameraLonger, x)) {
+        if (imageDistance + pinholeX + 2 < 640 && ImageHasRoom()) return imageDistance += 2, true;
+    } else if (Hits(endButton, x)) {
+        CloseScreen(0);
+    } else if (Hits(infoButton, x)) {
+        ShowInfoPanel();
+    } else if (Hits(resetButton, x)) {
+        imageDistance = 200;
+        objectSize = 120;
+        objectX = 80;
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+PassResult RunInteractionPass(InteractionLocals& locals)
+{
+    const std::string keyText = ReadKey();
+    ApplyKey(keyText, locals);
+    // A click that changes a value stands in for a key: the frame is redrawn,
+    // and an "e" read in the same pass no longer ends the loop.
+    bool valueChanged = false;
+
+    int x = 0, y = 0, wheel = 0, buttons = 0, clip = 0;
+    ReadMouse(x, y, wheel, buttons, clip);
+    if (buttons == 1) {
+        DrawMeasurements();  // brings g and B up to date for the limits
+        if (buttonRowY < y && y < buttonRowY + 20) valueChanged = ApplyClick(x);
+        Pause(100);
+    }
+
+    if (!keyText.empty() || valueChanged) RecomposeFrame();
+    if (keyText == "e" && !valueChanged) return PassResult::finished;
+    return keyText.empty() && buttons != 1 ? PassResult::idle : PassResult::busy;
+}
+
+void RunInteraction()
+{
+    InteractionLocals locals;
+    for (;;) {
+        const PassResult result = RunInteractionPass(locals);
+        if (result == PassResult::finished) return;
+        if (result == PassResult::idle) WaitForInput(idleWaitLimit);
+    }
+}

@@ -1,0 +1,54 @@
+#include "simulation/labels.h"
+
+#include <string>
+
+#include "display/draw.h"
+#include "display/text.h"
+#include "simulation/state.h"
+#include "simulation/text_block.h"
+
+namespace {
+constexpr Colour labelGrey = 0xFF808080;
+constexpr Colour maskColour = 0xFFFF00FF;
+constexpr int measurementRow = 370;
+
+void GreyLine(int x1, int y1, int x2, int y2)
+{
+    DrawLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), labelGrey,
+             lineShape, solidStyle, absolutePoints);
+}
+}  // namespace
+
+void DrawMeasurements()
+{
+    SetPages(composePage, visiblePage);
+    RecomputeDerivedValues();
+    using Real = long double;
+    const Real P = pinholeX, A = axisY, b = imageDistance, X = objectX, G = objectSize, B = imageSize;
+
+    StampSceneLabel(NearestEven(X + (P - X) / 2 - 40), measurementRow - 2,
+                    "g = " + FormatInteger(objectDistance) + " cm");
+    DrawDimensionLine(objectX, pinholeX, measurementRow);
+    StampSceneLabel(NearestEven(P + b / 2 - 40), measurementRow - 2, "b = " + FormatInteger(imageDistance) + " cm");
+    DrawDimensionLine(pinholeX, pinholeX + imageDistance, measurementRow);
+    StampSceneLabel(objectX + 15, NearestEven(A - G / 2 - 12), "G =");
+    StampSceneLabel(objectX + 15, NearestEven(A - G / 2), FormatInteger(objectSize) + " cm");
+    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 20), "B =");
+    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 4), FormatInteger(imageSize) + " cm");
+}
+
+void DrawDimensionLine(int left, int right, int y)
+{
+    const int lineY = y + 14;
+    GreyLine(left + 1, lineY, right - 1, lineY);
+    GreyLine(left + 1, lineY - 4, left + 1, lineY + 4);
+    GreyLine(right - 1, lineY - 4, right - 1, lineY + 4);
+}
+
+void StampSceneLabel(int x, int y, std::string_view text)
+{
+    SetTextColours(labelGrey, maskColour);
+    const std::vector<std::uint32_t> block = PrintAndCapture(text);
+    SetPages(composePage, visiblePage);
+    StampBlock(static_cast<float>(x), static_cast<float>(y), BlockBytes(block), transparentStamp);
+}

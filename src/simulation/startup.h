@@ -1,0 +1,10 @@
+// Start-up: the state's start values, the backdrop page and the first frame.
+#pragma once
+
+// Sets the start values, draws the backdrop and control panel on page 0,
+// composes the first frame on page 2 (camera, tree, image and rays, then the
+// labels on top) and shows it on page 3. The screen must be open.
+void ShowFirstFrame();
+
+// Composes a later frame (labels under the figures) and shows it.
+void RecomposeFrame();
