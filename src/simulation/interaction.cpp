@@ -19,6 +19,8 @@ bool ImageHasRoom()
     return imageSize < static_cast<long double>(cameraHeight) / 2;
 }
 
+}  // namespace
+
 void ApplyKey(const std::string& keyText, InteractionLocals& locals)
 {
     if (keyText == "l") {
@@ -39,12 +41,14 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
     }
 }
 
+namespace {
 bool Hits(Button button, int x)
 {
     return buttonLayout[button].x < x && x < buttonLayout[button].x + buttonLayout[button].width;
 }
 
-// A left click in the button row. Returns whether a value changed.
+}  // namespace
+
 bool ApplyClick(int x)
 {
     if (Hits(objectLeft, x)) {
@@ -71,7 +75,6 @@ bool ApplyClick(int x)
     }
     return false;
 }
-}  // namespace
 
 PassResult RunInteractionPass(InteractionLocals& locals)
 {

@@ -12,6 +12,14 @@ struct InteractionLocals {
 
 enum class PassResult { busy, idle, finished };
 
+// A key's effect on the state; the close request ends the program.
+void ApplyKey(const std::string& keyText, InteractionLocals& locals);
+
+// A left click at column x in the button row: the button's effect if its
+// condition holds. Returns whether a value changed (or "Startwerte" was hit).
+// Expects g and B to be current, as the pass makes them.
+bool ApplyClick(int x);
+
 // Runs passes until the pass that reads "e". "Ende" and the window's close
 // request end the program from inside.
 void RunInteraction();
