@@ -1,0 +1,315 @@
+// The interaction loop's logic: keys, clicks, limits, redraws, the info panel
+// and the ways the program ends.
+#include <algorithm>
+#include <vector>
+
+#include "display/font.h"
+#include "display/input.h"
+#include "pages_fixture.h"
+#include "simulation/info_panel.h"
+#include "simulation/interaction.h"
+#include "simulation/panel.h"
+#include "simulation/startup.h"
+#include "simulation/state.h"
+
+namespace {
+void Queue(std::int32_t code)
+{
+    std::lock_guard lock(screenLock);
+    QueueKeyCode(code);
+}
+
+void HoldMouse(int x, int y, int buttons)
+{
+    std::lock_guard lock(screenLock);
+    mouseX = x;
+    mouseY = y;
+    mouseButtons = buttons;
+    pointerInside = true;
+    focused = true;
+}
+
+void ReleaseMouse()
+{
+    std::lock_guard lock(screenLock);
+    mouseButtons = 0;
+}
+
+int Middle(Button button) { return buttonLayout[button].x + buttonLayout[button].width / 2; }
+
+// Clicks a button the way the loop does (g and B brought up to date first)
+// until its condition fails; returns the number of clicks that acted.
+int ClickUntilStuck(Button button)
+{
+    int acted = 0;
+    for (; acted < 1000; ++acted) {
+        RecomputeDerivedValues();
+        if (!ApplyClick(Middle(button))) break;
+    }
+    return acted;
+}
+
+void PressKeyUntilStuck(const std::string& key, int& value)
+{
+    InteractionLocals locals;
+    for (int i = 0; i < 1000; ++i) {
+        const int before = value;
+        ApplyKey(key, locals);
+        if (value == before) return;
+    }
+}
+
+// A marker on the shown page that only a recomposed frame removes.
+void MarkShownPage() { PageRow(visiblePage, 300)[20] = 0xFF123456; }
+bool FrameWasRecomposed() { return PageRow(visiblePage, 300)[20] != 0xFF123456; }
+}  // namespace
+
+class Interaction : public PagesTest {
+protected:
+    void SetUp() override
+    {
+        PagesTest::SetUp();
+        ShowFirstFrame();
+        ReleaseMouse();
+    }
+};
+
+TEST_F(Interaction, ClicksCountOnlyStrictlyInsideAButton)
+{
+    const Button buttons[] = {objectLeft, objectRight, objectSmaller, objectLarger, cameraShorter, cameraLonger, resetButton};
+    for (Button button : buttons) {
+        const int x = buttonLayout[button].x;
+        const int width = buttonLayout[button].width;
+        for (int edge : {x, x + width}) {
+            SetStartValues();
+            objectX = 100;  // so that every button can act
+            objectSize = 100;
+            imageDistance = 150;
+            RecomputeDerivedValues();
+            EXPECT_FALSE(ApplyClick(edge)) << "button " << button << " at " << edge;
+        }
+        for (int inside : {x + 1, x + width - 1}) {
+            SetStartValues();
+            objectX = 100;
+            objectSize = 100;
+            imageDistance = 150;
+            RecomputeDerivedValues();
+            EXPECT_TRUE(ApplyClick(inside)) << "button " << button << " at " << inside;
+        }
+    }
+}
+
+TEST_F(Interaction, ButtonsStopAtTheirLimits)
+{
+    struct Case {
+        Button button;
+        int* value;
+        int limit;
+    };
+    const Case cases[] = {
+        {objectRight, &objectX, 188},        {objectLeft, &objectX, 10},           {objectSmaller, &objectSize, 30},
+        {objectLarger, &objectSize, 160},    {cameraShorter, &imageDistance, 60},  {cameraLonger, &imageDistance, 258},
+    };
+    for (const Case& c : cases) {
+        SetStartValues();
+        if (c.button == objectLarger) objectX = 10;  // keeps the image small enough for the size limit
+        ClickUntilStuck(c.button);
+        EXPECT_EQ(*c.value, c.limit) << "button " << c.button;
+    }
+}
+
+TEST_F(Interaction, ObjectRightStopsWhereTheImageWouldGrowTooLarge)
+{
+    objectX = 186;
+    RecomputeDerivedValues();
+    EXPECT_EQ(imageSize, 124);
+    EXPECT_TRUE(ApplyClick(Middle(objectRight)));
+    RecomputeDerivedValues();
+    EXPECT_EQ(objectDistance, 192);
+    EXPECT_EQ(imageSize, 125);
+    EXPECT_FALSE(ApplyClick(Middle(objectRight)));
+    EXPECT_EQ(objectX, 188);
+
+    // With a short camera and a small tree the distance limit stops it first.
+    imageDistance = 60;
+    objectSize = 30;
+    ClickUntilStuck(objectRight);
+    EXPECT_EQ(objectX, 330);
+    EXPECT_EQ(objectDistance, 50);
+}
+
+TEST_F(Interaction, KeysHaveTheirOwnLimits)
+{
+    PressKeyUntilStuck("l", objectX);
+    EXPECT_EQ(objectX, 20);
+    PressKeyUntilStuck("g", objectSize);
+    EXPECT_EQ(objectSize, 200) << "the key ignores the image size";
+    PressKeyUntilStuck("k", objectSize);
+    EXPECT_EQ(objectSize, 0);
+    PressKeyUntilStuck("L", objectX);
+    PressKeyUntilStuck("G", objectSize);
+    EXPECT_EQ(objectX, 20) << "keys are case-sensitive";
+    EXPECT_EQ(objectSize, 0);
+}
+
+TEST_F(Interaction, KeysRNAndWKeepTheTreeLeftOfTheCamera)
+{
+    InteractionLocals locals;
+    ApplyKey("r", locals);
+    EXPECT_EQ(objectX, 80) << "with the mark at 0, r does nothing";
+    for (int i = 0; i < 400; ++i) ApplyKey("w", locals);
+    EXPECT_EQ(locals.markX, 440) << "w stops at 640 - b";
+    objectX = 10;
+    for (int i = 0; i < 400; ++i) ApplyKey("r", locals);
+    EXPECT_EQ(objectX, 40) << "r moves the tree up to the mark minus 2 b";
+    for (int i = 0; i < 400; ++i) ApplyKey("n", locals);
+    EXPECT_EQ(locals.markX, 42) << "n stops just right of the tree";
+
+    // With the shortest camera the mark reaches far right; the tree still
+    // stops 50 short of the pinhole.
+    imageDistance = 60;
+    objectX = 80;
+    locals.markX = 0;
+    for (int i = 0; i < 400; ++i) ApplyKey("w", locals);
+    for (int i = 0; i < 400; ++i) ApplyKey("r", locals);
+    EXPECT_EQ(objectX, 330);
+    RecomputeDerivedValues();
+    EXPECT_EQ(objectDistance, 50);
+}
+
+TEST_F(Interaction, ResetRestoresTheThreeStartValuesOnlyAndAlwaysRedraws)
+{
+    objectX = 30;
+    objectSize = 44;
+    imageDistance = 100;
+    EXPECT_TRUE(ApplyClick(Middle(resetButton)));
+    EXPECT_EQ(objectX, 80);
+    EXPECT_EQ(objectSize, 120);
+    EXPECT_EQ(imageDistance, 200);
+    EXPECT_EQ(pinholeX, 380);
+    EXPECT_EQ(axisY, 200);
+    EXPECT_EQ(cameraHeight, 250);
+    EXPECT_EQ(backgroundRed, 220);
+    EXPECT_TRUE(ApplyClick(Middle(resetButton))) << "even when nothing changes";
+}
+
+TEST_F(Interaction, AnyKeyRecomposesAndAClickAtALimitDoesNot)
+{
+    InteractionLocals locals;
+    Queue('x');
+    MarkShownPage();
+    EXPECT_EQ(RunInteractionPass(locals), PassResult::busy);
+    EXPECT_TRUE(FrameWasRecomposed());
+
+    objectX = 10;
+    MarkShownPage();
+    HoldMouse(Middle(objectLeft), 465, 1);
+    EXPECT_EQ(RunInteractionPass(locals), PassResult::busy);
+    EXPECT_FALSE(FrameWasRecomposed());
+    EXPECT_EQ(objectX, 10);
+
+    MarkShownPage();
+    HoldMouse(Middle(objectRight), 465, 1);
+    RunInteractionPass(locals);
+    EXPECT_TRUE(FrameWasRecomposed());
+    EXPECT_EQ(objectX, 12);
+}
+
+TEST_F(Interaction, OnlyTheLeftButtonAloneInsideTheRowActs)
+{
+    InteractionLocals locals;
+    struct Case {
+        int y;
+        int buttons;
+    };
+    for (const Case c : {Case{456, 1}, Case{476, 1}, Case{465, 3}, Case{465, 2}}) {
+        objectX = 80;
+        HoldMouse(Middle(objectRight), c.y, c.buttons);
+        RunInteractionPass(locals);
+        EXPECT_EQ(objectX, 80) << "y " << c.y << " buttons " << c.buttons;
+    }
+    HoldMouse(Middle(objectRight), 475, 1);
+    RunInteractionPass(locals);
+    EXPECT_EQ(objectX, 82);
+    HoldMouse(Middle(objectRight), 457, 1);
+    RunInteractionPass(locals);
+    EXPECT_EQ(objectX, 84);
+
+    ReleaseMouse();
+    EXPECT_EQ(RunInteractionPass(locals), PassResult::idle);
+}
+
+TEST_F(Interaction, EEndsTheLoopAfterItsRedrawUnlessAClickChangedAValue)
+{
+    InteractionLocals locals;
+    Queue('e');
+    HoldMouse(Middle(objectLeft), 465, 1);
+    EXPECT_EQ(RunInteractionPass(locals), PassResult::busy);
+    EXPECT_EQ(objectX, 78);
+
+    ReleaseMouse();
+    Queue('e');
+    MarkShownPage();
+    EXPECT_EQ(RunInteractionPass(locals), PassResult::finished);
+    EXPECT_TRUE(FrameWasRecomposed());
+}
+
+TEST_F(Interaction, EndeAndTheCloseRequestEndTheProgramWithStatusZero)
+{
+    InteractionLocals locals;
+    EXPECT_EXIT(
+        {
+            HoldMouse(Middle(endButton), 465, 1);
+            RunInteractionPass(locals);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            Queue(closeRequestCode);
+            HoldMouse(Middle(objectLeft), 465, 1);
+            RunInteractionPass(locals);
+            std::exit(3);  // the close request must end the pass before the mouse
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Interaction, InfoPanelIsDrawnOnTheShownPageAndGoesWithTheNextFrame)
+{
+    for (const char* line : creditLines) EXPECT_LE(std::string(line).size(), 43u) << line;
+
+    Queue('x');  // cuts the panel's wait short
+    ShowInfoPanel();
+    EXPECT_EQ(Pixel(3, 100, 100), 0x000000FFu);
+    EXPECT_EQ(Pixel(3, 480, 340), 0x000000FFu);
+    EXPECT_EQ(Pixel(3, 290, 100), 0x000000FFu);
+    EXPECT_EQ(Pixel(3, 101, 101), 0x00FFFFAAu);
+    EXPECT_EQ(Pixel(3, 479, 339), 0x00FFFFAAu);
+    EXPECT_EQ(Pixel(3, 481, 340), Pixel(2, 481, 340)) << "nothing outside the box changes";
+    EXPECT_NE(Pixel(2, 101, 101), 0x00FFFFAAu) << "page 2 keeps the last frame";
+
+    struct Line {
+        int x, y;
+        std::string text;
+    };
+    const Line lines[] = {
+        {232, 112, "Die Spektrolin"},
+        {120, 144, "Die Simulation zeigt, wie die Bildgr\x94\xE1" "e B"},
+        {120, 192, " - der Gegenstandsgr\x94\xE1" "e G "},
+        {120, 208, " - der Gegenstandsweite g und"},
+        {120, 224, " - der Bildweite b abh\x84ngt"},
+        {120, 256, "Finde den gesetzm\x84\xE1igen Zusammenhang!"},
+    };
+    for (const Line& line : lines)
+        for (std::size_t c = 0; c < line.text.size(); ++c)
+            for (int k = 0; k < 16; ++k)
+                for (int j = 0; j < 8; ++j) {
+                    const bool set = (fontGlyphs[16 * static_cast<unsigned char>(line.text[c]) + k] >> j) & 1;
+                    ASSERT_EQ(Pixel(3, line.x + 8 * static_cast<int>(c) + j, line.y + k), set ? 0x000000FFu : 0x00FFFFAAu)
+                        << line.text;
+                }
+
+    InteractionLocals locals;
+    RunInteractionPass(locals);  // reads the key that cut the wait short
+    EXPECT_NE(Pixel(3, 100, 100), 0x000000FFu);
+    EXPECT_EQ(Pixel(3, 101, 101), Pixel(2, 101, 101));
+}
