@@ -1,5 +1,8 @@
 // The composed frames: camera, tree, image, rays and measurement labels.
+#include <cstdlib>
+
 #include "display/font.h"
+#include "png_file.h"
 #include "pages_fixture.h"
 #include "simulation/labels.h"
 #include "simulation/panel.h"
@@ -289,4 +292,17 @@ TEST_F(Frames, SmallImagesNeverFloodTheirSurroundings)
         ASSERT_EQ(Pixel(3, 460, 300), backWall) << "imageSize " << imageSize;
     }
     EXPECT_EQ(seen, (1 << 12) - 1) << "every size from 0 to 11 was drawn";
+}
+
+// A regression guard over the whole first frame, kept after the checks above
+// had pinned its key pixels. SPEKTROLIN_UPDATE_GOLDEN=1 writes it anew.
+TEST_F(Frames, FirstFrameEqualsTheGoldenPicture)
+{
+    RgbPicture frame{pageWidth, pageHeight, {}};
+    for (int i = 0; i < pageWidth * pageHeight; ++i) frame.pixels.push_back(pages[visiblePage][i] & 0xFFFFFF);
+    const std::string path = std::string(SPEKTROLIN_TEST_DATA) + "/first_frame.png";
+    if (std::getenv("SPEKTROLIN_UPDATE_GOLDEN")) ASSERT_TRUE(WritePng(path, frame));
+    const std::optional<RgbPicture> golden = ReadPng(path);
+    ASSERT_TRUE(golden.has_value()) << path;
+    EXPECT_TRUE(*golden == frame);
 }

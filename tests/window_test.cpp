@@ -1,0 +1,185 @@
+// The real program in a real window under Xvfb, driven with xdotool.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "display/screen_state.h"
+#include "png_file.h"
+#include "simulation/startup.h"
+#include "simulation/state.h"
+#include "x11_session.h"
+
+namespace {
+const std::string program = SPEKTROLIN_PROGRAM;
+
+RgbPicture ShownPage()
+{
+    RgbPicture picture{pageWidth, pageHeight, {}};
+    for (int i = 0; i < pageWidth * pageHeight; ++i) picture.pixels.push_back(pages[visiblePage][i] & 0xFFFFFF);
+    return picture;
+}
+
+RgbPicture FirstFrame()
+{
+    AllocateScreen();
+    ShowFirstFrame();
+    return ShownPage();
+}
+
+// The frame the loop shows after a change: labels under the figures.
+RgbPicture LaterFrame(int b, int G, int X)
+{
+    AllocateScreen();
+    ShowFirstFrame();
+    imageDistance = b;
+    objectSize = G;
+    objectX = X;
+    RecomposeFrame();
+    return ShownPage();
+}
+
+int Differences(const RgbPicture& a, const RgbPicture& b)
+{
+    if (a.pixels.size() != b.pixels.size()) return -1;
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
+    return count;
+}
+
+void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+}  // namespace
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+        pid = session.StartProgram(program);
+        window = session.FindWindow("spektrolin");
+        ASSERT_NE(window, 0ul) << "no window titled spektrolin";
+        const RgbPicture first = FirstFrame();
+        ASSERT_EQ(Differences(session.WaitForPicture(window, first), first), 0) << "the first frame never showed";
+    }
+
+    void Click(int x, int y)
+    {
+        session.Xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+                        std::to_string(y) + " click 1");
+    }
+
+    void Key(const std::string& name) { session.Xdotool("key " + name); }
+
+    void ExpectPicture(const RgbPicture& expected, const std::string& what)
+    {
+        EXPECT_EQ(Differences(session.WaitForPicture(window, expected), expected), 0) << what;
+    }
+
+    // Status and milliseconds from now until the program ends.
+    std::pair<std::optional<int>, long long> TimeExit()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<int> status = session.WaitForExit(pid, 3000);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        return {status, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()};
+    }
+
+    X11Session session;
+    pid_t pid = -1;
+    unsigned long window = 0;
+};
+
+TEST_F(RealWindow, OpensCentredAt640By480WithTheFirstFramePixelForPixel)
+{
+    int x, y, width, height;
+    session.WindowPosition(window, x, y, width, height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    EXPECT_EQ(x, (1024 - 640) / 2);
+    EXPECT_EQ(y, (768 - 480) / 2);
+}
+
+TEST_F(RealWindow, ButtonsAndKeysShowTheFramesOfTheirStates)
+{
+    struct Step {
+        const char* what;
+        int clickX;  // 0: a key instead
+        const char* key;
+        int b, G, X;
+    };
+    const Step steps[] = {
+        {"object right", 209, nullptr, 200, 120, 82},   {"object left", 184, nullptr, 200, 120, 80},
+        {"object smaller", 233, nullptr, 200, 119, 80}, {"object larger", 256, nullptr, 200, 120, 80},
+        {"camera shorter", 290, nullptr, 198, 120, 80}, {"camera shorter", 290, nullptr, 196, 120, 80},
+        {"camera longer", 315, nullptr, 198, 120, 80},  {"key l", 0, "l", 198, 120, 78},
+        {"key g", 0, "g", 198, 122, 78},                {"key k", 0, "k", 198, 121, 78},
+        {"key G does nothing", 0, "G", 198, 121, 78},   {"Startwerte", 385, nullptr, 200, 120, 80},
+    };
+    for (const Step& step : steps) {
+        if (step.clickX)
+            Click(step.clickX, 465);
+        else
+            Key(step.key);
+        ExpectPicture(LaterFrame(step.b, step.G, step.X), step.what);
+    }
+}
+
+TEST_F(RealWindow, HoldingTheButtonRepeatsAboutTenTimesASecond)
+{
+    session.Xdotool("mousemove --window " + std::to_string(window) + " 315 465 mousedown 1");
+    SleepMs(1000);
+    session.Xdotool("mouseup 1");
+    SleepMs(300);
+    const RgbPicture shot = session.Screenshot(window);
+    int steps = -1;
+    for (int k = 1; k <= 29 && steps < 0; ++k)
+        if (Differences(shot, LaterFrame(200 + 2 * k, 120, 80)) == 0) steps = k;
+    EXPECT_GE(steps, 5) << "steps in one second of holding";
+    EXPECT_LE(steps, 14) << "steps in one second of holding";
+}
+
+TEST_F(RealWindow, InfoKnobShowsThePanelUntilAKeyIsPressed)
+{
+    Click(156, 465);
+    SleepMs(300);
+    RgbPicture shot = session.Screenshot(window);
+    EXPECT_EQ(shot.pixels[100 * 640 + 100], 0x0000FFu) << "the panel's blue frame";
+    EXPECT_EQ(shot.pixels[200 * 640 + 110], 0xFFFFAAu) << "its pale yellow inside";
+    Key("x");
+    ExpectPicture(LaterFrame(200, 120, 80), "the next frame removes the panel");
+}
+
+TEST_F(RealWindow, KeyEEndsWithStatusZeroWithinHalfASecond)
+{
+    Key("e");
+    const auto [status, ms] = TimeExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+    EXPECT_LT(ms, 500);
+}
+
+TEST_F(RealWindow, EndeEndsWithStatusZeroWithinHalfASecond)
+{
+    Click(465, 465);
+    const auto [status, ms] = TimeExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+    EXPECT_LT(ms, 500);
+}
+
+TEST_F(RealWindow, CloseRequestEndsWithStatusZeroWithinHalfASecond)
+{
+    session.RequestClose(window);
+    const auto [status, ms] = TimeExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+    EXPECT_LT(ms, 500);
+}
+
+TEST(NoDisplay, ExitsWithStatusOneAndSaysWhy)
+{
+    std::string errorText;
+    EXPECT_EQ(RunWithoutDisplay(program, errorText), 1);
+    EXPECT_NE(errorText.find("spektrolin: cannot open its window: no display"), std::string::npos) << errorText;
+    EXPECT_EQ(errorText.find('\n'), errorText.size() - 1) << "one line: " << errorText;
+}

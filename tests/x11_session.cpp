@@ -1,0 +1,200 @@
+#include "x11_session.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+int ElapsedMs(Clock::time_point since)
+{
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+}
+
+void StopProcess(pid_t pid)
+{
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 50; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        SleepMs(20);
+    }
+    kill(pid, SIGKILL);  // the program may ignore SIGTERM; this it cannot
+    waitpid(pid, nullptr, 0);
+}
+}  // namespace
+
+X11Session::X11Session(int width, int height)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return;
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    serverPid = fork();
+    if (serverPid == 0) {
+        close(pipeFds[0]);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, 1);
+        dup2(devNull, 2);
+        const std::string fd = std::to_string(pipeFds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    char number[32] = {};
+    std::size_t got = 0;
+    while (got < sizeof number - 1) {
+        const ssize_t n = read(pipeFds[0], number + got, sizeof number - 1 - got);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+        if (std::memchr(number, '\n', got)) break;
+    }
+    close(pipeFds[0]);
+    if (got == 0) return;
+    displayName = ":" + std::to_string(std::atoi(number));
+    display = XOpenDisplay(displayName.c_str());
+}
+
+X11Session::~X11Session()
+{
+    StopProcess(programPid);
+    if (display) XCloseDisplay(display);
+    StopProcess(serverPid);
+}
+
+pid_t X11Session::StartProgram(const std::string& path)
+{
+    programPid = fork();
+    if (programPid == 0) {
+        setenv("DISPLAY", displayName.c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return programPid;
+}
+
+int X11Session::Xdotool(const std::string& arguments)
+{
+    const std::string command = "DISPLAY=" + displayName + " xdotool " + arguments + " >/dev/null 2>&1";
+    return std::system(command.c_str());
+}
+
+unsigned long X11Session::FindWindow(const std::string& title, int timeoutMs)
+{
+    const auto start = Clock::now();
+    while (ElapsedMs(start) < timeoutMs) {
+        const std::string command = "DISPLAY=" + displayName + " xdotool search --name '^" + title + "$' 2>/dev/null";
+        FILE* out = popen(command.c_str(), "r");
+        unsigned long window = 0;
+        if (out) {
+            if (std::fscanf(out, "%lu", &window) != 1) window = 0;
+            pclose(out);
+        }
+        if (window) {
+            // Mapped and shown: wait until it is viewable before using it.
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable) return window;
+        }
+        SleepMs(50);
+    }
+    return 0;
+}
+
+RgbPicture X11Session::Screenshot(unsigned long window, int width, int height)
+{
+    RgbPicture picture{width, height, {}};
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    if (!image) return picture;
+    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return picture;
+}
+
+RgbPicture X11Session::WaitForPicture(unsigned long window, const RgbPicture& expected, int timeoutMs)
+{
+    const auto start = Clock::now();
+    RgbPicture shot = Screenshot(window, expected.width, expected.height);
+    while (!(shot == expected) && ElapsedMs(start) < timeoutMs) {
+        SleepMs(30);
+        shot = Screenshot(window, expected.width, expected.height);
+    }
+    return shot;
+}
+
+void X11Session::WindowPosition(unsigned long window, int& x, int& y, int& width, int& height)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    Window child;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    width = attributes.width;
+    height = attributes.height;
+}
+
+void X11Session::RequestClose(unsigned long window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+std::optional<int> X11Session::WaitForExit(pid_t pid, int timeoutMs)
+{
+    const auto start = Clock::now();
+    do {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            if (pid == programPid) programPid = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        SleepMs(5);
+    } while (ElapsedMs(start) < timeoutMs);
+    return std::nullopt;
+}
+
+int RunWithoutDisplay(const std::string& path, std::string& errorText)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipeFds[0]);
+        dup2(pipeFds[1], 2);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) errorText.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

@@ -1,0 +1,50 @@
+// A private X server (Xvfb) and the real program in it, driven with xdotool
+// as a learner would drive it, and looked at through Xlib screenshots.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+
+#include "png_file.h"
+
+class X11Session {
+public:
+    // Starts Xvfb on a display number it picks itself (none is shared with
+    // other tests), width x height x 24.
+    explicit X11Session(int width = 1024, int height = 768);
+    ~X11Session();
+    X11Session(const X11Session&) = delete;
+    X11Session& operator=(const X11Session&) = delete;
+
+    bool ok() const { return serverPid > 0 && display != nullptr; }
+    const std::string& DisplayName() const { return displayName; }
+
+    // Starts the program; returns its process id.
+    pid_t StartProgram(const std::string& path);
+    // The program's window by its exact title, or 0 after the timeout.
+    unsigned long FindWindow(const std::string& title, int timeoutMs = 10000);
+
+    RgbPicture Screenshot(unsigned long window, int width = 640, int height = 480);
+    // Polls screenshots until one equals `expected`; returns the last one.
+    RgbPicture WaitForPicture(unsigned long window, const RgbPicture& expected, int timeoutMs = 5000);
+    void WindowPosition(unsigned long window, int& x, int& y, int& width, int& height);
+    // The close request a window manager sends (WM_DELETE_WINDOW).
+    void RequestClose(unsigned long window);
+
+    // Runs xdotool with the arguments, on this display.
+    int Xdotool(const std::string& arguments);
+
+    // The exit status once the program has ended, or nothing after the timeout.
+    std::optional<int> WaitForExit(pid_t pid, int timeoutMs);
+
+private:
+    pid_t serverPid = -1;
+    pid_t programPid = -1;
+    std::string displayName;
+    struct _XDisplay* display = nullptr;
+};
+
+// Runs `path` with no display at all and returns its status and stderr.
+int RunWithoutDisplay(const std::string& path, std::string& errorText);
