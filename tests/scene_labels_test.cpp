@@ -301,7 +301,9 @@ TEST_F(Frames, FirstFrameEqualsTheGoldenPicture)
     RgbPicture frame{pageWidth, pageHeight, {}};
     for (int i = 0; i < pageWidth * pageHeight; ++i) frame.pixels.push_back(pages[visiblePage][i] & 0xFFFFFF);
     const std::string path = std::string(SPEKTROLIN_TEST_DATA) + "/first_frame.png";
-    if (std::getenv("SPEKTROLIN_UPDATE_GOLDEN")) ASSERT_TRUE(WritePng(path, frame));
+    if (std::getenv("SPEKTROLIN_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(WritePng(path, frame));
+    }
     const std::optional<RgbPicture> golden = ReadPng(path);
     ASSERT_TRUE(golden.has_value()) << path;
     EXPECT_TRUE(*golden == frame);

@@ -7,9 +7,11 @@
 void AllocateScreen()
 {
     constexpr std::size_t pagePixels = std::size_t{pageWidth} * pageHeight;
-    if (!pageMemory) pageMemory = std::make_unique<Colour[]>(pagePixels * pageCount);
-    std::fill_n(pageMemory.get(), pagePixels * pageCount, Colour{0xFF000000});
-    for (int page = 0; page < pageCount; ++page) pages[page] = pageMemory.get() + pagePixels * page;
+    for (int page = 0; page < pageCount; ++page) {
+        if (!pageMemory[page]) pageMemory[page] = std::make_unique<Colour[]>(pagePixels);
+        std::fill_n(pageMemory[page].get(), pagePixels, Colour{0xFF000000});
+        pages[page] = pageMemory[page].get();
+    }
 
     std::lock_guard lock(screenLock);
     workPage = 0;
@@ -32,7 +34,7 @@ void ReleaseScreen()
 {
     std::lock_guard lock(screenLock);
     pages.fill(nullptr);
-    pageMemory.reset();
+    for (auto& memory : pageMemory) memory.reset();
 }
 
 void SetPages(int work, int shown)

@@ -16,8 +16,9 @@
 
 inline std::mutex screenLock;
 
-// All four pages in one allocation, made once per open screen.
-inline std::unique_ptr<Colour[]> pageMemory;
+// The four pages, allocated once per open screen, each on its own so that a
+// stray write past one cannot pass unnoticed under the address sanitizer.
+inline std::array<std::unique_ptr<Colour[]>, pageCount> pageMemory;
 inline std::array<Colour*, pageCount> pages{};
 
 inline int workPage = 0;
