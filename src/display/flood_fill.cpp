@@ -19,13 +19,36 @@ struct Run {
 std::array<std::vector<Run>, pageHeight> knownRuns;
 std::vector<Run> pendingRuns;
 
+// Runs of a fill are long and their ends rare: look at eight pixels at a
+// time, counting matches without an early exit so that it becomes vector code.
+constexpr int chunk = 8;
+
+bool ChunkHolds(const Colour* pixels, Colour border)
+{
+    std::uint32_t matches = 0;
+    for (int k = 0; k < chunk; ++k) matches += pixels[k] == border ? 1u : 0u;
+    return matches != 0;
+}
+
+// The first column from x on that has the border colour, or pageWidth.
+int BorderAtOrRightOf(const Colour* line, int x, Colour border)
+{
+    while (x + chunk <= pageWidth && !ChunkHolds(line + x, border)) x += chunk;
+    while (x < pageWidth && line[x] != border) ++x;
+    return x;
+}
+
+// The last column up to x that has the border colour, or -1.
+int BorderAtOrLeftOf(const Colour* line, int x, Colour border)
+{
+    while (x - chunk + 1 >= 0 && !ChunkHolds(line + x - chunk + 1, border)) x -= chunk;
+    while (x >= 0 && line[x] != border) --x;
+    return x;
+}
+
 Run ExtendRun(const Colour* line, int y, int x, Colour border)
 {
-    int left = x;
-    int right = x;
-    while (left > 0 && line[left - 1] != border) --left;
-    while (right < pageWidth - 1 && line[right + 1] != border) ++right;
-    return {y, left, right};
+    return {y, BorderAtOrLeftOf(line, x, border) + 1, BorderAtOrRightOf(line, x, border) - 1};
 }
 
 // The known run of row y that holds column x, or nullptr.
