@@ -19,6 +19,7 @@ public:
     X11Session& operator=(const X11Session&) = delete;
 
     bool ok() const { return serverPid > 0 && display != nullptr; }
+    struct _XDisplay* XDisplay() const { return display; }
     const std::string& DisplayName() const { return displayName; }
 
     // Starts the program; returns its process id.
