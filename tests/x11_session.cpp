@@ -63,7 +63,7 @@ X11Session::X11Session(int width, int height)
     }
     close(pipeFds[0]);
     if (got == 0) return;
-    displayName = ":" + std::to_string(std::atoi(number));
+    displayName = std::string(":") + std::to_string(std::atoi(number));
     display = XOpenDisplay(displayName.c_str());
 }
 
