@@ -18,9 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "display/screen_state.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
+#include "frames.h"
 #include "x11_session.h"
 
 namespace {
@@ -83,10 +81,7 @@ int main(int argc, char** argv)
     const std::string program = argv[1];
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
-    AllocateScreen();
-    ShowFirstFrame();
-    RgbPicture first{pageWidth, pageHeight, {}};
-    for (int i = 0; i < pageWidth * pageHeight; ++i) first.pixels.push_back(pages[visiblePage][i] & 0xFFFFFF);
+    const RgbPicture first = FirstFrame();
 
     std::vector<double> startMs, peakMb, idlePercent;
     for (int run = 0; run < runs; ++run) {

@@ -17,9 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "display/screen_state.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
+#include "frames.h"
 #include "x11_session.h"
 
 namespace {
@@ -29,19 +27,6 @@ constexpr int windowLeft = (1024 - 640) / 2;
 constexpr int windowTop = (768 - 480) / 2;
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-RgbPicture LaterFrame(int b, int G, int X)
-{
-    AllocateScreen();
-    ShowFirstFrame();
-    imageDistance = b;
-    objectSize = G;
-    objectX = X;
-    RecomposeFrame();
-    RgbPicture picture{pageWidth, pageHeight, {}};
-    for (int i = 0; i < pageWidth * pageHeight; ++i) picture.pixels.push_back(pages[visiblePage][i] & 0xFFFFFF);
-    return picture;
-}
 
 class Monkey {
 public:
@@ -151,7 +136,8 @@ private:
         static const KeySym keys[] = {
             XK_a, XK_b, XK_g, XK_k, XK_l, XK_n, XK_r, XK_w, XK_x, XK_z, XK_1, XK_0, XK_space, XK_minus, XK_period,
             XK_Return, XK_BackSpace, XK_Tab, XK_Escape, XK_Up, XK_Down, XK_Left, XK_Right, XK_Home, XK_End,
-            XK_Prior, XK_Next, XK_Insert, XK_Delete, XK_F1, XK_F2, XK_F5, XK_F9, XK_F10, XK_F11, XK_F12,
+            XK_Prior, XK_Next, XK_Insert, XK_Delete, XK_F1, XK_F2, XK_F3, XK_F4, XK_F5, XK_F6, XK_F7, XK_F8, XK_F9,
+            XK_F10, XK_F11, XK_F12,
             XK_KP_Home, XK_KP_Left, XK_KP_Enter};
         const KeySym modifier = Pick(3) == 0 ? (Pick(2) ? XK_Shift_L : XK_Control_L) : NoSymbol;
         if (modifier != NoSymbol) Key(modifier, true);

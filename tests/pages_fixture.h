@@ -7,9 +7,16 @@
 #include <set>
 #include <utility>
 
+#include "display/font.h"
 #include "display/screen_state.h"
 
 using PixelSet = std::set<std::pair<int, int>>;
+
+// Whether pixel `column` of row `row` of the character's glyph is set.
+inline bool GlyphBit(char character, int row, int column)
+{
+    return (fontGlyphs[16 * static_cast<unsigned char>(character) + row] >> column) & 1;
+}
 
 class PagesTest : public ::testing::Test {
 protected:

@@ -6,11 +6,6 @@
 
 namespace {
 constexpr Colour backdrop = 0xFFDCDCDC;
-
-bool GlyphBit(char character, int row, int column)
-{
-    return (fontGlyphs[16 * static_cast<unsigned char>(character) + row] >> column) & 1;
-}
 }  // namespace
 
 class Panel : public PagesTest {

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "display/font.h"
-#include "png_file.h"
+#include "frames.h"
 #include "pages_fixture.h"
 #include "simulation/labels.h"
 #include "simulation/panel.h"
@@ -24,10 +24,6 @@ constexpr Colour frontWall = 0xFFDCDCA0;
 constexpr Colour brown = 0xFF804040;
 constexpr Colour green = 0xFF00E600;
 
-bool GlyphBit(char character, int row, int column)
-{
-    return (fontGlyphs[16 * static_cast<unsigned char>(character) + row] >> column) & 1;
-}
 }  // namespace
 
 class Frames : public PagesTest {
@@ -298,8 +294,7 @@ TEST_F(Frames, SmallImagesNeverFloodTheirSurroundings)
 // had pinned its key pixels. SPEKTROLIN_UPDATE_GOLDEN=1 writes it anew.
 TEST_F(Frames, FirstFrameEqualsTheGoldenPicture)
 {
-    RgbPicture frame{pageWidth, pageHeight, {}};
-    for (int i = 0; i < pageWidth * pageHeight; ++i) frame.pixels.push_back(pages[visiblePage][i] & 0xFFFFFF);
+    const RgbPicture frame = ShownPage();
     const std::string path = std::string(SPEKTROLIN_TEST_DATA) + "/first_frame.png";
     if (std::getenv("SPEKTROLIN_UPDATE_GOLDEN")) {
         ASSERT_TRUE(WritePng(path, frame));

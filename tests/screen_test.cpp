@@ -2,7 +2,10 @@
 #include <chrono>
 #include <thread>
 
+#include "display/draw.h"
 #include "display/input.h"
+#include "display/text.h"
+#include "display/window.h"
 #include "pages_fixture.h"
 
 namespace {
@@ -239,4 +242,28 @@ TEST_F(Screen, WaitForInputReturnsOnAKeyAndOtherwiseAfterItsBound)
     EXPECT_LT(MillisecondsOf([] { WaitForInput(5000); }), 2000);
     typist.join();
     EXPECT_EQ(ReadKey(), "q");
+}
+
+TEST(WindowTitle, IsTheProgramFileNameWithoutDirectoryAndLastExtension)
+{
+    EXPECT_EQ(WindowTitleFor("/usr/games/spektrolin"), "spektrolin");
+    EXPECT_EQ(WindowTitleFor("C:\\Schule\\spektrolin.exe"), "spektrolin");
+    EXPECT_EQ(WindowTitleFor("./lochkamera.v2.bin"), "lochkamera.v2");
+    EXPECT_EQ(WindowTitleFor("spektrolin"), "spektrolin");
+}
+
+TEST_F(Screen, DrawingOnTheShownPageMarksTheBandItWrote)
+{
+    SetPages(1, 3);
+    ClearMarks();
+    DrawLine(10, 40, 300, 60, 0xFFFFFFFF, lineShape, solidStyle, absolutePoints);
+    EXPECT_FALSE(AnyRowMarked()) << "page 1 is not shown";
+
+    SetPages(3, 3);
+    DrawLine(10, 40, 300, 60, 0xFFFFFFFF, lineShape, solidStyle, absolutePoints);
+    LocateText(20, 1);
+    PrintText("x");
+    std::lock_guard lock(screenLock);
+    for (int y = 0; y < pageHeight; ++y)
+        EXPECT_EQ(changedRows[y], (y >= 40 && y <= 60) || (y >= 304 && y <= 319)) << y;
 }

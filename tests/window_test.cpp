@@ -4,40 +4,11 @@
 #include <chrono>
 #include <thread>
 
-#include "display/screen_state.h"
-#include "png_file.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
+#include "frames.h"
 #include "x11_session.h"
 
 namespace {
 const std::string program = SPEKTROLIN_PROGRAM;
-
-RgbPicture ShownPage()
-{
-    RgbPicture picture{pageWidth, pageHeight, {}};
-    for (int i = 0; i < pageWidth * pageHeight; ++i) picture.pixels.push_back(pages[visiblePage][i] & 0xFFFFFF);
-    return picture;
-}
-
-RgbPicture FirstFrame()
-{
-    AllocateScreen();
-    ShowFirstFrame();
-    return ShownPage();
-}
-
-// The frame the loop shows after a change: labels under the figures.
-RgbPicture LaterFrame(int b, int G, int X)
-{
-    AllocateScreen();
-    ShowFirstFrame();
-    imageDistance = b;
-    objectSize = G;
-    objectX = X;
-    RecomposeFrame();
-    return ShownPage();
-}
 
 int Differences(const RgbPicture& a, const RgbPicture& b)
 {

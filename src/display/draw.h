@@ -35,7 +35,9 @@ void DrawLine(float x1, float y1, float x2, float y2, Colour colour, int shape, 
 
 // An ellipse around (x, y): aspect above 1 narrows it, below 1 flattens it,
 // 0 means round. Only the whole ellipse is drawn (start 0, end fullTurn);
-// other angles draw the whole ellipse too. A radius of 0 or less does nothing.
+// other angles draw the whole ellipse too. A radius of 0 or less does nothing,
+// and so does one whose horizontal or vertical radius is not a number or
+// exceeds 1,048,576 pixels, far more than any ellipse that shows on the page.
 void DrawCircle(float x, float y, float radius, Colour colour, float aspect, float startAngle, float endAngle,
                 int filled, int mode);
 

@@ -1,0 +1,11 @@
+// Frames composed without a window, as pictures to compare screenshots with.
+#pragma once
+
+#include "png_file.h"
+
+// The red, green and blue of the shown page.
+RgbPicture ShownPage();
+// The first frame of a run: figures first, labels on top.
+RgbPicture FirstFrame();
+// The frame the loop shows for a state: labels under the figures.
+RgbPicture LaterFrame(int imageDistance, int objectSize, int objectX);
