@@ -1,14 +1,12 @@
 // Timed waits of the simulation thread. The lock is held only for the checks,
 // never while sleeping.
-#include <chrono>
-#include <thread>
-
 #include "display/screen_state.h"
+#include "display/window.h"
 
 namespace {
 void Sleep(int milliseconds)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    SleepMilliseconds(milliseconds);
 }
 
 bool TakeKeyArrived()
@@ -42,8 +40,5 @@ void Pause(int milliseconds)
 
 void WaitForInput(int milliseconds)
 {
-    std::unique_lock lock(screenLock);
-    inputChanged.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                          [] { return inputSerial != inputSerialSeen; });
-    inputSerialSeen = inputSerial;
+    SleepUntilInput(milliseconds);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "display/screen_state.h"
+#include "display/window.h"
 
 void AllocateScreen()
 {
@@ -39,6 +40,7 @@ void ReleaseScreen()
 
 void SetPages(int work, int shown)
 {
+    PollWindowSystem();
     if (work < 0 && shown < 0) work = shown = 0;
     if (work >= 0 && work < pageCount) workPage = work;
     if (shown >= 0 && shown < pageCount && shown != shownPage) {
@@ -68,6 +70,7 @@ int CopyPage(int source, int destination)
 
 std::string ReadKey()
 {
+    PollWindowSystem();
     std::int32_t code = 0;
     {
         std::lock_guard lock(screenLock);
@@ -85,6 +88,7 @@ std::string ReadKey()
 
 int ReadMouse(int& x, int& y, int& wheel, int& buttons, int& clip)
 {
+    PollWindowSystem();
     std::lock_guard lock(screenLock);
     const int latched = latchedButtons;
     latchedButtons = 0;

@@ -13,6 +13,19 @@ bool StartWindowThread(const std::string& title, std::string& failureReason);
 // Stops the window thread after its current cycle and destroys the window.
 void StopWindowThread();
 
+// Sleeps without holding screenLock. A platform without a window thread
+// presents the shown page and lets its window system run meanwhile.
+void SleepMilliseconds(int milliseconds);
+
+// Sleeps until input arrives (inputSerial moves on from inputSerialSeen) or
+// the time has passed.
+void SleepUntilInput(int milliseconds);
+
+// Called by the polling routines (ReadKey, ReadMouse, SetPages), which a
+// program may call in a tight loop: a platform without a window thread
+// presents and takes its events here now and then.
+void PollWindowSystem();
+
 // The path of the running program file, for the window title.
 std::string ProgramFilePath();
 

@@ -20,6 +20,7 @@
 
 #include "display/cp437.h"
 #include "display/input.h"
+#include "display/keys.h"
 #include "display/screen_state.h"
 #include "display/window.h"
 
@@ -27,27 +28,39 @@ namespace {
 std::thread windowThread;
 std::atomic<bool> stopRequested{false};
 
-constexpr std::int32_t TwoByteCode(int second)
+NamedKey NamedKeyFor(SDL_Keycode key)
 {
-    return second * 256 + 0xFF;
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return NamedKey::enter;
+    case SDLK_BACKSPACE: return NamedKey::backspace;
+    case SDLK_TAB: return NamedKey::tab;
+    case SDLK_ESCAPE: return NamedKey::escape;
+    case SDLK_UP: return NamedKey::up;
+    case SDLK_DOWN: return NamedKey::down;
+    case SDLK_LEFT: return NamedKey::left;
+    case SDLK_RIGHT: return NamedKey::right;
+    case SDLK_HOME: return NamedKey::home;
+    case SDLK_END: return NamedKey::end;
+    case SDLK_PAGEUP: return NamedKey::pageUp;
+    case SDLK_PAGEDOWN: return NamedKey::pageDown;
+    case SDLK_INSERT: return NamedKey::insert;
+    case SDLK_DELETE: return NamedKey::del;
+    case SDLK_F1: return NamedKey::f1;
+    case SDLK_F2: return NamedKey::f2;
+    case SDLK_F3: return NamedKey::f3;
+    case SDLK_F4: return NamedKey::f4;
+    case SDLK_F5: return NamedKey::f5;
+    case SDLK_F6: return NamedKey::f6;
+    case SDLK_F7: return NamedKey::f7;
+    case SDLK_F8: return NamedKey::f8;
+    case SDLK_F9: return NamedKey::f9;
+    case SDLK_F10: return NamedKey::f10;
+    case SDLK_F11: return NamedKey::f11;
+    case SDLK_F12: return NamedKey::f12;
+    default: return NamedKey::none;
+    }
 }
-
-struct SpecialKey {
-    SDL_Keycode key;
-    int plain;  // second byte of the PC BIOS extended code
-    int shifted;
-    int withCtrl;
-};
-
-constexpr std::array<SpecialKey, 21> specialKeys = {{
-    {SDLK_UP, 0x48, 0x48, 0x8D},     {SDLK_DOWN, 0x50, 0x50, 0x91},     {SDLK_LEFT, 0x4B, 0x4B, 0x73},
-    {SDLK_RIGHT, 0x4D, 0x4D, 0x74},  {SDLK_HOME, 0x47, 0x47, 0x77},     {SDLK_END, 0x4F, 0x4F, 0x75},
-    {SDLK_PAGEUP, 0x49, 0x49, 0x84}, {SDLK_PAGEDOWN, 0x51, 0x51, 0x76}, {SDLK_INSERT, 0x52, 0x52, 0x92},
-    {SDLK_DELETE, 0x53, 0x53, 0x93}, {SDLK_F1, 0x3B, 0x54, 0x5E},       {SDLK_F2, 0x3C, 0x55, 0x5F},
-    {SDLK_F3, 0x3D, 0x56, 0x60},     {SDLK_F4, 0x3E, 0x57, 0x61},       {SDLK_F5, 0x3F, 0x58, 0x62},
-    {SDLK_F6, 0x40, 0x59, 0x63},     {SDLK_F7, 0x41, 0x5A, 0x64},       {SDLK_F8, 0x42, 0x5B, 0x65},
-    {SDLK_F9, 0x43, 0x5C, 0x66},     {SDLK_F11, 0x85, 0x87, 0x89},      {SDLK_F12, 0x86, 0x88, 0x8A},
-}};
 
 int ButtonBit(Uint8 sdlButton)
 {
@@ -252,17 +265,8 @@ std::int32_t KeyCodeForKeyDown(SDL_Keycode key, Uint16 modifiers)
     if (modifiers & KMOD_ALT) return 0;
     const bool shift = modifiers & KMOD_SHIFT;
     const bool ctrl = modifiers & KMOD_CTRL;
-    for (const SpecialKey& special : specialKeys)
-        if (special.key == key) return TwoByteCode(ctrl ? special.withCtrl : shift ? special.shifted : special.plain);
-    switch (key) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 0x0D;
-    case SDLK_BACKSPACE: return 0x08;
-    case SDLK_ESCAPE: return 0x1B;
-    case SDLK_TAB: return ctrl ? TwoByteCode(0x94) : shift ? TwoByteCode(0x0F) : 0x09;
-    default: break;
-    }
-    if (ctrl && key >= SDLK_a && key <= SDLK_z) return key - SDLK_a + 1;
+    if (const NamedKey named = NamedKeyFor(key); named != NamedKey::none) return KeyCodeForNamedKey(named, shift, ctrl);
+    if (ctrl && key >= SDLK_a && key <= SDLK_z) return KeyCodeForCtrlLetter(static_cast<char32_t>(key));
     return 0;
 }
 

@@ -1,0 +1,24 @@
+// Waits on platforms whose window thread runs beside the simulation: plain
+// sleeps, and a condition that the window thread signals on input.
+#include <chrono>
+#include <thread>
+
+#include "display/screen_state.h"
+#include "display/window.h"
+
+void SleepMilliseconds(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void SleepUntilInput(int milliseconds)
+{
+    std::unique_lock lock(screenLock);
+    inputChanged.wait_for(lock, std::chrono::milliseconds(milliseconds), [] { return inputSerial != inputSerialSeen; });
+    inputSerialSeen = inputSerial;
+}
+
+void PollWindowSystem()
+{
+    // The window thread presents and takes events on its own.
+}
