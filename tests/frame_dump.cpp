@@ -1,0 +1,35 @@
+// Writes frames of given states as PNG files, for tests outside this build
+// (the browser page) to compare their pictures with.
+//
+// Usage: spektrolin_frames DIRECTORY first | b,G,X ...
+// "first" writes first.png; "200,120,82" writes 200_120_82.png.
+#include <cstdio>
+#include <string>
+
+#include "frames.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s DIRECTORY first|b,G,X ...\n", argv[0]);
+        return 2;
+    }
+    const std::string directory = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string state = argv[i];
+        int b = 0, G = 0, X = 0;
+        RgbPicture picture;
+        std::string name = state;
+        if (state == "first") {
+            picture = FirstFrame();
+        } else if (std::sscanf(state.c_str(), "%d,%d,%d", &b, &G, &X) == 3) {
+            picture = LaterFrame(b, G, X);
+            name = std::to_string(b) + "_" + std::to_string(G) + "_" + std::to_string(X);
+        } else {
+            std::fprintf(stderr, "not a state: %s\n", state.c_str());
+            return 2;
+        }
+        if (!WritePng(directory + "/" + name + ".png", picture)) return 1;
+    }
+    return 0;
+}
