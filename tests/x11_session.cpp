@@ -76,12 +76,21 @@ X11Session::~X11Session()
 
 pid_t X11Session::StartProgram(const std::string& path)
 {
+    return StartCommand({path}, {});
+}
+
+pid_t X11Session::StartCommand(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     programPid = fork();
     if (programPid == 0) {
         setenv("DISPLAY", displayName.c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("SDL_VIDEODRIVER");
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        for (const std::string& variable : environment) putenv(const_cast<char*>(variable.c_str()));
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     return programPid;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "png_file.h"
 
@@ -24,6 +25,8 @@ public:
 
     // Starts the program; returns its process id.
     pid_t StartProgram(const std::string& path);
+    // Starts a command with extra environment variables (NAME=value).
+    pid_t StartCommand(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
     // The program's window by its exact title, or 0 after the timeout.
     unsigned long FindWindow(const std::string& title, int timeoutMs = 10000);
 

@@ -1,0 +1,89 @@
+// Writes the program's icon from a frame of its own: a tall tree close to a
+// short camera, cut out square and scaled down to 48, 32 and 16 pixels.
+//
+// Usage: spektrolin_make_icon OUTPUT.ico
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "frames.h"
+
+namespace {
+constexpr int cropLeft = 236, cropTop = 24, cropSize = 376;
+
+std::uint32_t CropPixel(const RgbPicture& frame, int x, int y)
+{
+    return frame.pixels[static_cast<std::size_t>(cropTop + y) * frame.width + cropLeft + x];
+}
+
+// Each icon pixel is the mean of the crop pixels it covers.
+std::vector<std::uint32_t> Scaled(const RgbPicture& frame, int size)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            unsigned long sum[3] = {}, count = 0;
+            for (int cy = y * cropSize / size; cy < (y + 1) * cropSize / size; ++cy)
+                for (int cx = x * cropSize / size; cx < (x + 1) * cropSize / size; ++cx) {
+                    const std::uint32_t p = CropPixel(frame, cx, cy);
+                    sum[0] += p >> 16 & 0xFF;
+                    sum[1] += p >> 8 & 0xFF;
+                    sum[2] += p & 0xFF;
+                    ++count;
+                }
+            pixels.push_back(static_cast<std::uint32_t>(sum[0] / count << 16 | sum[1] / count << 8 | sum[2] / count));
+        }
+    return pixels;
+}
+
+void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.ico\n", argv[0]);
+        return 2;
+    }
+    const RgbPicture frame = LaterFrame(100, 120, 290);
+    const int sizes[] = {48, 32, 16};
+    std::vector<std::vector<std::uint8_t>> images;
+    for (int size : sizes) {
+        std::vector<std::uint8_t> image;
+        Put(image, 40, 4);  // BITMAPINFOHEADER
+        Put(image, static_cast<std::uint32_t>(size), 4);
+        Put(image, static_cast<std::uint32_t>(2 * size), 4);  // colour rows and mask rows
+        Put(image, 1, 2);
+        Put(image, 32, 2);
+        for (int i = 0; i < 6; ++i) Put(image, 0, 4);
+        const std::vector<std::uint32_t> pixels = Scaled(frame, size);
+        for (int y = size - 1; y >= 0; --y)  // bottom-up, BGRA
+            for (int x = 0; x < size; ++x) Put(image, pixels[static_cast<std::size_t>(y) * size + x] | 0xFF000000u, 4);
+        const int maskRowBytes = (size + 31) / 32 * 4;
+        image.insert(image.end(), static_cast<std::size_t>(maskRowBytes * size), 0);
+        images.push_back(image);
+    }
+    std::vector<std::uint8_t> file;
+    Put(file, 0, 2);
+    Put(file, 1, 2);
+    Put(file, static_cast<std::uint32_t>(images.size()), 2);
+    std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        Put(file, static_cast<std::uint32_t>(sizes[i]), 1);
+        Put(file, static_cast<std::uint32_t>(sizes[i]), 1);
+        Put(file, 0, 2);
+        Put(file, 1, 2);
+        Put(file, 32, 2);
+        Put(file, static_cast<std::uint32_t>(images[i].size()), 4);
+        Put(file, offset, 4);
+        offset += static_cast<std::uint32_t>(images[i].size());
+    }
+    for (const auto& image : images) file.insert(file.end(), image.begin(), image.end());
+    FILE* out = std::fopen(argv[1], "wb");
+    if (!out) return 1;
+    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
+    return std::fclose(out) == 0 && written ? 0 : 1;
+}

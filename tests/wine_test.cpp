@@ -1,0 +1,115 @@
+// The Windows program under Wine in Xvfb: the same pictures, clicks, keys and
+// ending as on Linux. The path of spektrolin.exe comes in SPEKTROLIN_WINDOWS_EXE.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "frames.h"
+#include "x11_session.h"
+
+namespace {
+void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+int Differences(const RgbPicture& a, const RgbPicture& b)
+{
+    if (a.pixels.size() != b.pixels.size()) return -1;
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
+    return count;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+TEST(WineProgram, BehavesAsOnLinux)
+{
+    const char* exe = std::getenv("SPEKTROLIN_WINDOWS_EXE");
+    if (!exe) GTEST_SKIP() << "SPEKTROLIN_WINDOWS_EXE is not set";
+    const std::string program = std::filesystem::absolute(exe).string();
+
+    // A fresh Wine prefix of our own, removed at the end.
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("spektrolin-wine-" + std::to_string(getpid()));
+    std::filesystem::create_directories(home);
+    const std::string echo = (home / "keys.txt").string();
+    const std::vector<std::string> environment = {"WINEPREFIX=" + (home / "prefix").string(), "WINEDEBUG=-all",
+                                                  "WINEDLLOVERRIDES=mscoree,mshtml=", "SPEKTROLIN_KEY_ECHO=" + echo};
+    X11Session session;
+    ASSERT_TRUE(session.ok());
+    const pid_t boot = session.StartCommand({"wineboot", "-i"}, environment);
+    ASSERT_TRUE(session.WaitForExit(boot, 120000).has_value()) << "wineboot did not finish";
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = session.StartCommand({"wine", program}, environment);
+    const unsigned long window = session.FindWindow("spektrolin", 30000);
+    ASSERT_NE(window, 0ul);
+    const RgbPicture first = FirstFrame();
+    ASSERT_EQ(Differences(session.WaitForPicture(window, first, 10000), first), 0) << "the first frame";
+    const auto startMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    std::printf("first frame under Wine %lld ms after start\n", static_cast<long long>(startMs));
+    int x, y, width, height;
+    session.WindowPosition(window, x, y, width, height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+
+    // Keys of the key table, echoed by the program as it queues them.
+    struct Key {
+        const char* xdotool;
+        const char* codes;  // as echoed, one line each; "" for nothing
+    };
+    const Key keys[] = {
+        {"a", "61\n"},          {"shift+z", "5A\n"},    {"1", "31\n"},        {"Return", "D\n"},
+        {"BackSpace", "8\n"},   {"Escape", "1B\n"},     {"Tab", "9\n"},       {"shift+Tab", "FFF\n"},
+        {"Up", "48FF\n"},       {"shift+Left", "4BFF\n"}, {"ctrl+Left", "73FF\n"}, {"ctrl+Right", "74FF\n"},
+        {"F1", "3BFF\n"},       {"shift+F1", "54FF\n"}, {"F12", "86FF\n"},    {"Delete", "53FF\n"},
+        {"ctrl+a", "1\n"},      {"ctrl+z", "1A\n"},     {"alt+x", ""},        {"F10", ""},
+    };
+    std::string expected;
+    for (const Key& key : keys) {
+        session.Xdotool("key " + std::string(key.xdotool));
+        expected += key.codes;
+        SleepMs(60);
+    }
+    SleepMs(300);
+    EXPECT_EQ(ReadFile(echo), expected);
+
+    // The keys above changed nothing; buttons and keys change the picture.
+    struct Step {
+        int clickX;  // 0: the key instead
+        const char* key;
+        int b, G, X;
+    };
+    const Step steps[] = {
+        {209, nullptr, 200, 120, 82}, {184, nullptr, 200, 120, 80}, {290, nullptr, 198, 120, 80},
+        {0, "l", 198, 120, 78},       {0, "g", 198, 122, 78},       {0, "k", 198, 121, 78},
+        {385, nullptr, 200, 120, 80},
+    };
+    for (const Step& step : steps) {
+        if (step.clickX)
+            session.Xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(step.clickX) +
+                            " 465 click 1");
+        else
+            session.Xdotool("key " + std::string(step.key));
+        const RgbPicture frame = LaterFrame(step.b, step.G, step.X);
+        EXPECT_EQ(Differences(session.WaitForPicture(window, frame, 5000), frame), 0)
+            << "after " << (step.clickX ? "a click at " + std::to_string(step.clickX) : std::string(step.key));
+    }
+
+    session.RequestClose(window);
+    const std::optional<int> status = session.WaitForExit(pid, 10000);
+    ASSERT_TRUE(status.has_value()) << "the close request did not end it";
+    EXPECT_EQ(*status, 0);
+
+    const pid_t stop = session.StartCommand({"wineserver", "-k"}, environment);
+    session.WaitForExit(stop, 20000);
+    std::filesystem::remove_all(home);
+}
