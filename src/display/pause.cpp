@@ -4,11 +4,6 @@
 #include "display/window.h"
 
 namespace {
-void Sleep(int milliseconds)
-{
-    SleepMilliseconds(milliseconds);
-}
-
 bool TakeKeyArrived()
 {
     std::lock_guard lock(screenLock);
@@ -21,21 +16,21 @@ bool TakeKeyArrived()
 void Pause(int milliseconds)
 {
     if (milliseconds == -1) {
-        while (!TakeKeyArrived()) Sleep(50);
+        while (!TakeKeyArrived()) SleepMilliseconds(50);
         return;
     }
     if (milliseconds <= 0) return;
     if (milliseconds < 100) {
-        Sleep(milliseconds);
+        SleepMilliseconds(milliseconds);
         return;
     }
     int remaining = milliseconds;
     while (remaining > 50) {
         if (TakeKeyArrived()) return;
-        Sleep(50);
+        SleepMilliseconds(50);
         remaining -= 50;
     }
-    Sleep(remaining);
+    SleepMilliseconds(remaining);
 }
 
 void WaitForInput(int milliseconds)
