@@ -154,3 +154,93 @@ TEST(NoDisplay, ExitsWithStatusOneAndSaysWhy)
     EXPECT_NE(errorText.find("spektrolin: cannot open its window: no display"), std::string::npos) << errorText;
     EXPECT_EQ(errorText.find('\n'), errorText.size() - 1) << "one line: " << errorText;
 }
+
+namespace {
+// The picture enlarged by k, placed at (left, top) on a black area.
+RgbPicture Enlarged(const RgbPicture& page, int k, int width, int height, int left, int top)
+{
+    RgbPicture out{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0)};
+    for (int y = 0; y < page.height * k; ++y)
+        for (int x = 0; x < page.width * k; ++x)
+            out.pixels[static_cast<std::size_t>(top + y) * width + left + x] =
+                page.pixels[static_cast<std::size_t>(y / k) * page.width + x / k];
+    return out;
+}
+
+struct ScaledSession {
+    X11Session session;
+    pid_t pid = -1;
+    unsigned long window = 0;
+
+    ScaledSession(int width, int height, bool windowManager) : session(width, height)
+    {
+        if (!session.ok()) return;
+        if (windowManager) {
+            session.StartCommand({"openbox", "--sm-disable"}, {});
+            SleepMs(500);
+        }
+        pid = session.StartProgram(program);
+        window = session.FindWindow("spektrolin");
+    }
+};
+}  // namespace
+
+TEST(ScaledWindow, OnA1280By1024ScreenTheWindowIs640By480)
+{
+    ScaledSession s(1280, 1024, false);
+    ASSERT_NE(s.window, 0ul);
+    const RgbPicture first = FirstFrame();
+    EXPECT_EQ(Differences(s.session.WaitForPicture(s.window, first), first), 0);
+    int x, y, width, height;
+    s.session.WindowPosition(s.window, x, y, width, height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+}
+
+TEST(ScaledWindow, OnA1920By1080ScreenTheWindowOpensTwiceAsLarge)
+{
+    ScaledSession s(1920, 1080, false);
+    ASSERT_NE(s.window, 0ul);
+    int x, y, width, height;
+    s.session.WindowPosition(s.window, x, y, width, height);
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 960);
+    const RgbPicture first = Enlarged(FirstFrame(), 2, 1280, 960, 0, 0);
+    EXPECT_EQ(Differences(s.session.WaitForPicture(s.window, first), first), 0) << "each page pixel a 2 x 2 block";
+
+    // A click on the scaled "->" under "Gegenstand" acts on that button.
+    s.session.Xdotool("mousemove --window " + std::to_string(s.window) + " 419 931 click 1");
+    const RgbPicture moved = Enlarged(LaterFrame(200, 120, 82), 2, 1280, 960, 0, 0);
+    EXPECT_EQ(Differences(s.session.WaitForPicture(s.window, moved), moved), 0);
+}
+
+TEST(ScaledWindow, F11ShowsThePictureOnTheWholeScreenAndStillReachesTheProgram)
+{
+    ScaledSession s(1920, 1080, true);
+    ASSERT_NE(s.window, 0ul);
+    s.session.Xdotool("windowfocus --sync " + std::to_string(s.window));
+    const RgbPicture first = Enlarged(FirstFrame(), 2, 1280, 960, 0, 0);
+    ASSERT_EQ(Differences(s.session.WaitForPicture(s.window, first), first), 0);
+
+    // The info panel stays until a key arrives: F11 removes it, so it reached the program.
+    s.session.Xdotool("mousemove --window " + std::to_string(s.window) + " 313 931 click 1");
+    SleepMs(300);
+    s.session.Xdotool("key F11");
+    SleepMs(1000);
+    int x, y, width, height;
+    s.session.WindowPosition(s.window, x, y, width, height);
+    EXPECT_EQ(width, 1920);
+    EXPECT_EQ(height, 1080);
+    const RgbPicture full = Enlarged(LaterFrame(200, 120, 80), 2, 1920, 1080, 320, 60);
+    EXPECT_EQ(Differences(s.session.WaitForPicture(s.window, full), full), 0) << "2 x, centred on black, no panel";
+
+    // A click on the scaled button in the full-screen view.
+    s.session.Xdotool("mousemove --window " + std::to_string(s.window) + " 739 991 click 1");
+    const RgbPicture moved = Enlarged(LaterFrame(200, 120, 82), 2, 1920, 1080, 320, 60);
+    EXPECT_EQ(Differences(s.session.WaitForPicture(s.window, moved), moved), 0);
+
+    s.session.Xdotool("key F11");
+    SleepMs(1000);
+    s.session.WindowPosition(s.window, x, y, width, height);
+    EXPECT_EQ(width, 1280) << "F11 again returns to the window";
+}

@@ -69,7 +69,7 @@ X11Session::X11Session(int width, int height)
 
 X11Session::~X11Session()
 {
-    StopProcess(programPid);
+    for (const pid_t pid : startedPids) StopProcess(pid);
     if (display) XCloseDisplay(display);
     StopProcess(serverPid);
 }
@@ -84,8 +84,8 @@ pid_t X11Session::StartCommand(const std::vector<std::string>& arguments, const 
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    programPid = fork();
-    if (programPid == 0) {
+    const pid_t pid = fork();
+    if (pid == 0) {
         setenv("DISPLAY", displayName.c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("SDL_VIDEODRIVER");
@@ -93,7 +93,8 @@ pid_t X11Session::StartCommand(const std::vector<std::string>& arguments, const 
         execvp(argv[0], argv.data());
         _exit(127);
     }
-    return programPid;
+    startedPids.push_back(pid);
+    return pid;
 }
 
 int X11Session::Xdotool(const std::string& arguments)
@@ -176,7 +177,7 @@ std::optional<int> X11Session::WaitForExit(pid_t pid, int timeoutMs)
     do {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
-            if (pid == programPid) programPid = -1;
+            std::erase(startedPids, pid);
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         SleepMs(5);

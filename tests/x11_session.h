@@ -45,7 +45,7 @@ public:
 
 private:
     pid_t serverPid = -1;
-    pid_t programPid = -1;
+    std::vector<pid_t> startedPids;  // still running, as far as we know
     std::string displayName;
     struct _XDisplay* display = nullptr;
 };

@@ -17,11 +17,13 @@
 #include <filesystem>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "display/cp437.h"
 #include "display/input.h"
 #include "display/keys.h"
 #include "display/screen_state.h"
+#include "display/view.h"
 #include "display/window.h"
 
 namespace {
@@ -82,6 +84,11 @@ struct WindowThreadState {
     bool minimised = false;
     bool keyboardFocus = true;
     bool repaintAll = true;
+    int windowScale = 1;      // the factor the window opened at
+    bool fullScreen = false;  // F11 shows the picture on the whole screen
+    bool toggleFullScreen = false;
+    View view;
+    std::vector<Colour> scaledRows;  // for surfaces of another pixel format
 };
 
 void SetWindowThreadPriority(bool raised)
@@ -91,6 +98,13 @@ void SetWindowThreadPriority(bool raised)
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), raised ? -2 : 0);
 }
 
+void MovePointerInView(const View& view, int windowX, int windowY)
+{
+    int x, y;
+    PagePointOf(view, windowX, windowY, x, y);
+    MovePointer(x, y);
+}
+
 // Applies one event to the shared state; the caller holds screenLock.
 void ApplyEvent(const SDL_Event& event, WindowThreadState& state)
 {
@@ -98,15 +112,19 @@ void ApplyEvent(const SDL_Event& event, WindowThreadState& state)
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         state.altHeld = (event.key.keysym.mod & KMOD_LALT) != 0;
-        if (event.type == SDL_KEYDOWN)
-            if (const std::int32_t code = KeyCodeForKeyDown(event.key.keysym.sym, event.key.keysym.mod)) QueueKeyCode(code);
+        if (event.type == SDL_KEYDOWN) {
+            const std::int32_t code = KeyCodeForKeyDown(event.key.keysym.sym, event.key.keysym.mod);
+            if (code) QueueKeyCode(code);
+            // F11 also switches the view; the program sees its code as ever.
+            if (event.key.keysym.sym == SDLK_F11 && code && !event.key.repeat) state.toggleFullScreen = true;
+        }
         break;
     case SDL_TEXTINPUT:
         for (const std::uint8_t byte : KeyCodesForText(event.text.text, state.altHeld)) QueueKeyCode(byte);
         break;
-    case SDL_MOUSEMOTION: MovePointer(event.motion.x, event.motion.y); break;
+    case SDL_MOUSEMOTION: MovePointerInView(state.view, event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
-        MovePointer(event.button.x, event.button.y);
+        MovePointerInView(state.view, event.button.x, event.button.y);
         if (const int bit = ButtonBit(event.button.button)) PressButton(bit);
         break;
     case SDL_MOUSEBUTTONUP:
@@ -150,21 +168,42 @@ void ApplyEvent(const SDL_Event& event, WindowThreadState& state)
     }
 }
 
-// Copies rows top..bottom of the shown page into the window surface.
-void CopyRowsToSurface(SDL_Surface* surface, int top, int bottom)
+// Copies rows top..bottom of the shown page into the window surface,
+// enlarged as the view says.
+void CopyRowsToSurface(WindowThreadState& state, int top, int bottom)
 {
-    const Colour* source = PageRow(shownPage, top);
-    auto* target = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(top) * surface->pitch;
-    const int rows = bottom - top + 1;
+    SDL_Surface* surface = state.surface;
+    const View& view = state.view;
     const Uint32 format = surface->format->format;
     if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
-        for (int y = 0; y < rows; ++y)
-            std::memcpy(target + static_cast<std::ptrdiff_t>(y) * surface->pitch, source + y * pageWidth,
-                        pageWidth * sizeof(Colour));
-    } else {
-        SDL_ConvertPixels(pageWidth, rows, SDL_PIXELFORMAT_ARGB8888, source, pageWidth * sizeof(Colour), format, target,
-                          surface->pitch);
+        ScalePageRows(pages[shownPage], top, bottom, view, static_cast<std::uint8_t*>(surface->pixels), surface->pitch);
+        return;
     }
+    // Another format: enlarge into our own rows, then let SDL convert them.
+    const int width = pageWidth * view.scale;
+    const int rowsPerPageRow = view.scale;
+    for (int y = top; y <= bottom; ++y) {
+        const View rowView{view.scale, 0, -y * view.scale};
+        ScalePageRows(pages[shownPage], y, y, rowView, reinterpret_cast<std::uint8_t*>(state.scaledRows.data()),
+                      width * 4);
+        auto* target = static_cast<std::uint8_t*>(surface->pixels) +
+                       static_cast<std::ptrdiff_t>(view.top + y * view.scale) * surface->pitch +
+                       view.left * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(width, rowsPerPageRow, SDL_PIXELFORMAT_ARGB8888, state.scaledRows.data(), width * 4, format,
+                          target, surface->pitch);
+    }
+}
+
+// Takes the (possibly new) window surface and fits the view to it.
+void FitViewToSurface(WindowThreadState& state)
+{
+    state.surface = SDL_GetWindowSurface(state.window);
+    if (!state.surface) return;
+    state.view = ViewOf(state.surface->w, state.surface->h, state.fullScreen ? 0 : state.windowScale);
+    if (state.view.scale * pageWidth > state.surface->w || state.view.scale * pageHeight > state.surface->h)
+        state.view = ViewOf(state.surface->w, state.surface->h, 0);
+    state.scaledRows.assign(static_cast<std::size_t>(pageWidth) * state.view.scale * state.view.scale, 0);
+    SDL_FillRect(state.surface, nullptr, SDL_MapRGB(state.surface->format, 0, 0, 0));  // black around the picture
 }
 
 // One presentation cycle: the band of changed rows out, the events in.
@@ -180,7 +219,7 @@ void RunCycle(WindowThreadState& state)
         std::lock_guard lock(screenLock);
         focusWas = focused;
         if (state.repaintAll || !state.surface) {
-            state.surface = SDL_GetWindowSurface(state.window);
+            FitViewToSurface(state);
             changedRows.fill(true);
             state.repaintAll = false;
         }
@@ -191,7 +230,7 @@ void RunCycle(WindowThreadState& state)
         }
         if (top >= 0 && state.surface) {
             if (SDL_MUSTLOCK(state.surface)) SDL_LockSurface(state.surface);
-            CopyRowsToSurface(state.surface, top, bottom);
+            CopyRowsToSurface(state, top, bottom);
             if (SDL_MUSTLOCK(state.surface)) SDL_UnlockSurface(state.surface);
         }
         changedRows.fill(false);
@@ -202,10 +241,21 @@ void RunCycle(WindowThreadState& state)
         focusIs = focused;
     }
     if (top >= 0 && state.surface) {
-        const SDL_Rect band{0, top, pageWidth, bottom - top + 1};
-        SDL_UpdateWindowSurfaceRects(state.window, &band, 1);
+        const View& view = state.view;
+        if (view.left > 0 || view.top > 0) {
+            SDL_UpdateWindowSurface(state.window);  // the black border too
+        } else {
+            const SDL_Rect band{0, top * view.scale, pageWidth * view.scale, (bottom - top + 1) * view.scale};
+            SDL_UpdateWindowSurfaceRects(state.window, &band, 1);
+        }
     }
     if (focusIs != focusWas) SetWindowThreadPriority(focusIs);
+    if (state.toggleFullScreen) {
+        state.toggleFullScreen = false;
+        state.fullScreen = !state.fullScreen;
+        SDL_SetWindowFullscreen(state.window, state.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        state.repaintAll = true;
+    }
 }
 
 bool DisplayIsMissing(std::string& reason)
@@ -237,8 +287,13 @@ void WindowThreadMain(std::string title, std::promise<std::string> started)
     std::string reason;
     WindowThreadState state;
     if (!DisplayIsMissing(reason)) {
-        state.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pageWidth,
-                                        pageHeight, SDL_WINDOW_SHOWN);
+        // On a large desktop (a projector, a HiDPI screen) the window opens
+        // enlarged by a whole factor, so that the picture is never tiny.
+        SDL_Rect usable{0, 0, pageWidth, pageHeight};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        state.windowScale = WindowScaleFor(usable.w, usable.h);
+        state.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        pageWidth * state.windowScale, pageHeight * state.windowScale, SDL_WINDOW_SHOWN);
         if (!state.window) reason = std::string("the window could not be created: ") + SDL_GetError();
     }
     if (!state.window) {
