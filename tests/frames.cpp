@@ -29,3 +29,13 @@ RgbPicture LaterFrame(int b, int G, int X)
     RecomposeFrame();
     return ShownPage();
 }
+
+RgbPicture Enlarged(const RgbPicture& page, int k, int width, int height, int left, int top)
+{
+    RgbPicture out{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0)};
+    for (int y = 0; y < page.height * k; ++y)
+        for (int x = 0; x < page.width * k; ++x)
+            out.pixels[static_cast<std::size_t>(top + y) * width + left + x] =
+                page.pixels[static_cast<std::size_t>(y / k) * page.width + x / k];
+    return out;
+}

@@ -9,3 +9,6 @@ RgbPicture ShownPage();
 RgbPicture FirstFrame();
 // The frame the loop shows for a state: labels under the figures.
 RgbPicture LaterFrame(int imageDistance, int objectSize, int objectX);
+
+// The picture enlarged by k, placed at (left, top) on a black area.
+RgbPicture Enlarged(const RgbPicture& page, int k, int width, int height, int left, int top);

@@ -226,9 +226,6 @@ bool StillRunning(pid_t pid)
     return false;
 }
 
-// The program's window may vanish under a request (that is what the checks
-// are for); the monkey must not be killed by Xlib's default error handler.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 }  // namespace
 
 TEST(MonkeyTest, ThousandsOfRandomInputsLeaveASoundProgram)
@@ -241,7 +238,6 @@ TEST(MonkeyTest, ThousandsOfRandomInputsLeaveASoundProgram)
 
     X11Session session;
     ASSERT_TRUE(session.ok());
-    XSetErrorHandler(IgnoreXError);
     const pid_t pid = session.StartProgram(program);
     const unsigned long window = session.FindWindow("spektrolin");
     ASSERT_NE(window, 0ul);

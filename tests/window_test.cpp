@@ -156,17 +156,6 @@ TEST(NoDisplay, ExitsWithStatusOneAndSaysWhy)
 }
 
 namespace {
-// The picture enlarged by k, placed at (left, top) on a black area.
-RgbPicture Enlarged(const RgbPicture& page, int k, int width, int height, int left, int top)
-{
-    RgbPicture out{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0)};
-    for (int y = 0; y < page.height * k; ++y)
-        for (int x = 0; x < page.width * k; ++x)
-            out.pixels[static_cast<std::size_t>(top + y) * width + left + x] =
-                page.pixels[static_cast<std::size_t>(y / k) * page.width + x / k];
-    return out;
-}
-
 struct ScaledSession {
     X11Session session;
     pid_t pid = -1;

@@ -23,6 +23,11 @@ int ElapsedMs(Clock::time_point since)
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
+// A window may change or vanish under a request (being mapped, reparented by
+// a window manager, or closed): such a request fails and the caller retries,
+// instead of Xlib's default handler ending the test process.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 void StopProcess(pid_t pid)
 {
     if (pid <= 0) return;
@@ -64,6 +69,7 @@ X11Session::X11Session(int width, int height)
     close(pipeFds[0]);
     if (got == 0) return;
     displayName = std::string(":") + std::to_string(std::atoi(number));
+    XSetErrorHandler(IgnoreXError);
     display = XOpenDisplay(displayName.c_str());
 }
 
@@ -99,7 +105,8 @@ pid_t X11Session::StartCommand(const std::vector<std::string>& arguments, const 
 
 int X11Session::Xdotool(const std::string& arguments)
 {
-    const std::string command = "DISPLAY=" + displayName + " xdotool " + arguments + " >/dev/null 2>&1";
+    // Bounded: a --sync that waits for something that never comes must not hang a test.
+    const std::string command = "DISPLAY=" + displayName + " timeout 10 xdotool " + arguments + " >/dev/null 2>&1";
     return std::system(command.c_str());
 }
 
@@ -150,7 +157,7 @@ RgbPicture X11Session::WaitForPicture(unsigned long window, const RgbPicture& ex
 
 void X11Session::WindowPosition(unsigned long window, int& x, int& y, int& width, int& height)
 {
-    XWindowAttributes attributes;
+    XWindowAttributes attributes{};
     XGetWindowAttributes(display, window, &attributes);
     Window child;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);

@@ -21,6 +21,7 @@
 #include "display/input.h"
 #include "display/keys.h"
 #include "display/screen_state.h"
+#include "display/view.h"
 #include "display/window.h"
 
 namespace {
@@ -35,6 +36,13 @@ int wheelRemainder = 0;
 bool minimised = false;
 FILE* keyEcho = nullptr;  // tests only: where queued key codes are written
 
+// The window opens enlarged by a whole factor on large desktops; F11 shows
+// the picture on the whole screen, centred on black.
+int windowScale = 1;
+bool fullScreen = false;
+WINDOWPLACEMENT windowedPlacement{};
+View view;
+
 void Queue(std::int32_t code)
 {
     std::lock_guard lock(screenLock);
@@ -47,15 +55,53 @@ void Queue(std::int32_t code)
 
 void PresentRows(HDC dc, int top, int bottom)
 {
+    const int rows = bottom - top + 1;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = pageWidth;
-    info.bmiHeader.biHeight = -(bottom - top + 1);  // top-down rows, as in the page
+    info.bmiHeader.biHeight = -rows;  // top-down rows, as in the page
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, 0, top, pageWidth, static_cast<DWORD>(bottom - top + 1), 0, 0, 0,
-                      static_cast<UINT>(bottom - top + 1), PageRow(shownPage, top), &info, DIB_RGB_COLORS);
+    if (view.scale == 1) {
+        SetDIBitsToDevice(dc, view.left, view.top + top, pageWidth, static_cast<DWORD>(rows), 0, 0, 0,
+                          static_cast<UINT>(rows), PageRow(shownPage, top), &info, DIB_RGB_COLORS);
+        return;
+    }
+    SetStretchBltMode(dc, COLORONCOLOR);  // whole pixels, no smoothing
+    StretchDIBits(dc, view.left, view.top + top * view.scale, pageWidth * view.scale, rows * view.scale, 0, 0,
+                  pageWidth, rows, PageRow(shownPage, top), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void FitView()
+{
+    RECT client;
+    GetClientRect(window, &client);
+    view = ViewOf(client.right, client.bottom, fullScreen ? 0 : windowScale);
+    if (view.scale * pageWidth > client.right || view.scale * pageHeight > client.bottom)
+        view = ViewOf(client.right, client.bottom, 0);
+}
+
+void ToggleFullScreen()
+{
+    const DWORD windowedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    fullScreen = !fullScreen;
+    if (fullScreen) {
+        windowedPlacement.length = sizeof windowedPlacement;
+        GetWindowPlacement(window, &windowedPlacement);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+        SetWindowLongPtrW(window, GWL_STYLE, WS_POPUP | WS_VISIBLE);
+        SetWindowPos(window, HWND_TOP, monitor.rcMonitor.left, monitor.rcMonitor.top,
+                     monitor.rcMonitor.right - monitor.rcMonitor.left, monitor.rcMonitor.bottom - monitor.rcMonitor.top,
+                     SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    } else {
+        SetWindowLongPtrW(window, GWL_STYLE, windowedStyle | WS_VISIBLE);
+        SetWindowPlacement(window, &windowedPlacement);
+        SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    }
+    InvalidateRect(window, nullptr, FALSE);
 }
 
 void PresentChangedRows()
@@ -99,13 +145,15 @@ NamedKey NamedKeyFor(WPARAM key)
     return NamedKey::none;
 }
 
-void KeyDown(WPARAM key)
+void KeyDown(WPARAM key, LPARAM flags)
 {
+    const bool repeat = flags & (1 << 30);
     const bool shift = GetKeyState(VK_SHIFT) & 0x8000;
     const bool ctrl = GetKeyState(VK_CONTROL) & 0x8000;
     if (GetKeyState(VK_MENU) & 0x8000) return;  // AltGr (Ctrl+Alt) types text, which WM_CHAR brings
     if (const NamedKey named = NamedKeyFor(key); named != NamedKey::none) {
         if (const std::int32_t code = KeyCodeForNamedKey(named, shift, ctrl)) Queue(code);
+        if (named == NamedKey::f11 && !repeat) ToggleFullScreen();  // the program still sees F11
         return;
     }
     if (ctrl && key >= 'A' && key <= 'Z') Queue(KeyCodeForCtrlLetter(static_cast<char32_t>(key)));
@@ -127,12 +175,20 @@ void Character(wchar_t unit)
     if (const int byte = Cp437FromCodePoint(codePoint); byte >= 0) Queue(byte);
 }
 
+// The caller holds screenLock.
+void MovePointerInView(LPARAM position)
+{
+    int x, y;
+    PagePointOf(view, GET_X_LPARAM(position), GET_Y_LPARAM(position), x, y);
+    MovePointer(x, y);
+}
+
 void Button(int bit, bool down, LPARAM position)
 {
     bool anyHeld = false;
     {
         std::lock_guard lock(screenLock);
-        MovePointer(GET_X_LPARAM(position), GET_Y_LPARAM(position));
+        MovePointerInView(position);
         if (down)
             PressButton(bit);
         else
@@ -160,6 +216,7 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
+        if (view.left > 0 || view.top > 0) FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         {
             std::lock_guard lock(screenLock);
             PresentRows(dc, 0, pageHeight - 1);
@@ -168,7 +225,7 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         return 0;
     }
     case WM_CLOSE: Queue(closeRequestCode); return 0;  // the window stays until the program closes it
-    case WM_KEYDOWN: KeyDown(wParam); return 0;
+    case WM_KEYDOWN: KeyDown(wParam, lParam); return 0;
     case WM_CHAR: Character(static_cast<wchar_t>(wParam)); return 0;
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4 && (GetKeyState(VK_MENU) & 0x8000)) break;  // Alt+F4 becomes WM_CLOSE
@@ -181,7 +238,7 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd, 0};
         TrackMouseEvent(&track);
         std::lock_guard lock(screenLock);
-        MovePointer(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        MovePointerInView(lParam);
         return 0;
     }
     case WM_MOUSELEAVE: {
@@ -207,7 +264,9 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_ACTIVATE: SetActive(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)); return 0;
     case WM_SIZE:
         minimised = wParam == SIZE_MINIMIZED;
+        if (!minimised) FitView();
         SetActive(GetActiveWindow() == hwnd);
+        InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case stopMessage: DestroyWindow(hwnd); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
@@ -236,14 +295,16 @@ void WindowThreadMain(std::wstring title, std::promise<std::string> started)
     windowClassInfo.lpszClassName = windowClass;
     RegisterClassExW(&windowClassInfo);
 
-    // A fixed drawing area of 640 x 480: no sizing border, no maximise box.
+    // A fixed drawing area of 640 x 480 (enlarged by a whole factor on large
+    // desktops): no sizing border, no maximise box.
+    RECT desktop;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
+    windowScale = WindowScaleFor(desktop.right - desktop.left, desktop.bottom - desktop.top);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    RECT frame{0, 0, pageWidth, pageHeight};
+    RECT frame{0, 0, pageWidth * windowScale, pageHeight * windowScale};
     AdjustWindowRect(&frame, style, FALSE);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    RECT desktop;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
     const int x = desktop.left + (desktop.right - desktop.left - width) / 2;
     const int y = desktop.top + (desktop.bottom - desktop.top - height) / 2;
     window = CreateWindowExW(0, windowClass, title.c_str(), style, x, y, width, height, nullptr, nullptr, instance,
@@ -252,6 +313,7 @@ void WindowThreadMain(std::wstring title, std::promise<std::string> started)
         started.set_value("the window could not be created (error " + std::to_string(GetLastError()) + ")");
         return;
     }
+    FitView();
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
     SetTimer(window, presentTimer, 10, nullptr);
