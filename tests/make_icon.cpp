@@ -1,7 +1,7 @@
 // Writes the program's icon from a frame of its own: a tall tree close to a
 // short camera, cut out square and scaled down to 48, 32 and 16 pixels.
 //
-// Usage: spektrolin_make_icon OUTPUT.ico
+// Usage: spektrolin_make_icon OUTPUT.ico [OUTPUT.png]  (the PNG is 128 x 128)
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -44,11 +44,12 @@ void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.ico\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.ico [OUTPUT.png]\n", argv[0]);
         return 2;
     }
     const RgbPicture frame = LaterFrame(100, 120, 290);
+    if (argc == 3 && !WritePng(argv[2], RgbPicture{128, 128, Scaled(frame, 128)})) return 1;
     const int sizes[] = {48, 32, 16};
     std::vector<std::vector<std::uint8_t>> images;
     for (int size : sizes) {

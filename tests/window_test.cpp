@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "frames.h"
@@ -232,4 +233,22 @@ TEST(ScaledWindow, F11ShowsThePictureOnTheWholeScreenAndStillReachesTheProgram)
     SleepMs(1000);
     s.session.WindowPosition(s.window, x, y, width, height);
     EXPECT_EQ(width, 1280) << "F11 again returns to the window";
+}
+
+// The program as the Debian package installs it (SPEKTROLIN_INSTALLED_PROGRAM
+// names the unpacked /usr/bin/spektrolin): it opens its window, shows the
+// first frame and ends on "e".
+TEST(InstalledPackage, OpensItsWindowAndEnds)
+{
+    const char* installed = std::getenv("SPEKTROLIN_INSTALLED_PROGRAM");
+    if (!installed) GTEST_SKIP() << "SPEKTROLIN_INSTALLED_PROGRAM is not set";
+    X11Session session;
+    ASSERT_TRUE(session.ok());
+    const pid_t pid = session.StartProgram(installed);
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    const RgbPicture first = FirstFrame();
+    EXPECT_EQ(Differences(session.WaitForPicture(window, first), first), 0);
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }
