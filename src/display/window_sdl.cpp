@@ -4,7 +4,9 @@
 // changed rows of the shown page into the window surface about every 10 ms,
 // turns SDL's events into key codes and mouse state, and destroys the window
 // when the screen closes. It holds screenLock only while it copies rows and
-// applies events, never while the window system works.
+// applies events, never while the window system works. On large desktops the
+// window opens enlarged by a whole factor, and F11 shows the picture on the
+// whole screen; pointer positions are mapped back to the 640 x 480 page.
 #include "display/window_sdl.h"
 
 #include <sys/resource.h>
