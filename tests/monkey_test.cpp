@@ -254,13 +254,27 @@ TEST(MonkeyTest, ThousandsOfRandomInputsLeaveASoundProgram)
     SleepMs(1500);  // lets a last info panel wait and held buttons run out
     ASSERT_TRUE(StillRunning(pid)) << "seed " << seed;
 
+    // An odd number of F11 presses leaves the whole-screen view: back to the window.
+    int x, y, width, height;
+    session.WindowPosition(window, x, y, width, height);
+    if (width != 640) {
+        session.Xdotool("key F11");
+        SleepMs(800);
+    }
+
     // A known state to finish in: the start values, shown by a fresh frame.
     session.Xdotool("mousemove --window " + std::to_string(window) + " 385 465 click 1");
     SleepMs(200);
     session.Xdotool("key x");
     const RgbPicture expected = LaterFrame(200, 120, 80);
     const RgbPicture shot = session.WaitForPicture(window, expected, 5000);
-    EXPECT_TRUE(shot == expected) << "the window does not show the frame of the start values; seed " << seed;
+    if (!(shot == expected)) {
+        session.WindowPosition(window, x, y, width, height);
+        const std::string saved = "/tmp/spektrolin-monkey-" + std::to_string(seed) + ".png";
+        WritePng(saved, shot);
+        ADD_FAILURE() << "the window (" << width << " x " << height << " at " << x << "," << y
+                      << ") does not show the frame of the start values; seed " << seed << "; its picture: " << saved;
+    }
 
     session.RequestClose(window);
     const std::optional<int> status = session.WaitForExit(pid, 5000);

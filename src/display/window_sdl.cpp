@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -89,6 +90,7 @@ struct WindowThreadState {
     int windowScale = 1;      // the factor the window opened at
     bool fullScreen = false;  // F11 shows the picture on the whole screen
     bool toggleFullScreen = false;
+    int placeAgain = 0;  // cycles left in which a full-screen window is put back at the origin
     View view;
     std::vector<Colour> scaledRows;  // for surfaces of another pixel format
 };
@@ -208,6 +210,34 @@ void FitViewToSurface(WindowThreadState& state)
     SDL_FillRect(state.surface, nullptr, SDL_MapRGB(state.surface->format, 0, 0, 0));  // black around the picture
 }
 
+// The whole screen is a borderless window over the whole display rather than
+// a mode of the window system's: it behaves the same with any window manager
+// or none, and the window's size is always the size we draw for.
+void ToggleFullScreen(WindowThreadState& state)
+{
+    state.fullScreen = !state.fullScreen;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(state.window));
+    SDL_Rect bounds{0, 0, pageWidth, pageHeight};
+    SDL_GetDisplayBounds(display, &bounds);
+    if (state.fullScreen) {
+        SDL_SetWindowBordered(state.window, SDL_FALSE);
+        SDL_SetWindowSize(state.window, bounds.w, bounds.h);
+        SDL_SetWindowPosition(state.window, bounds.x, bounds.y);
+        SDL_SetWindowAlwaysOnTop(state.window, SDL_TRUE);
+        // A window manager may still be taking the frame away: place it again
+        // once that is done.
+        state.placeAgain = 10;
+    } else {
+        state.placeAgain = 0;
+        SDL_SetWindowAlwaysOnTop(state.window, SDL_FALSE);
+        SDL_SetWindowBordered(state.window, SDL_TRUE);
+        SDL_SetWindowSize(state.window, pageWidth * state.windowScale, pageHeight * state.windowScale);
+        SDL_SetWindowPosition(state.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+    SDL_RaiseWindow(state.window);
+    state.repaintAll = true;
+}
+
 // One presentation cycle: the band of changed rows out, the events in.
 void RunCycle(WindowThreadState& state)
 {
@@ -254,9 +284,14 @@ void RunCycle(WindowThreadState& state)
     if (focusIs != focusWas) SetWindowThreadPriority(focusIs);
     if (state.toggleFullScreen) {
         state.toggleFullScreen = false;
-        state.fullScreen = !state.fullScreen;
-        SDL_SetWindowFullscreen(state.window, state.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        state.repaintAll = true;
+        ToggleFullScreen(state);
+    } else if (state.placeAgain > 0) {
+        --state.placeAgain;
+        SDL_Rect bounds{0, 0, pageWidth, pageHeight};
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(state.window)), &bounds);
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(state.window, &x, &y);
+        if (x != bounds.x || y != bounds.y) SDL_SetWindowPosition(state.window, bounds.x, bounds.y);
     }
 }
 
