@@ -373,7 +373,12 @@ bool StartWindowThread(const std::string& title, std::string& failureReason)
 {
     // Without any display SDL would pick an invisible driver (and libwayland
     // complains on the way): say so plainly instead, unless a driver is named.
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    // An empty variable names no display either.
+    const auto isSet = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    };
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
         failureReason = "no display is available (DISPLAY is not set)";
         return false;
     }

@@ -1,0 +1,85 @@
+// The desktop program's command line: --version, --help and refusals.
+#include "command_line.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool IsHelp(const char* argument)
+{
+    return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
+}
+
+bool IsVersion(const char* argument)
+{
+    return std::strcmp(argument, "--version") == 0;
+}
+
+// The first argument that is neither --help nor --version, or null.
+const char* FirstUnknownArgument(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (!IsHelp(argv[i]) && !IsVersion(argv[i])) return argv[i];
+    return nullptr;
+}
+
+const char helpText[] =
+    "Usage: spektrolin [--help | --version]\n"
+    "\n"
+    "spektrolin is an interactive pinhole camera for physics lessons, with a German\n"
+    "user interface. A tree stands in front of a camera box; move it, resize it,\n"
+    "lengthen or shorten the camera, and read the object distance g, the image\n"
+    "distance b, the object size G and the image size B in cm until you find the\n"
+    "law B = b * G / g.\n"
+    "\n"
+    "Buttons along the bottom: i (help), the tree left/right and smaller/larger,\n"
+    "the camera shorter/longer, Startwerte (start values), Ende (end). Holding the\n"
+    "left mouse button on a button repeats it.\n"
+    "\n"
+    "Keys (case-sensitive):\n"
+    "  l      move the tree left\n"
+    "  r      move the tree right\n"
+    "  g, k   make the tree larger, smaller\n"
+    "  w, n   move an invisible mark right, left\n"
+    "  e      end the program\n"
+    "  F11    switch to the whole screen and back\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     print this text and exit\n"
+    "  --version      print the version and exit\n"
+    "\n"
+    "Exit status: 0 when ended by the user, 1 when no display is available or the\n"
+    "connection to it is lost, 2 on a wrong command line.\n";
+
+}  // namespace
+
+CommandLineAction ReadCommandLine(int argc, const char* const* argv)
+{
+    if (argc <= 1) return CommandLineAction::start;
+    if (FirstUnknownArgument(argc, argv)) return CommandLineAction::refuse;
+    // The first of --help and --version decides, as in most GNU programs.
+    return IsHelp(argv[1]) ? CommandLineAction::printHelp : CommandLineAction::printVersion;
+}
+
+int FinishCommandLine(CommandLineAction action, int argc, const char* const* argv)
+{
+    switch (action) {
+    case CommandLineAction::printVersion:
+        std::fputs("spektrolin " SPEKTROLIN_VERSION "\n", stdout);
+        return 0;
+    case CommandLineAction::printHelp:
+        std::fputs(helpText, stdout);
+        return 0;
+    case CommandLineAction::refuse: {
+        const char* unknown = FirstUnknownArgument(argc, argv);
+        const bool looksLikeOption = unknown[0] == '-' && unknown[1] != '\0';
+        std::fprintf(stderr, "spektrolin: %s '%s'; try 'spektrolin --help'\n",
+                     looksLikeOption ? "unknown option" : "unexpected argument", unknown);
+        return 2;
+    }
+    case CommandLineAction::start:
+        break;
+    }
+    return 0;
+}
