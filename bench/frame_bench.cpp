@@ -1,7 +1,7 @@
 // What a learner waits on: one recomposed frame, against two page copies.
 #include <benchmark/benchmark.h>
 
-#include "display/screen_state.h"
+#include "screen/screen_state.h"
 #include "simulation/startup.h"
 #include "simulation/state.h"
 

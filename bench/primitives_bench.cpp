@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "display/draw.h"
-#include "display/screen_state.h"
-#include "display/text.h"
+#include "drawing/draw.h"
+#include "screen/screen_state.h"
+#include "drawing/text.h"
 
 namespace {
 void OpenPages()

@@ -1,7 +1,7 @@
 // spektrolin: a pinhole camera to experiment with, for physics lessons.
 #include <cstdio>
 
-#include "display/screen.h"
+#include "screen/screen.h"
 #include "simulation/interaction.h"
 #include "simulation/startup.h"
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)

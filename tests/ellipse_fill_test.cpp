@@ -3,7 +3,7 @@
 #include <limits>
 #include <random>
 
-#include "display/draw.h"
+#include "drawing/draw.h"
 #include "pages_fixture.h"
 
 namespace {

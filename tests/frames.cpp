@@ -1,6 +1,6 @@
 #include "frames.h"
 
-#include "display/screen_state.h"
+#include "screen/screen_state.h"
 #include "simulation/startup.h"
 #include "simulation/state.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "display/font.h"
-#include "display/input.h"
+#include "drawing/font.h"
+#include "screen/input.h"
 #include "pages_fixture.h"
 #include "simulation/info_panel.h"
 #include "simulation/interaction.h"

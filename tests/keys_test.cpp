@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
-#include "display/cp437.h"
-#include "display/window_sdl.h"
+#include "screen/cp437.h"
+#include "platform/window_sdl.h"
 
 namespace {
 constexpr std::int32_t Extended(int second) { return second * 256 + 0xFF; }

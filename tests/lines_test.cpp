@@ -3,8 +3,8 @@
 #include <limits>
 #include <random>
 
-#include "display/draw.h"
-#include "display/pen.h"
+#include "drawing/draw.h"
+#include "drawing/pen.h"
 #include "pages_fixture.h"
 
 namespace {

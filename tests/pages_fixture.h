@@ -7,8 +7,8 @@
 #include <set>
 #include <utility>
 
-#include "display/font.h"
-#include "display/screen_state.h"
+#include "drawing/font.h"
+#include "screen/screen_state.h"
 
 using PixelSet = std::set<std::pair<int, int>>;
 

@@ -1,5 +1,5 @@
 // The backdrop page: fill, labels, buttons, bevels, size icon and info knob.
-#include "display/font.h"
+#include "drawing/font.h"
 #include "pages_fixture.h"
 #include "simulation/panel.h"
 #include "simulation/state.h"

@@ -1,7 +1,7 @@
 // The composed frames: camera, tree, image, rays and measurement labels.
 #include <cstdlib>
 
-#include "display/font.h"
+#include "drawing/font.h"
 #include "frames.h"
 #include "pages_fixture.h"
 #include "simulation/labels.h"

@@ -2,11 +2,11 @@
 #include <chrono>
 #include <thread>
 
-#include "display/draw.h"
-#include "display/input.h"
-#include "display/text.h"
-#include "display/view.h"
-#include "display/window.h"
+#include "drawing/draw.h"
+#include "screen/input.h"
+#include "drawing/text.h"
+#include "platform/view.h"
+#include "platform/window.h"
 #include "pages_fixture.h"
 
 namespace {

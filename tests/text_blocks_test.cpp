@@ -4,9 +4,9 @@
 #include <random>
 #include <vector>
 
-#include "display/draw.h"
-#include "display/font.h"
-#include "display/text.h"
+#include "drawing/draw.h"
+#include "drawing/font.h"
+#include "drawing/text.h"
 #include "pages_fixture.h"
 
 namespace {

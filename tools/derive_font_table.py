@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/display/font.cpp from Debian's code page 437 VGA console font.
+"""Writes src/drawing/font.cpp from Debian's code page 437 VGA console font.
 
 Usage: tools/derive_font_table.py [/usr/share/consolefonts/default8x16.psf.gz]
 The font comes from Debian's console-data package (GPL-2). Its rows keep the
@@ -26,10 +26,10 @@ for glyph in range(256):
     rows = ", ".join(f"0x{reverse(b):02X}" for b in glyphs[glyph * 16:glyph * 16 + 16])
     lines.append(f"    {rows},  // 0x{glyph:02X}")
 
-out = Path(__file__).resolve().parent.parent / "src/display/font.cpp"
+out = Path(__file__).resolve().parent.parent / "src/drawing/font.cpp"
 out.write_text(
     "// The standard 8 x 16 code page 437 VGA font, from Debian's console-data\n"
     "// (default8x16.psf.gz, GPL-2), written by tools/derive_font_table.py.\n"
     "// 16 bytes per glyph, top row first; bit 0 of a row is its leftmost pixel.\n"
-    "#include \"display/font.h\"\n\n"
+    "#include \"drawing/font.h\"\n\n"
     "const std::array<std::uint8_t, 4096> fontGlyphs = {\n" + "\n".join(lines) + "\n};\n")

@@ -1,7 +1,7 @@
 #include "simulation/info_panel.h"
 
-#include "display/draw.h"
-#include "display/text.h"
+#include "drawing/draw.h"
+#include "drawing/text.h"
 #include "simulation/state.h"
 
 // Code page 437 bytes: 0x94 is "ö", 0xE1 "ß", 0x84 "ä".

@@ -1,6 +1,6 @@
 #include "simulation/interaction.h"
 
-#include "display/screen.h"
+#include "screen/screen.h"
 #include "simulation/info_panel.h"
 #include "simulation/labels.h"
 #include "simulation/panel.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "display/draw.h"
-#include "display/text.h"
+#include "drawing/draw.h"
+#include "drawing/text.h"
 #include "simulation/state.h"
 #include "simulation/text_block.h"
 

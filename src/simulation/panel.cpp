@@ -1,8 +1,8 @@
 // The control panel on the backdrop page.
 #include "simulation/panel.h"
 
-#include "display/draw.h"
-#include "display/text.h"
+#include "drawing/draw.h"
+#include "drawing/text.h"
 #include "simulation/state.h"
 #include "simulation/text_block.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "display/draw.h"
+#include "drawing/draw.h"
 #include "simulation/state.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "simulation/startup.h"
 
-#include "display/screen.h"
+#include "screen/screen.h"
 #include "simulation/labels.h"
 #include "simulation/panel.h"
 #include "simulation/scene.h"

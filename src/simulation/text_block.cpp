@@ -1,6 +1,6 @@
 #include "simulation/text_block.h"
 
-#include "display/text.h"
+#include "drawing/text.h"
 #include "simulation/state.h"
 
 std::vector<std::uint32_t> PrintAndCapture(std::string_view text)

@@ -1,7 +1,7 @@
 // The standard 8 x 16 code page 437 VGA font, from Debian's console-data
 // (default8x16.psf.gz, GPL-2), written by tools/derive_font_table.py.
 // 16 bytes per glyph, top row first; bit 0 of a row is its leftmost pixel.
-#include "display/font.h"
+#include "drawing/font.h"
 
 const std::array<std::uint8_t, 4096> fontGlyphs = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // 0x00

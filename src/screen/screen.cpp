@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "display/screen_state.h"
-#include "display/window.h"
+#include "screen/screen_state.h"
+#include "platform/window.h"
 
 void AllocateScreen()
 {

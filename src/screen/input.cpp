@@ -1,8 +1,8 @@
 // The window thread's reports turned into key queue and mouse state.
 // Callers hold screenLock.
-#include "display/input.h"
+#include "screen/input.h"
 
-#include "display/screen_state.h"
+#include "screen/screen_state.h"
 
 namespace {
 void NoteInput()

@@ -1,7 +1,7 @@
 // Timed waits of the simulation thread. The lock is held only for the checks,
 // never while sleeping.
-#include "display/screen_state.h"
-#include "display/window.h"
+#include "screen/screen_state.h"
+#include "platform/window.h"
 
 namespace {
 bool TakeKeyArrived()

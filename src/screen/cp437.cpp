@@ -1,5 +1,5 @@
 // Code page 437 from Unicode: ASCII as it is, the upper half by table.
-#include "display/cp437.h"
+#include "screen/cp437.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "display/screen_state.h"
-#include "display/window.h"
+#include "screen/screen_state.h"
+#include "platform/window.h"
 
 void SleepMilliseconds(int milliseconds)
 {

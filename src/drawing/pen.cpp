@@ -1,8 +1,8 @@
-#include "display/pen.h"
+#include "drawing/pen.h"
 
 #include <cmath>
 
-#include "display/screen_state.h"
+#include "screen/screen_state.h"
 
 bool RoundToPixel(float value, std::int64_t& pixel)
 {

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "display/cp437.h"
-#include "display/input.h"
-#include "display/keys.h"
-#include "display/screen_state.h"
-#include "display/window.h"
+#include "screen/cp437.h"
+#include "screen/input.h"
+#include "screen/keys.h"
+#include "screen/screen_state.h"
+#include "platform/window.h"
 
 namespace {
 // Rows as the canvas takes them: red, green, blue, opaque.

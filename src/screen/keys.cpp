@@ -1,4 +1,4 @@
-#include "display/keys.h"
+#include "screen/keys.h"
 
 namespace {
 constexpr std::int32_t TwoByteCode(int second) { return second * 256 + 0xFF; }

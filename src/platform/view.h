@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "display/screen.h"
+#include "screen/screen.h"
 
 struct View {
     int scale = 1;  // each page pixel is a scale x scale block

@@ -7,7 +7,7 @@
 // applies events, never while the window system works. On large desktops the
 // window opens enlarged by a whole factor, and F11 shows the picture on the
 // whole screen; pointer positions are mapped back to the 640 x 480 page.
-#include "display/window_sdl.h"
+#include "platform/window_sdl.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -22,12 +22,12 @@
 #include <thread>
 #include <vector>
 
-#include "display/cp437.h"
-#include "display/input.h"
-#include "display/keys.h"
-#include "display/screen_state.h"
-#include "display/view.h"
-#include "display/window.h"
+#include "screen/cp437.h"
+#include "screen/input.h"
+#include "screen/keys.h"
+#include "screen/screen_state.h"
+#include "platform/view.h"
+#include "platform/window.h"
 
 namespace {
 std::thread windowThread;

@@ -1,4 +1,4 @@
-#include "display/view.h"
+#include "platform/view.h"
 
 #include <algorithm>
 #include <cstring>

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/screen.h"
+#include "screen/screen.h"
 
 void SetTextColours(Colour foreground, Colour background);
 

@@ -1,8 +1,8 @@
 // Opening and closing the screen: pages plus the platform's window thread.
 #include <cstdlib>
 
-#include "display/screen_state.h"
-#include "display/window.h"
+#include "screen/screen_state.h"
+#include "platform/window.h"
 
 namespace {
 std::string failureReason;

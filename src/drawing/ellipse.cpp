@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "display/draw.h"
-#include "display/pen.h"
-#include "display/screen_state.h"
+#include "drawing/draw.h"
+#include "drawing/pen.h"
+#include "screen/screen_state.h"
 
 namespace {
 // Far larger than anything that can touch the page, small enough that the

@@ -1,10 +1,10 @@
 // Printing with the code page 437 font, and integers as text.
-#include "display/text.h"
+#include "drawing/text.h"
 
 #include <mutex>
 
-#include "display/font.h"
-#include "display/screen_state.h"
+#include "drawing/font.h"
+#include "screen/screen_state.h"
 
 void SetTextColours(Colour foreground, Colour background)
 {

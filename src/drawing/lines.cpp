@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "display/draw.h"
-#include "display/pen.h"
-#include "display/screen_state.h"
+#include "drawing/draw.h"
+#include "drawing/pen.h"
+#include "screen/screen_state.h"
 
 namespace {
 constexpr std::int64_t lastColumn = pageWidth - 1;

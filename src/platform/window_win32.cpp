@@ -17,12 +17,12 @@
 #include <mutex>
 #include <thread>
 
-#include "display/cp437.h"
-#include "display/input.h"
-#include "display/keys.h"
-#include "display/screen_state.h"
-#include "display/view.h"
-#include "display/window.h"
+#include "screen/cp437.h"
+#include "screen/input.h"
+#include "screen/keys.h"
+#include "screen/screen_state.h"
+#include "platform/view.h"
+#include "platform/window.h"
 
 namespace {
 constexpr UINT stopMessage = WM_APP + 1;

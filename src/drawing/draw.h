@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "display/screen.h"
+#include "screen/screen.h"
 
 // Shapes of DrawLine.
 inline constexpr int lineShape = 0;

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "display/draw.h"
-#include "display/pen.h"
-#include "display/screen_state.h"
+#include "drawing/draw.h"
+#include "drawing/pen.h"
+#include "screen/screen_state.h"
 
 namespace {
 struct Run {

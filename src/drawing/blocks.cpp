@@ -3,10 +3,10 @@
 #include <cstring>
 #include <mutex>
 
-#include "display/draw.h"
-#include "display/pen.h"
-#include "display/screen_state.h"
-#include "display/text.h"
+#include "drawing/draw.h"
+#include "drawing/pen.h"
+#include "screen/screen_state.h"
+#include "drawing/text.h"
 
 namespace {
 void WriteWord(std::span<std::byte> buffer, std::size_t offset, unsigned value)

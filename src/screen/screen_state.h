@@ -12,7 +12,7 @@
 #include <memory>
 #include <mutex>
 
-#include "display/screen.h"
+#include "screen/screen.h"
 
 inline std::mutex screenLock;
 
