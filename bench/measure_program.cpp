@@ -1,10 +1,18 @@
 // Measures the built program in a real window under Xvfb: the time from its
-// start to the first frame on screen, its peak resident memory, and the
-// processor time it uses over 10 idle seconds. Prints each run and medians.
+// start to the first frame on screen, its peak resident memory, the processor
+// time it uses and how often its threads wake over 10 idle seconds, and the
+// key-to-photon latency (an XTest key press to the moment the X server has
+// the window's changed pixels: its damage report, then checked by reading the
+// pixels back with XGetImage).
+// Prints each run and medians.
 //
 // Usage: spektrolin_measure PROGRAM [RUNS]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,11 +72,116 @@ long PeakKilobytes(pid_t pid)
     return -1;
 }
 
+// Context switches of all the program's threads so far: each one is a wake-up
+// (voluntary: it slept and was woken; involuntary: it was preempted).
+long long ContextSwitches(pid_t pid)
+{
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* directory = opendir(tasks.c_str());
+    if (!directory) return -1;
+    while (const dirent* entry = readdir(directory)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream status(tasks + "/" + entry->d_name + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::stoll(line.substr(line.find(':') + 1));
+    }
+    closedir(directory);
+    return total;
+}
+
+// The window's pixels in one rectangle, as the server's raw bytes (compared
+// whole, so a read-back costs little more than the copy).
+std::vector<char> Grab(Display* display, Window window, int x, int y, int width, int height)
+{
+    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::vector<char> bytes(image->data, image->data + static_cast<std::ptrdiff_t>(image->bytes_per_line) * height);
+    XDestroyImage(image);
+    return bytes;
+}
+
+// Presses and releases a key through XTest, as a keyboard would.
+void TypeKey(Display* display, KeySym key, bool press)
+{
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), press ? True : False, CurrentTime);
+    XFlush(display);
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+// The time from a key press ("k", which makes the tree smaller and so changes
+// its size label) to the X server's report that the window's pixels changed,
+// for `keys` keys. Each change is confirmed by reading the window back; the
+// damage report rather than repeated read-backs gives the moment, because a
+// read-back of a full-screen window takes longer than what is measured.
+std::vector<double> KeyToPhoton(const std::string& program, int width, int height, bool fullScreen, int keys)
+{
+    std::vector<double> latencies;
+    X11Session session(width, height);
+    if (!session.ok()) return latencies;
+    Display* display = session.XDisplay();
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return latencies;
+    }
+    session.StartProgram(program);
+    const Window window = session.FindWindow("spektrolin");
+    if (!window) return latencies;
+    session.WaitForPicture(window, FirstFrame());
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    if (fullScreen) {
+        TypeKey(display, XK_F11, true);
+        TypeKey(display, XK_F11, false);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    int x = 0, y = 0, shownWidth = 0, shownHeight = 0;
+    session.WindowPosition(window, x, y, shownWidth, shownHeight);
+    const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+    const auto takeDamage = [&](int waitMs) {
+        const auto until = Clock::now() + std::chrono::milliseconds(waitMs);
+        for (;;) {
+            while (XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == damageEvent + XDamageNotify) {
+                    XDamageSubtract(display, damage, None, None);
+                    return true;
+                }
+            }
+            const int left = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count());
+            if (left <= 0) return false;
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, left);
+        }
+    };
+    for (int key = 0; key < keys; ++key) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        while (takeDamage(0)) {}  // nothing left over from the last key
+        const std::vector<char> before = Grab(display, window, 0, 0, shownWidth, shownHeight);
+        XSync(display, False);
+        const auto pressed = Clock::now();
+        TypeKey(display, XK_k, true);
+        const bool damaged = takeDamage(2000);
+        const double latency = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
+        TypeKey(display, XK_k, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        if (!damaged || Grab(display, window, 0, 0, shownWidth, shownHeight) == before) {
+            std::fprintf(stderr, "key %d changed nothing within 2 s\n", key + 1);
+            return {};
+        }
+        latencies.push_back(latency);
+    }
+    XDamageDestroy(display, damage);
+    return latencies;
 }
 }  // namespace
 
@@ -83,7 +196,7 @@ int main(int argc, char** argv)
 
     const RgbPicture first = FirstFrame();
 
-    std::vector<double> startMs, peakMb, idlePercent;
+    std::vector<double> startMs, peakMb, idlePercent, idleWakeups;
     for (int run = 0; run < runs; ++run) {
         X11Session session;
         if (!session.ok()) return 1;
@@ -104,15 +217,27 @@ int main(int argc, char** argv)
         }
         std::this_thread::sleep_for(std::chrono::seconds(1));
         const double before = ProcessorSeconds(pid);
+        const long long switchesBefore = ContextSwitches(pid);
         std::this_thread::sleep_for(std::chrono::seconds(10));
         const double used = ProcessorSeconds(pid) - before;
+        const double wakeups = static_cast<double>(ContextSwitches(pid) - switchesBefore) / 10;
         const long peak = PeakKilobytes(pid);
-        std::printf("run %d: first frame %.1f ms, peak memory %.1f MB, idle %.2f %% of one core\n", run + 1, shownAfter,
-                    peak / 1024.0, used / 10 * 100);
+        std::printf("run %d: first frame %.1f ms, peak memory %.1f MB, idle %.2f %% of one core, %.1f wake-ups/s\n",
+                    run + 1, shownAfter, peak / 1024.0, used / 10 * 100, wakeups);
         startMs.push_back(shownAfter);
         peakMb.push_back(peak / 1024.0);
         idlePercent.push_back(used / 10 * 100);
+        idleWakeups.push_back(wakeups);
     }
-    std::printf("median of %d runs: first frame %.1f ms, peak memory %.1f MB, idle %.2f %% of one core\n", runs,
-                Median(startMs), Median(peakMb), Median(idlePercent));
+    std::printf("median of %d runs: first frame %.1f ms, peak memory %.1f MB, idle %.2f %% of one core, "
+                "%.1f wake-ups/s while idle\n",
+                runs, Median(startMs), Median(peakMb), Median(idlePercent), Median(idleWakeups));
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 800}}) {
+        const bool fullScreen = width == 1280;
+        const std::vector<double> latencies = KeyToPhoton(program, width, height, fullScreen, 40);
+        if (latencies.empty()) return 1;
+        std::printf("key-to-photon over %zu keys (%s, %d x %d): median %.2f ms, maximum %.2f ms\n", latencies.size(),
+                    fullScreen ? "full screen" : "window", width, height, Median(latencies),
+                    *std::max_element(latencies.begin(), latencies.end()));
+    }
 }

@@ -44,8 +44,10 @@ check "stray argument"       2 '' "^spektrolin: unexpected argument 'bild.png'; 
 check "stray after --help"   2 '' "unexpected argument 'x'"          --help x
 check "lone dash"            2 '' "unexpected argument '-'"          -
 check "no display"           1 '' '^spektrolin: cannot open its window: no display'
-# An empty DISPLAY is no display either.
+# An empty DISPLAY is no display either, and one that cannot be reached gets
+# the same single line (no stray lines from fallback video drivers).
 DISPLAY= check "empty DISPLAY" 1 '' '^spektrolin: cannot open its window: no display'
+DISPLAY=:4711 check "unreachable DISPLAY" 1 '' '^spektrolin: cannot open its window: no display is available \(cannot reach DISPLAY :4711\)$'
 
 # --version must print exactly one line.
 [ "$("$program" --version | wc -l)" -eq 1 ] || { echo "FAIL --version prints more than one line"; failures=$((failures + 1)); }

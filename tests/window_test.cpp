@@ -1,8 +1,12 @@
 // The real program in a real window under Xvfb, driven with xdotool.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "frames.h"
@@ -146,6 +150,33 @@ TEST_F(RealWindow, CloseRequestEndsWithStatusZeroWithinHalfASecond)
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0);
     EXPECT_LT(ms, 500);
+}
+
+TEST(LostDisplay, SaysSoAndExitsWithStatusOneWithinASecond)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    char errorsPath[] = "/tmp/spektrolin-errors.XXXXXX";
+    const int errorsFd = mkstemp(errorsPath);
+    ASSERT_GE(errorsFd, 0);
+    close(errorsFd);
+    const pid_t pid = session.StartCommand({"sh", "-c", "exec \"$0\" 2>\"$1\"", program, errorsPath}, {});
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    const RgbPicture first = FirstFrame();
+    ASSERT_EQ(Differences(session.WaitForPicture(window, first), first), 0);
+
+    session.KillServer();
+    const auto killed = std::chrono::steady_clock::now();
+    const std::optional<int> status = session.WaitForExit(pid, 3000);
+    const auto elapsed = std::chrono::steady_clock::now() - killed;
+    ASSERT_TRUE(status.has_value()) << "still running 3 s after the display went away";
+    EXPECT_EQ(*status, 1) << "ended by a signal (128 + number) or with another status";
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 1000);
+    std::ifstream errors(errorsPath);
+    const std::string text((std::istreambuf_iterator<char>(errors)), {});
+    EXPECT_EQ(text, "spektrolin: lost the connection to the display\n");
+    std::remove(errorsPath);
 }
 
 TEST(NoDisplay, ExitsWithStatusOneAndSaysWhy)

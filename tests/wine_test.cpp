@@ -25,9 +25,19 @@ int Differences(const RgbPicture& a, const RgbPicture& b)
 
 std::string ReadFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// A fresh Wine prefix of our own in a temporary folder, removed at the end.
+struct WinePrefix {
+    std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("spektrolin-wine-" + std::to_string(getpid()));
+    std::vector<std::string> environment = {"WINEPREFIX=" + (home / "prefix").string(), "WINEDEBUG=-all",
+                                            "WINEDLLOVERRIDES=mscoree,mshtml="};
+    WinePrefix() { std::filesystem::create_directories(home); }
+    ~WinePrefix() { std::filesystem::remove_all(home); }
+};
 }  // namespace
 
 TEST(WineProgram, BehavesAsOnLinux)
@@ -36,12 +46,10 @@ TEST(WineProgram, BehavesAsOnLinux)
     if (!exe) GTEST_SKIP() << "SPEKTROLIN_WINDOWS_EXE is not set";
     const std::string program = std::filesystem::absolute(exe).string();
 
-    // A fresh Wine prefix of our own, removed at the end.
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("spektrolin-wine-" + std::to_string(getpid()));
-    std::filesystem::create_directories(home);
-    const std::string echo = (home / "keys.txt").string();
-    const std::vector<std::string> environment = {"WINEPREFIX=" + (home / "prefix").string(), "WINEDEBUG=-all",
-                                                  "WINEDLLOVERRIDES=mscoree,mshtml=", "SPEKTROLIN_KEY_ECHO=" + echo};
+    WinePrefix prefix;
+    const std::string echo = (prefix.home / "keys.txt").string();
+    std::vector<std::string> environment = prefix.environment;
+    environment.push_back("SPEKTROLIN_KEY_ECHO=" + echo);
     X11Session session;
     ASSERT_TRUE(session.ok());
     const pid_t boot = session.StartCommand({"wineboot", "-i"}, environment);
@@ -111,5 +119,43 @@ TEST(WineProgram, BehavesAsOnLinux)
 
     const pid_t stop = session.StartCommand({"wineserver", "-k"}, environment);
     session.WaitForExit(stop, 20000);
-    std::filesystem::remove_all(home);
+}
+
+TEST(WineProgram, IsDpiAwareAndOpensTwiceAsLargeOnA1920By1080Desktop)
+{
+    const char* exe = std::getenv("SPEKTROLIN_WINDOWS_EXE");
+    if (!exe) GTEST_SKIP() << "SPEKTROLIN_WINDOWS_EXE is not set";
+    const std::string program = std::filesystem::absolute(exe).string();
+
+    // The manifest that keeps Windows from stretching the window is in the file.
+    const std::string bytes = ReadFile(program);
+    EXPECT_NE(bytes.find("<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
+                         "PerMonitorV2, PerMonitor</dpiAwareness>"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("true/pm</dpiAware>"), std::string::npos);
+
+    // On a 1920 x 1080 desktop the picture is 2x: a 1280 x 960 drawing area,
+    // each page pixel a 2 x 2 block.
+    WinePrefix prefix;
+    X11Session session(1920, 1080);
+    ASSERT_TRUE(session.ok());
+    const pid_t boot = session.StartCommand({"wineboot", "-i"}, prefix.environment);
+    ASSERT_TRUE(session.WaitForExit(boot, 120000).has_value()) << "wineboot did not finish";
+    const pid_t pid = session.StartCommand({"wine", program}, prefix.environment);
+    const unsigned long window = session.FindWindow("spektrolin", 30000);
+    ASSERT_NE(window, 0ul);
+    int x, y, width, height;
+    session.WindowPosition(window, x, y, width, height);
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 960);
+    const RgbPicture expected = Enlarged(FirstFrame(), 2, 1280, 960, 0, 0);
+    const RgbPicture shown = session.WaitForScreenPicture(x, y, expected, 10000);
+    EXPECT_EQ(Differences(shown, expected), 0) << "the first frame at 2x, read from the screen";
+
+    session.RequestClose(window);
+    const std::optional<int> status = session.WaitForExit(pid, 10000);
+    ASSERT_TRUE(status.has_value()) << "the close request did not end it";
+    EXPECT_EQ(*status, 0);
+    const pid_t stop = session.StartCommand({"wineserver", "-k"}, prefix.environment);
+    session.WaitForExit(stop, 20000);
 }

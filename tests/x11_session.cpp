@@ -80,6 +80,17 @@ X11Session::~X11Session()
     StopProcess(serverPid);
 }
 
+void X11Session::KillServer()
+{
+    if (display) XCloseDisplay(display);
+    display = nullptr;
+    if (serverPid > 0) {
+        kill(serverPid, SIGKILL);
+        waitpid(serverPid, nullptr, 0);
+    }
+    serverPid = -1;
+}
+
 pid_t X11Session::StartProgram(const std::string& path)
 {
     return StartCommand({path}, {});
@@ -151,6 +162,29 @@ RgbPicture X11Session::WaitForPicture(unsigned long window, const RgbPicture& ex
     while (!(shot == expected) && ElapsedMs(start) < timeoutMs) {
         SleepMs(30);
         shot = Screenshot(window, expected.width, expected.height);
+    }
+    return shot;
+}
+
+RgbPicture X11Session::WaitForScreenPicture(int x, int y, const RgbPicture& expected, int timeoutMs)
+{
+    const auto grab = [&] {
+        RgbPicture picture{expected.width, expected.height, {}};
+        XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(expected.width),
+                                  static_cast<unsigned>(expected.height), AllPlanes, ZPixmap);
+        if (!image) return picture;
+        picture.pixels.reserve(static_cast<std::size_t>(expected.width) * expected.height);
+        for (int row = 0; row < expected.height; ++row)
+            for (int column = 0; column < expected.width; ++column)
+                picture.pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
+        XDestroyImage(image);
+        return picture;
+    };
+    const auto start = Clock::now();
+    RgbPicture shot = grab();
+    while (!(shot == expected) && ElapsedMs(start) < timeoutMs) {
+        SleepMs(50);
+        shot = grab();
     }
     return shot;
 }

@@ -33,12 +33,19 @@ public:
     RgbPicture Screenshot(unsigned long window, int width = 640, int height = 480);
     // Polls screenshots until one equals `expected`; returns the last one.
     RgbPicture WaitForPicture(unsigned long window, const RgbPicture& expected, int timeoutMs = 5000);
+    // Reads the screen itself (the root window) at (x, y) until it shows
+    // `expected`: what a viewer sees, whoever drew it.
+    RgbPicture WaitForScreenPicture(int x, int y, const RgbPicture& expected, int timeoutMs = 5000);
     void WindowPosition(unsigned long window, int& x, int& y, int& width, int& height);
     // The close request a window manager sends (WM_DELETE_WINDOW).
     void RequestClose(unsigned long window);
 
     // Runs xdotool with the arguments, on this display.
     int Xdotool(const std::string& arguments);
+
+    // Kills the X server at once, as a crash or the end of a session would;
+    // the session's own connection is closed first.
+    void KillServer();
 
     // The exit status once the program has ended, or nothing after the timeout.
     std::optional<int> WaitForExit(pid_t pid, int timeoutMs);

@@ -14,7 +14,11 @@ void SleepMilliseconds(int milliseconds)
 void SleepUntilInput(int milliseconds)
 {
     std::unique_lock lock(screenLock);
-    inputChanged.wait_for(lock, std::chrono::milliseconds(milliseconds), [] { return inputSerial != inputSerialSeen; });
+    const auto inputCame = [] { return inputSerial != inputSerialSeen; };
+    if (milliseconds < 0)
+        inputChanged.wait(lock, inputCame);
+    else
+        inputChanged.wait_for(lock, std::chrono::milliseconds(milliseconds), inputCame);
     inputSerialSeen = inputSerial;
 }
 

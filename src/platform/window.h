@@ -13,12 +13,18 @@ bool StartWindowThread(const std::string& title, std::string& failureReason);
 // Stops the window thread after its current cycle and destroys the window.
 void StopWindowThread();
 
+// The shown page has changed rows: present them soon. Called with screenLock
+// held, often (once per drawing operation on the shown page), so it is cheap
+// when a presentation is already on its way. A window thread that sleeps
+// until it has something to do is woken by it.
+void RequestPresent();
+
 // Sleeps without holding screenLock. A platform without a window thread
 // presents the shown page and lets its window system run meanwhile.
 void SleepMilliseconds(int milliseconds);
 
 // Sleeps until input arrives (inputSerial moves on from inputSerialSeen) or
-// the time has passed.
+// the time has passed; a negative time waits for input however long it takes.
 void SleepUntilInput(int milliseconds);
 
 // Called by the polling routines (ReadKey, ReadMouse, SetPages), which a

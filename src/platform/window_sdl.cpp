@@ -1,21 +1,25 @@
 // The window thread on SDL2: the only file that talks to SDL.
 //
-// One thread makes every SDL call: it creates the window, copies the band of
-// changed rows of the shown page into the window surface about every 10 ms,
-// turns SDL's events into key codes and mouse state, and destroys the window
-// when the screen closes. It holds screenLock only while it copies rows and
-// applies events, never while the window system works. On large desktops the
-// window opens enlarged by a whole factor, and F11 shows the picture on the
-// whole screen; pointer positions are mapped back to the 640 x 480 page.
+// One thread makes every SDL call: it creates the window, turns SDL's events
+// into key codes and mouse state, copies the band of changed rows of the shown
+// page into the window surface, and destroys the window when the screen
+// closes. It sleeps in SDL_WaitEvent until the window system has an event or
+// the simulation changes the shown page (RequestPresent pushes an event), and
+// then presents at once: nothing wakes while nothing happens. It holds
+// screenLock only while it applies events and copies rows, never while the
+// window system works. On large desktops the window opens enlarged by a whole
+// factor, and F11 shows the picture on the whole screen; pointer positions are
+// mapped back to the 640 x 480 page. If the connection to the display breaks,
+// the program says so and ends with status 1.
 #include "platform/window_sdl.h"
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <future>
@@ -32,6 +36,20 @@
 namespace {
 std::thread windowThread;
 std::atomic<bool> stopRequested{false};
+// Set while the window thread waits for events, so that RequestPresent and
+// StopWindowThread know whom to wake.
+std::atomic<bool> windowThreadRunning{false};
+// A wake-up event is on its way; cleared by the window thread (under
+// screenLock) just before it looks at changedRows, so a change after that
+// pushes a new one.
+std::atomic<bool> presentRequested{false};
+
+void WakeWindowThread()
+{
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+}
 
 NamedKey NamedKeyFor(SDL_Keycode key)
 {
@@ -238,8 +256,21 @@ void ToggleFullScreen(WindowThreadState& state)
     state.repaintAll = true;
 }
 
-// One presentation cycle: the band of changed rows out, the events in.
-void RunCycle(WindowThreadState& state)
+// Puts a full-screen window back at the display's origin while a window
+// manager may still be moving it.
+void PlaceFullScreenAgain(WindowThreadState& state)
+{
+    --state.placeAgain;
+    SDL_Rect bounds{0, 0, pageWidth, pageHeight};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(state.window)), &bounds);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(state.window, &x, &y);
+    if (x != bounds.x || y != bounds.y) SDL_SetWindowPosition(state.window, bounds.x, bounds.y);
+}
+
+// One cycle, after a wake-up: the events in (the one that woke us first),
+// then the band of changed rows out.
+void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
 {
     std::array<SDL_Event, 64> events;
     SDL_PumpEvents();
@@ -250,6 +281,15 @@ void RunCycle(WindowThreadState& state)
     {
         std::lock_guard lock(screenLock);
         focusWas = focused;
+        if (wakingEvent) ApplyEvent(*wakingEvent, state);
+        int count = 0;
+        while ((count = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT, SDL_FIRSTEVENT,
+                                       SDL_LASTEVENT)) > 0)
+            for (int i = 0; i < count; ++i) ApplyEvent(events[i], state);
+        focusIs = focused;
+        // Rows changed from here on are not in this cycle's band: they must
+        // wake us again. Cleared under screenLock, as RequestPresent runs.
+        presentRequested = false;
         if (state.repaintAll || !state.surface) {
             FitViewToSurface(state);
             changedRows.fill(true);
@@ -266,11 +306,6 @@ void RunCycle(WindowThreadState& state)
             if (SDL_MUSTLOCK(state.surface)) SDL_UnlockSurface(state.surface);
         }
         changedRows.fill(false);
-        int count = 0;
-        while ((count = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT, SDL_FIRSTEVENT,
-                                       SDL_LASTEVENT)) > 0)
-            for (int i = 0; i < count; ++i) ApplyEvent(events[i], state);
-        focusIs = focused;
     }
     if (top >= 0 && state.surface) {
         const View& view = state.view;
@@ -286,13 +321,15 @@ void RunCycle(WindowThreadState& state)
         state.toggleFullScreen = false;
         ToggleFullScreen(state);
     } else if (state.placeAgain > 0) {
-        --state.placeAgain;
-        SDL_Rect bounds{0, 0, pageWidth, pageHeight};
-        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(state.window)), &bounds);
-        int x = 0, y = 0;
-        SDL_GetWindowPosition(state.window, &x, &y);
-        if (x != bounds.x || y != bounds.y) SDL_SetWindowPosition(state.window, bounds.x, bounds.y);
+        PlaceFullScreenAgain(state);
     }
+}
+
+// An empty variable counts as unset: DISPLAY= names no display.
+bool IsSet(const char* name)
+{
+    const char* value = SDL_getenv(name);
+    return value && *value;
 }
 
 bool DisplayIsMissing(std::string& reason)
@@ -312,13 +349,44 @@ bool DisplayIsMissing(std::string& reason)
     return false;
 }
 
+// Xlib calls this when the connection to the X server breaks (the server
+// died, the session ended) and ends the process if it returns. Nothing of the
+// program's is worth saving then, and exiting normally would run destructors
+// under the simulation's feet, so it says so and leaves at once.
+int ReportLostDisplay(void*)
+{
+    static const char message[] = "spektrolin: lost the connection to the display\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(1);
+}
+
+// SDL loads Xlib itself when it uses X11; the handler goes to that copy.
+// Looked up rather than linked, so the program needs no X11 library of its own.
+void EndOnLostDisplay()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_strcasecmp(driver, "x11") != 0) return;
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return;
+    using IoErrorHandler = int (*)(void*);
+    using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+    if (auto set = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(ReportLostDisplay);
+    dlclose(xlib);  // only drops the reference taken above; SDL keeps Xlib loaded
+}
+
 void WindowThreadMain(std::string title, std::promise<std::string> started)
 {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // With only an X display named, X11 is the one driver to try: if it cannot
+    // be reached, SDL's fallbacks (Wayland, invisible ones) only add noise.
+    const bool onlyX11 = IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER");
+    if (onlyX11) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        started.set_value(std::string("the video system could not start: ") + SDL_GetError());
+        started.set_value(onlyX11 ? std::string("no display is available (cannot reach DISPLAY ") +
+                                        SDL_getenv("DISPLAY") + ")"
+                                  : std::string("the video system could not start: ") + SDL_GetError());
         return;
     }
     std::string reason;
@@ -341,12 +409,19 @@ void WindowThreadMain(std::string title, std::promise<std::string> started)
     SDL_RaiseWindow(state.window);
     SDL_StartTextInput();
     SetWindowThreadPriority(true);
+    EndOnLostDisplay();
+    windowThreadRunning = true;
     started.set_value("");
 
+    RunCycle(state, nullptr);  // the first picture, before any event
     while (!stopRequested.load()) {
-        RunCycle(state);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Asleep until an event or a changed page; only while a full-screen
+        // window is being placed does it look again every 10 ms.
+        SDL_Event event;
+        const int got = state.placeAgain > 0 ? SDL_WaitEventTimeout(&event, 10) : SDL_WaitEvent(&event);
+        RunCycle(state, got ? &event : nullptr);
     }
+    windowThreadRunning = false;
     SDL_DestroyWindow(state.window);
     SDL_Quit();
 }
@@ -373,12 +448,7 @@ bool StartWindowThread(const std::string& title, std::string& failureReason)
 {
     // Without any display SDL would pick an invisible driver (and libwayland
     // complains on the way): say so plainly instead, unless a driver is named.
-    // An empty variable names no display either.
-    const auto isSet = [](const char* name) {
-        const char* value = SDL_getenv(name);
-        return value && *value;
-    };
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER")) {
         failureReason = "no display is available (DISPLAY is not set)";
         return false;
     }
@@ -395,7 +465,15 @@ bool StartWindowThread(const std::string& title, std::string& failureReason)
 void StopWindowThread()
 {
     stopRequested = true;
+    if (windowThreadRunning) WakeWindowThread();
     if (windowThread.joinable()) windowThread.join();
+}
+
+void RequestPresent()
+{
+    if (!windowThreadRunning.load(std::memory_order_relaxed) || presentRequested.load(std::memory_order_relaxed))
+        return;
+    if (!presentRequested.exchange(true)) WakeWindowThread();
 }
 
 std::string ProgramFilePath()

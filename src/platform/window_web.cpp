@@ -147,9 +147,14 @@ void SleepMilliseconds(int milliseconds)
     Yield(milliseconds);
 }
 
+void RequestPresent()
+{
+    // Presented when the program next yields.
+}
+
 void SleepUntilInput(int milliseconds)
 {
-    const double until = emscripten_get_now() + milliseconds;
+    const double until = milliseconds < 0 ? 1e300 : emscripten_get_now() + milliseconds;
     Present();
     while (emscripten_get_now() < until) {
         {

@@ -1,16 +1,24 @@
 // The window thread on Win32: the only file that talks to Windows.
 //
-// The thread creates the window and runs its message loop. A 10 ms timer
-// presents the band of changed rows of the shown page with SetDIBitsToDevice
-// (also while Windows runs a modal loop, such as when the title bar is
-// dragged); WM_PAINT repaints the whole page. Each message takes screenLock
-// only while it changes the shared state.
+// The thread creates the window and sleeps in its message loop. When the
+// simulation changes the shown page, RequestPresent posts a message and the
+// band of changed rows goes out at once with SetDIBitsToDevice (posted
+// messages also come while Windows runs a modal loop, such as when the title
+// bar is dragged); WM_PAINT repaints the whole page. No timer runs: nothing
+// wakes while nothing happens. Each message takes screenLock only while it
+// changes the shared state.
+//
+// The program is per-monitor DPI aware (its manifest says so), so Windows
+// never stretches its window into a blurry bitmap: the window opens at the
+// whole factor that suits the real pixels of its monitor, and keeps a whole
+// factor when it moves to a monitor of another DPI (WM_DPICHANGED).
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
 #include <windowsx.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -26,11 +34,15 @@
 
 namespace {
 constexpr UINT stopMessage = WM_APP + 1;
-constexpr UINT_PTR presentTimer = 1;
+constexpr UINT presentMessage = WM_APP + 2;
 const wchar_t windowClass[] = L"spektrolin";
+const DWORD windowedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 std::thread windowThread;
-HWND window = nullptr;
+std::atomic<HWND> window = nullptr;
+// A present message is on its way; cleared (under screenLock) just before
+// the changed rows are read, so a change after that posts a new one.
+std::atomic<bool> presentRequested{false};
 wchar_t pendingSurrogate = 0;
 int wheelRemainder = 0;
 bool minimised = false;
@@ -82,9 +94,64 @@ void FitView()
         view = ViewOf(client.right, client.bottom, 0);
 }
 
+// Per-monitor DPI routines of Windows 10, looked up so that the program still
+// starts on older Windows (where the system-wide DPI applies instead).
+using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+using DpiOfWindow = UINT(WINAPI*)(HWND);
+AdjustForDpi adjustWindowRectExForDpi = nullptr;
+DpiOfWindow getDpiForWindow = nullptr;
+
+void LookUpDpiRoutines()
+{
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    adjustWindowRectExForDpi = reinterpret_cast<AdjustForDpi>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "AdjustWindowRectExForDpi")));
+    getDpiForWindow = reinterpret_cast<DpiOfWindow>(reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
+}
+
+// The outer size of a window whose drawing area is the picture at `scale`,
+// with a title bar and frame as drawn at `dpi` (0: the system's).
+SIZE WindowSizeFor(int scale, UINT dpi)
+{
+    RECT frame{0, 0, pageWidth * scale, pageHeight * scale};
+    if (adjustWindowRectExForDpi && dpi)
+        adjustWindowRectExForDpi(&frame, windowedStyle, FALSE, 0, dpi);
+    else
+        AdjustWindowRect(&frame, windowedStyle, FALSE);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// The work area (without the task bar) of a monitor, in its real pixels.
+RECT WorkAreaOf(HMONITOR monitor)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    return info.rcWork;
+}
+
+// Windows moved the window to a monitor of another DPI: keep a whole factor
+// that suits that monitor, placed where Windows suggests.
+void FollowDpiChange(UINT dpi, const RECT& suggested)
+{
+    const HWND hwnd = window.load();
+    if (fullScreen) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& area = monitor.rcMonitor;
+        SetWindowPos(hwnd, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    const RECT work = WorkAreaOf(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
+    windowScale = WindowScaleFor(work.right - work.left, work.bottom - work.top);
+    const SIZE size = WindowSizeFor(windowScale, dpi);
+    SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void ToggleFullScreen()
 {
-    const DWORD windowedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     fullScreen = !fullScreen;
     if (fullScreen) {
         windowedPlacement.length = sizeof windowedPlacement;
@@ -97,7 +164,7 @@ void ToggleFullScreen()
                      monitor.rcMonitor.right - monitor.rcMonitor.left, monitor.rcMonitor.bottom - monitor.rcMonitor.top,
                      SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     } else {
-        SetWindowLongPtrW(window, GWL_STYLE, windowedStyle | WS_VISIBLE);
+        SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(windowedStyle | WS_VISIBLE));
         SetWindowPlacement(window, &windowedPlacement);
         SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     }
@@ -109,6 +176,7 @@ void PresentChangedRows()
     HDC dc = GetDC(window);
     {
         std::lock_guard lock(screenLock);
+        presentRequested = false;
         int top = -1;
         int bottom = -1;
         for (int y = 0; y < pageHeight; ++y) {
@@ -212,7 +280,8 @@ void SetActive(bool active)
 LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_TIMER: PresentChangedRows(); return 0;
+    case presentMessage: PresentChangedRows(); return 0;
+    case WM_DPICHANGED: FollowDpiChange(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
@@ -296,19 +365,24 @@ void WindowThreadMain(std::wstring title, std::promise<std::string> started)
     RegisterClassExW(&windowClassInfo);
 
     // A fixed drawing area of 640 x 480 (enlarged by a whole factor on large
-    // desktops): no sizing border, no maximise box.
-    RECT desktop;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
+    // desktops, counted in the real pixels of the monitor under the pointer,
+    // where the learner started it): no sizing border, no maximise box.
+    LookUpDpiRoutines();
+    POINT pointer{0, 0};
+    GetCursorPos(&pointer);
+    const HMONITOR monitor = MonitorFromPoint(pointer, MONITOR_DEFAULTTOPRIMARY);
+    const RECT desktop = WorkAreaOf(monitor);
     windowScale = WindowScaleFor(desktop.right - desktop.left, desktop.bottom - desktop.top);
-    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    RECT frame{0, 0, pageWidth * windowScale, pageHeight * windowScale};
-    AdjustWindowRect(&frame, style, FALSE);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int x = desktop.left + (desktop.right - desktop.left - width) / 2;
-    const int y = desktop.top + (desktop.bottom - desktop.top - height) / 2;
-    window = CreateWindowExW(0, windowClass, title.c_str(), style, x, y, width, height, nullptr, nullptr, instance,
-                             nullptr);
+    // Created at its picture size first; the frame is then sized for the DPI
+    // of the monitor it is on, which only the window itself can tell.
+    window = CreateWindowExW(0, windowClass, title.c_str(), windowedStyle, desktop.left, desktop.top,
+                             pageWidth * windowScale, pageHeight * windowScale, nullptr, nullptr, instance, nullptr);
+    if (window) {
+        const SIZE size = WindowSizeFor(windowScale, getDpiForWindow ? getDpiForWindow(window) : 0);
+        const int x = desktop.left + (desktop.right - desktop.left - size.cx) / 2;
+        const int y = desktop.top + (desktop.bottom - desktop.top - size.cy) / 2;
+        SetWindowPos(window, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     if (!window) {
         started.set_value("the window could not be created (error " + std::to_string(GetLastError()) + ")");
         return;
@@ -316,7 +390,6 @@ void WindowThreadMain(std::wstring title, std::promise<std::string> started)
     FitView();
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
-    SetTimer(window, presentTimer, 10, nullptr);
     started.set_value("");
 
     MSG message;
@@ -341,6 +414,14 @@ bool StartWindowThread(const std::string& title, std::string& failureReason)
     MessageBoxW(nullptr, Widen("spektrolin cannot open its window: " + failureReason).c_str(), L"spektrolin",
                 MB_ICONERROR | MB_OK);
     return false;
+}
+
+void RequestPresent()
+{
+    // Called under screenLock; posting never waits for the window thread.
+    if (presentRequested.load(std::memory_order_relaxed)) return;
+    const HWND hwnd = window.load();
+    if (hwnd && !presentRequested.exchange(true)) PostMessageW(hwnd, presentMessage, 0, 0);
 }
 
 void StopWindowThread()

@@ -47,6 +47,7 @@ void SetPages(int work, int shown)
         std::lock_guard lock(screenLock);
         shownPage = shown;
         changedRows.fill(true);
+        RequestPresent();
     }
 }
 
@@ -62,6 +63,7 @@ int CopyPage(int source, int destination)
         std::lock_guard lock(screenLock);
         std::memcpy(pages[destination], pages[source], pageBytes);
         changedRows.fill(true);
+        RequestPresent();
     } else {
         std::memcpy(pages[destination], pages[source], pageBytes);
     }

@@ -41,7 +41,8 @@ int ReadMouse(int& x, int& y, int& wheel, int& buttons, int& clip);
 void Pause(int milliseconds);
 
 // Gives up the processor until a key or a mouse button changes, or until the
-// given time has passed: an idle polling loop calls this instead of spinning.
+// given time has passed (a negative time: until input, however long): an idle
+// polling loop calls this instead of spinning.
 void WaitForInput(int milliseconds);
 
 // Closes the window, releases the pages and ends the program with status.

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "screen/screen.h"
+#include "platform/window.h"
 
 inline std::mutex screenLock;
 
@@ -82,4 +83,5 @@ inline void MarkWrittenRows(int top, int bottom)
 {
     if (workPage != shownPage || top > bottom) return;
     for (int y = top; y <= bottom; ++y) changedRows[y] = true;
+    RequestPresent();
 }

@@ -8,8 +8,9 @@
 #include "simulation/state.h"
 
 namespace {
-// An idle loop sleeps until input arrives, but never longer than this.
-constexpr int idleWaitLimit = 50;
+// An idle loop sleeps until input arrives (a key, a button, the close
+// request, a change of focus), however long that takes.
+constexpr int idleWaitLimit = -1;
 
 const std::string closeRequest = "\xFFk";
 
