@@ -5,6 +5,10 @@ const char* __asan_default_options() { return "detect_leaks=1:exitcode=66"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 const char* __tsan_default_options() { return "halt_on_error=1:exitcode=66:second_deadlock_stack=1"; }
 
+// The list of suppressions used would follow the program's own last line on
+// standard error, which tests read.
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 // SDL's D-Bus connection (screen saver, input methods) and Xlib's caches.
 const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2-2.0.so\n"; }
 

@@ -5,7 +5,6 @@
 #include "drawing/draw.h"
 #include "screen/input.h"
 #include "drawing/text.h"
-#include "platform/view.h"
 #include "platform/window.h"
 #include "pages_fixture.h"
 
@@ -269,41 +268,3 @@ TEST_F(Screen, DrawingOnTheShownPageMarksTheBandItWrote)
         EXPECT_EQ(changedRows[y], (y >= 40 && y <= 60) || (y >= 304 && y <= 319)) << y;
 }
 
-TEST(View, WindowsOpenAtTheLargestFactorWithinNinetyPercentOfTheDesktop)
-{
-    struct Case {
-        int width, height, scale;
-    };
-    for (const Case c : {Case{1024, 768, 1}, Case{1280, 1024, 1}, Case{1920, 1080, 2}, Case{2560, 1440, 2},
-                         Case{3840, 2160, 4}, Case{800, 600, 1}, Case{640, 480, 1}})
-        EXPECT_EQ(WindowScaleFor(c.width, c.height), c.scale) << c.width << " x " << c.height;
-}
-
-TEST(View, FullScreensShowThePageCentredAndPointsMapBack)
-{
-    const View view = ViewOf(1920, 1080, 0);
-    EXPECT_EQ(view.scale, 2);
-    EXPECT_EQ(view.left, 320);
-    EXPECT_EQ(view.top, 60);
-    int x, y;
-    PagePointOf(view, 320, 60, x, y);
-    EXPECT_EQ(x, 0);
-    EXPECT_EQ(y, 0);
-    PagePointOf(view, 320 + 2 * 209 + 1, 60 + 2 * 465 + 1, x, y);
-    EXPECT_EQ(x, 209);
-    EXPECT_EQ(y, 465);
-    PagePointOf(view, 319, 59, x, y);
-    EXPECT_EQ(x, -1) << "left of the picture is off the page";
-    EXPECT_EQ(y, -1);
-
-    std::vector<Colour> page(pageWidth * pageHeight);
-    for (std::size_t i = 0; i < page.size(); ++i) page[i] = static_cast<Colour>(i);
-    std::vector<Colour> screen(1920 * 1080, 0xFF000000);
-    ScalePageRows(page.data(), 0, pageHeight - 1, view, reinterpret_cast<std::uint8_t*>(screen.data()), 1920 * 4);
-    for (int sy = 0; sy < 1080; sy += 7)
-        for (int sx = 0; sx < 1920; sx += 5) {
-            PagePointOf(view, sx, sy, x, y);
-            const bool onPage = x >= 0 && x < pageWidth && y >= 0 && y < pageHeight;
-            ASSERT_EQ(screen[sy * 1920 + sx], onPage ? page[y * pageWidth + x] : 0xFF000000u) << sx << "," << sy;
-        }
-}

@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "frames.h"
+#include "platform/view.h"
+#include "sharp_reference.h"
 #include "x11_session.h"
 
 namespace {
@@ -235,35 +237,62 @@ TEST(ScaledWindow, OnA1920By1080ScreenTheWindowOpensTwiceAsLarge)
     EXPECT_EQ(Differences(s.session.WaitForPicture(s.window, moved), moved), 0);
 }
 
-TEST(ScaledWindow, F11ShowsThePictureOnTheWholeScreenAndStillReachesTheProgram)
+// Waits until the window shows `page` as the scaling rule says for a picture
+// width x height at (left, top); returns the pixels that still break the rule.
+int WaitForScaledPicture(X11Session& session, unsigned long window, const RgbPicture& page, int screenWidth,
+                         int screenHeight, const View& view)
 {
-    ScaledSession s(1920, 1080, true);
-    ASSERT_NE(s.window, 0ul);
-    s.session.Xdotool("windowfocus --sync " + std::to_string(s.window));
-    const RgbPicture first = Enlarged(FirstFrame(), 2, 1280, 960, 0, 0);
-    ASSERT_EQ(Differences(s.session.WaitForPicture(s.window, first), first), 0);
+    const SharpReference reference =
+        SharpReferenceOf(page, view.width, view.height, screenWidth, screenHeight, view.left, view.top);
+    int breaches = -1;
+    for (int attempt = 0; attempt < 100 && breaches != 0; ++attempt) {
+        if (attempt) SleepMs(50);
+        breaches = RuleBreaches(session.Screenshot(window, screenWidth, screenHeight), reference);
+    }
+    return breaches;
+}
 
-    // The info panel stays until a key arrives: F11 removes it, so it reached the program.
-    s.session.Xdotool("mousemove --window " + std::to_string(s.window) + " 313 931 click 1");
-    SleepMs(300);
-    s.session.Xdotool("key F11");
-    SleepMs(1000);
-    int x, y, width, height;
-    s.session.WindowPosition(s.window, x, y, width, height);
-    EXPECT_EQ(width, 1920);
-    EXPECT_EQ(height, 1080);
-    const RgbPicture full = Enlarged(LaterFrame(200, 120, 80), 2, 1920, 1080, 320, 60);
-    EXPECT_EQ(Differences(s.session.WaitForPicture(s.window, full), full), 0) << "2 x, centred on black, no panel";
+// F11 on the screens of classrooms: the picture fills the limiting side,
+// scaled by the rule, and the buttons are hit where they are seen.
+TEST(ScaledWindow, F11FillsTheScreenAtAFractionalScaleAndButtonsStillHit)
+{
+    struct Case {
+        int screenWidth, screenHeight;
+        View picture;  // the expected place and size
+    };
+    for (const Case c : {Case{1280, 800, {1067, 800, 106, 0}}, Case{1024, 768, {1024, 768, 0, 0}},
+                         Case{1920, 1080, {1440, 1080, 240, 0}}}) {
+        SCOPED_TRACE(std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight));
+        ScaledSession s(c.screenWidth, c.screenHeight, c.screenWidth == 1920);
+        ASSERT_NE(s.window, 0ul);
+        s.session.Xdotool("windowfocus --sync " + std::to_string(s.window));
+        const int k = WindowScaleFor(c.screenWidth, c.screenHeight);
+        const RgbPicture first = Enlarged(FirstFrame(), k, 640 * k, 480 * k, 0, 0);
+        ASSERT_EQ(Differences(s.session.WaitForPicture(s.window, first), first), 0) << "the window at " << k << "x";
 
-    // A click on the scaled button in the full-screen view.
-    s.session.Xdotool("mousemove --window " + std::to_string(s.window) + " 739 991 click 1");
-    const RgbPicture moved = Enlarged(LaterFrame(200, 120, 82), 2, 1920, 1080, 320, 60);
-    EXPECT_EQ(Differences(s.session.WaitForPicture(s.window, moved), moved), 0);
+        s.session.Xdotool("key F11");
+        SleepMs(1000);
+        int x, y, width, height;
+        s.session.WindowPosition(s.window, x, y, width, height);
+        ASSERT_EQ(width, c.screenWidth);
+        ASSERT_EQ(height, c.screenHeight);
+        // F11 reached the program as a key too, so the loop drew its later frame.
+        EXPECT_EQ(WaitForScaledPicture(s.session, s.window, LaterFrame(200, 120, 80), width, height, c.picture), 0)
+            << "the whole screen, " << c.picture.width << " x " << c.picture.height;
 
-    s.session.Xdotool("key F11");
-    SleepMs(1000);
-    s.session.WindowPosition(s.window, x, y, width, height);
-    EXPECT_EQ(width, 1280) << "F11 again returns to the window";
+        // A click in the middle of the scaled "Gegenstand ->" button (page 209, 465).
+        const int clickX = c.picture.left + static_cast<int>((209 + 0.5) * c.picture.width / 640);
+        const int clickY = c.picture.top + static_cast<int>((465 + 0.5) * c.picture.height / 480);
+        s.session.Xdotool("mousemove --window " + std::to_string(s.window) + " " + std::to_string(clickX) + " " +
+                          std::to_string(clickY) + " click 1");
+        EXPECT_EQ(WaitForScaledPicture(s.session, s.window, LaterFrame(200, 120, 82), width, height, c.picture), 0)
+            << "after a click on the tree's right button";
+
+        s.session.Xdotool("key F11");
+        SleepMs(1000);
+        s.session.WindowPosition(s.window, x, y, width, height);
+        EXPECT_EQ(width, 640 * k) << "F11 again returns to the window";
+    }
 }
 
 // The program as the Debian package installs it (SPEKTROLIN_INSTALLED_PROGRAM

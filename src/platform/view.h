@@ -1,6 +1,22 @@
-// How the 640 x 480 page is shown in a window or on a whole screen that is
-// larger: enlarged by a whole factor, pixel for pixel (nearest neighbour),
-// centred. Shared by the desktop window layers; pure, so it is tested alone.
+// How the 640 x 480 page is shown on a larger target (a window, a whole
+// screen, a canvas of device pixels): enlarged and centred. Shared by every
+// platform file; pure, so it is tested alone.
+//
+// A window opens at a whole factor (WholeFactorView): every page pixel is a
+// k x k block. A whole screen or a browser page is filled as far as the
+// aspect allows (FittedView), often at a fractional scale such as 1.6; there
+// the picture is scaled "sharp bilinear": each page pixel covers an s x s
+// square of target pixels, a target pixel wholly inside one page pixel has
+// exactly its colour, and only a target pixel that straddles the border of
+// page pixels is a blend of them, weighted by the area each covers. So every
+// line keeps one width and nothing is blurred; at whole factors the result is
+// the plain enlargement.
+//
+// Usage: view = FittedView(screenWidth, screenHeight); then, for the changed
+// page rows top..bottom, ScalePageRows(page, top, bottom, view, pixels, pitch)
+// and present target rows view.top + first .. view.top + last from
+// TargetRowsOf(view, top, bottom, first, last). Pointer positions go back
+// through PagePointOf.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +24,9 @@
 #include "screen/screen.h"
 
 struct View {
-    int scale = 1;  // each page pixel is a scale x scale block
-    int left = 0;   // where the page's left edge lies in the window
+    int width = pageWidth;  // the picture's size on the target, in target pixels
+    int height = pageHeight;
+    int left = 0;  // where the picture's top-left corner lies on the target
     int top = 0;
 };
 
@@ -17,13 +34,28 @@ struct View {
 // stay within 90 % of the desktop's usable width and height; at least 1.
 int WindowScaleFor(int usableWidth, int usableHeight);
 
-// The view of a width x height area: the given scale, or with scale 0 the
-// largest that fits (at least 1); centred.
-View ViewOf(int width, int height, int scale);
+// The picture at the whole factor `scale`, centred on a width x height area.
+View WholeFactorView(int width, int height, int scale);
 
-// A window pixel as a page pixel; points off the page come out off it.
-void PagePointOf(const View& view, int windowX, int windowY, int& pageX, int& pageY);
+// The picture as large as a width x height area allows with its aspect kept
+// (the limiting side filled exactly, the other rounded to whole pixels),
+// never below 1:1, centred.
+View FittedView(int width, int height);
 
-// Page rows top..bottom, enlarged, into 32-bit pixels of a target whose rows
-// are `pitch` bytes apart and which is at least as large as the view.
+// The whole factor of a view, or 0 when its scale is fractional.
+int WholeFactorOf(const View& view);
+
+// A target pixel as a page pixel; points off the picture come out off the
+// page (negative, or 640 / 480 and beyond).
+void PagePointOf(const View& view, int targetX, int targetY, int& pageX, int& pageY);
+
+// The picture's rows first..last (counted from its top edge) that show page
+// rows top..bottom, including rows blended with a neighbouring page row.
+void TargetRowsOf(const View& view, int top, int bottom, int& first, int& last);
+
+// Draws the picture's rows that show page rows top..bottom (as TargetRowsOf
+// gives them) into 32-bit pixels of a target whose rows are `pitch` bytes
+// apart, at the view's place. The target holds at least view.left + width
+// columns and view.top + height rows. Allocates nothing once a view's column
+// table is made (the first call for a new width); not for two threads at once.
 void ScalePageRows(const Colour* page, int top, int bottom, const View& view, std::uint8_t* target, int pitch);

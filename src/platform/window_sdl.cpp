@@ -110,7 +110,8 @@ struct WindowThreadState {
     bool toggleFullScreen = false;
     int placeAgain = 0;  // cycles left in which a full-screen window is put back at the origin
     View view;
-    std::vector<Colour> scaledRows;  // for surfaces of another pixel format
+    bool updateWholeWindow = true;      // the black around the picture is new too
+    std::vector<Colour> scaledPicture;  // for surfaces of another pixel format
 };
 
 void SetWindowThreadPriority(bool raised)
@@ -190,42 +191,49 @@ void ApplyEvent(const SDL_Event& event, WindowThreadState& state)
     }
 }
 
-// Copies rows top..bottom of the shown page into the window surface,
-// enlarged as the view says.
-void CopyRowsToSurface(WindowThreadState& state, int top, int bottom)
+// Draws the picture's rows that show page rows top..bottom into the window
+// surface, as the view scales them; returns them as target rows first..last.
+void CopyRowsToSurface(WindowThreadState& state, int top, int bottom, int& first, int& last)
 {
     SDL_Surface* surface = state.surface;
     const View& view = state.view;
+    TargetRowsOf(view, top, bottom, first, last);
     const Uint32 format = surface->format->format;
     if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
         ScalePageRows(pages[shownPage], top, bottom, view, static_cast<std::uint8_t*>(surface->pixels), surface->pitch);
         return;
     }
-    // Another format: enlarge into our own rows, then let SDL convert them.
-    const int width = pageWidth * view.scale;
-    const int rowsPerPageRow = view.scale;
-    for (int y = top; y <= bottom; ++y) {
-        const View rowView{view.scale, 0, -y * view.scale};
-        ScalePageRows(pages[shownPage], y, y, rowView, reinterpret_cast<std::uint8_t*>(state.scaledRows.data()),
-                      width * 4);
-        auto* target = static_cast<std::uint8_t*>(surface->pixels) +
-                       static_cast<std::ptrdiff_t>(view.top + y * view.scale) * surface->pitch +
-                       view.left * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(width, rowsPerPageRow, SDL_PIXELFORMAT_ARGB8888, state.scaledRows.data(), width * 4, format,
-                          target, surface->pitch);
-    }
+    // Another format: scale into our own picture, then let SDL convert the rows.
+    const View own{view.width, view.height, 0, 0};
+    ScalePageRows(pages[shownPage], top, bottom, own, reinterpret_cast<std::uint8_t*>(state.scaledPicture.data()),
+                  view.width * 4);
+    auto* targetRow = static_cast<std::uint8_t*>(surface->pixels) +
+                      static_cast<std::ptrdiff_t>(view.top + first) * surface->pitch +
+                      view.left * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(view.width, last - first + 1, SDL_PIXELFORMAT_ARGB8888,
+                      state.scaledPicture.data() + static_cast<std::ptrdiff_t>(first) * view.width, view.width * 4,
+                      format, targetRow, surface->pitch);
 }
 
-// Takes the (possibly new) window surface and fits the view to it.
+// Takes the (possibly new) window surface and fits the view to it: a window
+// shows a whole factor, the whole screen as much as it can hold.
 void FitViewToSurface(WindowThreadState& state)
 {
     state.surface = SDL_GetWindowSurface(state.window);
     if (!state.surface) return;
-    state.view = ViewOf(state.surface->w, state.surface->h, state.fullScreen ? 0 : state.windowScale);
-    if (state.view.scale * pageWidth > state.surface->w || state.view.scale * pageHeight > state.surface->h)
-        state.view = ViewOf(state.surface->w, state.surface->h, 0);
-    state.scaledRows.assign(static_cast<std::size_t>(pageWidth) * state.view.scale * state.view.scale, 0);
+    const int width = state.surface->w;
+    const int height = state.surface->h;
+    if (state.fullScreen) {
+        state.view = FittedView(width, height);
+    } else {
+        const int fits = std::max(1, std::min(width / pageWidth, height / pageHeight));
+        state.view = WholeFactorView(width, height, std::min(state.windowScale, fits));
+    }
+    const Uint32 format = state.surface->format->format;
+    const bool converted = format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888;
+    state.scaledPicture.assign(converted ? static_cast<std::size_t>(state.view.width) * state.view.height : 0, 0);
     SDL_FillRect(state.surface, nullptr, SDL_MapRGB(state.surface->format, 0, 0, 0));  // black around the picture
+    state.updateWholeWindow = true;
 }
 
 // The whole screen is a borderless window over the whole display rather than
@@ -276,6 +284,8 @@ void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
     SDL_PumpEvents();
     int top = -1;
     int bottom = -1;
+    int first = 0;
+    int last = 0;
     bool focusWas = false;
     bool focusIs = false;
     {
@@ -302,17 +312,19 @@ void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
         }
         if (top >= 0 && state.surface) {
             if (SDL_MUSTLOCK(state.surface)) SDL_LockSurface(state.surface);
-            CopyRowsToSurface(state, top, bottom);
+            CopyRowsToSurface(state, top, bottom, first, last);
             if (SDL_MUSTLOCK(state.surface)) SDL_UnlockSurface(state.surface);
         }
         changedRows.fill(false);
     }
     if (top >= 0 && state.surface) {
         const View& view = state.view;
-        if (view.left > 0 || view.top > 0) {
-            SDL_UpdateWindowSurface(state.window);  // the black border too
+        if (state.updateWholeWindow) {
+            SDL_UpdateWindowSurface(state.window);
+            state.updateWholeWindow = false;
         } else {
-            const SDL_Rect band{0, top * view.scale, pageWidth * view.scale, (bottom - top + 1) * view.scale};
+            const SDL_Rect band{std::max(0, view.left), view.top + first, std::min(view.width, state.surface->w),
+                                last - first + 1};
             SDL_UpdateWindowSurfaceRects(state.window, &band, 1);
         }
     }

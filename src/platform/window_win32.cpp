@@ -18,12 +18,14 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "screen/cp437.h"
 #include "screen/input.h"
@@ -54,6 +56,7 @@ int windowScale = 1;
 bool fullScreen = false;
 WINDOWPLACEMENT windowedPlacement{};
 View view;
+std::vector<Colour> scaledPicture;  // the scaled picture, unless shown 1:1
 
 void Queue(std::int32_t code)
 {
@@ -65,33 +68,46 @@ void Queue(std::int32_t code)
     }
 }
 
+// Presents the picture's rows that show page rows top..bottom, scaled by the
+// shared scaler into our own picture unless the view is 1:1.
 void PresentRows(HDC dc, int top, int bottom)
 {
-    const int rows = bottom - top + 1;
+    int first = top;
+    int last = bottom;
+    const Colour* rows = PageRow(shownPage, top);
+    if (WholeFactorOf(view) != 1) {
+        const View own{view.width, view.height, 0, 0};
+        ScalePageRows(pages[shownPage], top, bottom, own, reinterpret_cast<std::uint8_t*>(scaledPicture.data()),
+                      view.width * 4);
+        TargetRowsOf(view, top, bottom, first, last);
+        rows = scaledPicture.data() + static_cast<std::ptrdiff_t>(first) * view.width;
+    }
+    const int count = last - first + 1;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = pageWidth;
-    info.bmiHeader.biHeight = -rows;  // top-down rows, as in the page
+    info.bmiHeader.biWidth = view.width;
+    info.bmiHeader.biHeight = -count;  // top-down rows, as in the page
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    if (view.scale == 1) {
-        SetDIBitsToDevice(dc, view.left, view.top + top, pageWidth, static_cast<DWORD>(rows), 0, 0, 0,
-                          static_cast<UINT>(rows), PageRow(shownPage, top), &info, DIB_RGB_COLORS);
-        return;
-    }
-    SetStretchBltMode(dc, COLORONCOLOR);  // whole pixels, no smoothing
-    StretchDIBits(dc, view.left, view.top + top * view.scale, pageWidth * view.scale, rows * view.scale, 0, 0,
-                  pageWidth, rows, PageRow(shownPage, top), &info, DIB_RGB_COLORS, SRCCOPY);
+    SetDIBitsToDevice(dc, view.left, view.top + first, static_cast<DWORD>(view.width), static_cast<DWORD>(count), 0, 0,
+                      0, static_cast<UINT>(count), rows, &info, DIB_RGB_COLORS);
 }
 
+// A window shows a whole factor, the whole screen as much as it can hold.
 void FitView()
 {
     RECT client;
     GetClientRect(window, &client);
-    view = ViewOf(client.right, client.bottom, fullScreen ? 0 : windowScale);
-    if (view.scale * pageWidth > client.right || view.scale * pageHeight > client.bottom)
-        view = ViewOf(client.right, client.bottom, 0);
+    const int width = client.right;
+    const int height = client.bottom;
+    if (fullScreen) {
+        view = FittedView(width, height);
+    } else {
+        const int fits = std::max(1, std::min(width / pageWidth, height / pageHeight));
+        view = WholeFactorView(width, height, std::min(windowScale, fits));
+    }
+    scaledPicture.assign(WholeFactorOf(view) == 1 ? 0 : static_cast<std::size_t>(view.width) * view.height, 0);
 }
 
 // Per-monitor DPI routines of Windows 10, looked up so that the program still
