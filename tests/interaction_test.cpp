@@ -6,6 +6,7 @@
 #include "drawing/font.h"
 #include "screen/input.h"
 #include "pages_fixture.h"
+#include "screen/spoken.h"
 #include "simulation/info_panel.h"
 #include "simulation/interaction.h"
 #include "simulation/panel.h"
@@ -312,4 +313,48 @@ TEST_F(Interaction, InfoPanelIsDrawnOnTheShownPageAndGoesWithTheNextFrame)
     RunInteractionPass(locals);  // reads the key that cut the wait short
     EXPECT_NE(Pixel(3, 100, 100), 0x000000FFu);
     EXPECT_EQ(Pixel(3, 101, 101), Pixel(2, 101, 101));
+}
+
+// What a screen reader is told: the nine buttons by name and place, the four
+// values after every frame, and the info panel's text while it shows.
+TEST_F(Interaction, ScreenReadersHearTheButtonsTheValuesAndTheInfoPanel)
+{
+    const struct {
+        const char* name;
+        int x, width;
+    } expected[] = {
+        {"Hinweis anzeigen", 150, 16},  {"Gegenstand nach links", 174, 20}, {"Gegenstand nach rechts", 199, 20},
+        {"Gegenstand kleiner", 224, 18}, {"Gegenstand größer", 247, 18},   {"Kamera kürzer", 280, 20},
+        {"Kamera länger", 305, 20},     {"Startwerte", 340, 90},          {"Ende", 440, 50},
+    };
+    ASSERT_EQ(spokenButtons.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(spokenButtons[i].name, expected[i].name);
+        EXPECT_EQ(spokenButtons[i].x, expected[i].x) << expected[i].name;
+        EXPECT_EQ(spokenButtons[i].width, expected[i].width) << expected[i].name;
+        EXPECT_EQ(spokenButtons[i].y, 456) << expected[i].name;
+        EXPECT_EQ(spokenButtons[i].height, 20) << expected[i].name;
+    }
+    EXPECT_EQ(spokenStatus,
+              "Gegenstandsweite g = 300 cm, Bildweite b = 200 cm, Gegenstandsgröße G = 120 cm, Bildgröße B = 80 cm");
+
+    // "k" makes the tree smaller: B = 200 * 119 / 300 = 79.3 is shown as 79.
+    InteractionLocals locals;
+    ApplyKey("k", locals);
+    RecomposeFrame();
+    EXPECT_EQ(spokenStatus,
+              "Gegenstandsweite g = 300 cm, Bildweite b = 200 cm, Gegenstandsgröße G = 119 cm, Bildgröße B = 79 cm");
+
+    {
+        std::lock_guard lock(screenLock);
+        keyArrived = true;  // ends the panel's pause at once
+    }
+    ShowInfoPanel();
+    EXPECT_NE(spokenPanel.find("Die Simulation zeigt, wie die Bildgröße B des Spektrolinbildes von - der "
+                               "Gegenstandsgröße G - der Gegenstandsweite g und - der Bildweite b abhängt"),
+              std::string::npos)
+        << spokenPanel;
+    EXPECT_NE(spokenPanel.find("Finde den gesetzmäßigen Zusammenhang!"), std::string::npos) << spokenPanel;
+    RecomposeFrame();
+    EXPECT_EQ(spokenPanel, "") << "the next frame removes the panel";
 }

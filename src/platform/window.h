@@ -32,6 +32,12 @@ void SleepUntilInput(int milliseconds);
 // presents and takes its events here now and then.
 void PollWindowSystem();
 
+// New words for screen readers (screen/spoken.h) to pass on; platforms
+// without an accessibility layer do nothing.
+void PublishSpokenButtons();
+void PublishSpokenStatus();
+void PublishSpokenPanel();
+
 // The path of the running program file, for the window title.
 std::string ProgramFilePath();
 

@@ -488,6 +488,11 @@ void RequestPresent()
     if (!presentRequested.exchange(true)) WakeWindowThread();
 }
 
+// The desktop window has no accessibility layer of its own yet.
+void PublishSpokenButtons() {}
+void PublishSpokenStatus() {}
+void PublishSpokenPanel() {}
+
 std::string ProgramFilePath()
 {
     std::error_code error;

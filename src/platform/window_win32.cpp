@@ -448,6 +448,11 @@ void StopWindowThread()
     keyEcho = nullptr;
 }
 
+// The desktop window has no accessibility layer of its own yet.
+void PublishSpokenButtons() {}
+void PublishSpokenStatus() {}
+void PublishSpokenPanel() {}
+
 std::string ProgramFilePath()
 {
     wchar_t path[MAX_PATH];

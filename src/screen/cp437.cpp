@@ -60,3 +60,23 @@ void AppendCp437FromUtf8(std::string_view utf8, std::vector<std::uint8_t>& bytes
         if (byte >= 0) bytes.push_back(static_cast<std::uint8_t>(byte));
     }
 }
+
+std::string Utf8FromCp437(std::string_view bytes)
+{
+    std::string utf8;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        const char32_t codePoint = value < 0x80 ? value : upperHalf[value - 0x80];
+        if (codePoint < 0x80) {
+            utf8 += static_cast<char>(codePoint);
+        } else if (codePoint < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (codePoint >> 6));
+            utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (codePoint >> 12));
+            utf8 += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
+        }
+    }
+    return utf8;
+}

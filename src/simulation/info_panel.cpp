@@ -1,7 +1,11 @@
 #include "simulation/info_panel.h"
 
+#include <string>
+
 #include "drawing/draw.h"
 #include "drawing/text.h"
+#include "screen/cp437.h"
+#include "screen/spoken.h"
 #include "simulation/state.h"
 
 // Code page 437 bytes: 0x94 is "ö", 0xE1 "ß", 0x84 "ä".
@@ -39,9 +43,16 @@ void ShowInfoPanel()
     DrawLine(100, 100, 380, 240, panelBlue, boxOutlineShape, solidStyle, secondPointRelative);
     DrawLine(101, 101, 378, 238, panelYellow, filledBoxShape, solidStyle, secondPointRelative);
     SetTextColours(panelBlue, panelYellow);
+    std::string spoken;
     for (const PanelLine& line : panelLines) {
         LocateText(line.row, line.column);
         PrintText(line.text);
+        // One sentence flow: the lines' own leading and trailing blanks go.
+        std::string text = Utf8FromCp437(line.text);
+        text.erase(0, text.find_first_not_of(' '));
+        text.erase(text.find_last_not_of(' ') + 1);
+        spoken += (spoken.empty() ? "" : " ") + text;
     }
+    SayPanel(spoken);
     Pause(1000);
 }

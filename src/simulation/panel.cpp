@@ -3,6 +3,7 @@
 
 #include "drawing/draw.h"
 #include "drawing/text.h"
+#include "screen/spoken.h"
 #include "simulation/state.h"
 #include "simulation/text_block.h"
 
@@ -88,6 +89,29 @@ void DrawControlPanel()
     StampPanelLabel(buttonLayout[infoButton].x + 2, buttonRowY + 3, "i");
 
     DrawButtonFor(resetButton, 220, 220, 220, "Startwerte");
+    NameButtons();
+}
+
+void NameButtons()
+{
+    // In the panel's order, from left to right, named for what they do.
+    const struct {
+        Button button;
+        const char* name;
+    } named[] = {
+        {infoButton, "Hinweis anzeigen"},
+        {objectLeft, "Gegenstand nach links"},
+        {objectRight, "Gegenstand nach rechts"},
+        {objectSmaller, "Gegenstand kleiner"},
+        {objectLarger, "Gegenstand größer"},
+        {cameraShorter, "Kamera kürzer"},
+        {cameraLonger, "Kamera länger"},
+        {resetButton, "Startwerte"},
+        {endButton, "Ende"},
+    };
+    int index = 0;
+    for (const auto& [button, name] : named)
+        NameButton(index++, buttonLayout[button].x, buttonRowY, buttonLayout[button].width, 20, name);
 }
 
 void StampPanelLabel(int x, int y, std::string_view text)

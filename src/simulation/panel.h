@@ -33,6 +33,8 @@ inline std::array<ButtonPlace, buttonTotal> buttonLayout{};
 // Builds page 0 and sets the button layout; page 3 becomes the shown page.
 void DrawBackdrop();
 void DrawControlPanel();
+// Tells screen readers each button's place and what it does.
+void NameButtons();
 
 // Near-black text whose glyph pixels alone land on page 0.
 void StampPanelLabel(int x, int y, std::string_view text);
