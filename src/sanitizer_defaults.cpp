@@ -3,7 +3,8 @@
 extern "C" {
 const char* __asan_default_options() { return "detect_leaks=1:exitcode=66"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
-const char* __tsan_default_options() { return "halt_on_error=1:exitcode=66:second_deadlock_stack=1"; }
+// No second of sleep at exit: a program that ends at once must be seen to.
+const char* __tsan_default_options() { return "halt_on_error=1:exitcode=66:second_deadlock_stack=1:atexit_sleep_ms=0"; }
 
 // The list of suppressions used would follow the program's own last line on
 // standard error, which tests read.

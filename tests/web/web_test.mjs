@@ -1,37 +1,21 @@
 // Opens build-web/spektrolin.html from file:// in Debian's headless Chromium
-// and uses it as a learner would, comparing the canvas with the frames the
-// desktop build draws for the same states.
+// and uses it as a learner would: with a mouse, with fingers on a tablet, with
+// the keyboard alone and with a screen reader's view of the page; and checks
+// the canvas against the frames the desktop build draws.
 //
 // Usage: node web_test.mjs PAGE.html FRAMES_TOOL
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, statSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { readFileSync, statSync } from "node:fs";
+import { createRequire } from "node:module";
+import { resolve } from "node:path";
 import { inflateSync } from "node:zlib";
 import { chromium } from "playwright-core";
+import { CssPointOf, DrawFrames, RunPixelScenario, WaitForFrame, breachesInPage } from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
 const pagePath = resolve(page_);
-const frameDirectory = mkdtempSync(join(tmpdir(), "spektrolin-frames-"));
-
-// The frames, drawn by the desktop build's own code.
-const states = ["first", "200,120,82", "200,120,80", "200,120,78", "200,122,78", "200,121,78", "198,121,78"];
-execFileSync(framesTool, [frameDirectory, ...states]);
-
-// Reads what the frames tool writes: 8-bit RGB, filter 0 on every row.
-function ReadFrame(state) {
-  const file = readFileSync(join(frameDirectory, (state === "first" ? state : state.replaceAll(",", "_")) + ".png"));
-  const chunks = [];
-  for (let at = 8; at < file.length;) {
-    const length = file.readUInt32BE(at);
-    if (file.toString("latin1", at + 4, at + 8) === "IDAT") chunks.push(file.subarray(at + 8, at + 8 + length));
-    at += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(chunks));
-  const rgb = Buffer.alloc(640 * 480 * 3);
-  for (let y = 0; y < 480; ++y) raw.copy(rgb, y * 1920, y * 1921 + 1, y * 1921 + 1921);
-  return rgb.toString("base64");
-}
+const pageUrl = "file://" + pagePath;
+const frames = DrawFrames(framesTool);
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 let passed = 0;
 let failed = 0;
@@ -39,55 +23,75 @@ async function Check(name, body) {
   try {
     await body();
     ++passed;
-    console.log("ok   " + name);
+    console.log("ok   chromium: " + name);
   } catch (error) {
     ++failed;
-    console.log("FAIL " + name + ": " + error.message);
+    console.log("FAIL chromium: " + name + ": " + error.message);
   }
 }
 
-// How many canvas pixels differ from the frame; the canvas is read back at
-// its own 640 x 480, whatever the page's scale.
-async function Differences(page, state) {
-  return page.evaluate((expected) => {
-    const rgb = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
-    const shown = context.getImageData(0, 0, 640, 480).data;
-    let count = 0;
-    for (let i = 0, j = 0; i < rgb.length; i += 3, j += 4)
-      if (shown[j] !== rgb[i] || shown[j + 1] !== rgb[i + 1] || shown[j + 2] !== rgb[i + 2]) ++count;
-    return count;
-  }, ReadFrame(state));
+function DriverOf(page) {
+  return {
+    evaluate: (source, argument) => page.evaluate(([source, argument]) => (0, eval)("(" + source + ")")(argument),
+                                                  [source, argument]),
+    click: (x, y) => page.mouse.click(x, y),
+    press: (key) => page.keyboard.press(key),
+    wait: (ms) => page.waitForTimeout(ms),
+  };
 }
 
-async function WaitForFrame(page, state, timeout = 5000) {
-  const start = Date.now();
-  let differences = -1;
-  while (Date.now() - start < timeout) {
-    differences = await Differences(page, state);
-    if (differences === 0) return Date.now() - start;
-    await page.waitForTimeout(20);
-  }
-  throw new Error(`${differences} pixels differ from the frame of ${state}`);
-}
-
-// A click at a page pixel, through the canvas's scale.
-async function ClickAt(page, x, y) {
-  const box = await page.locator("#screen").boundingBox();
-  await page.mouse.click(box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480);
-}
-
-async function Pixel(page, x, y) {
-  return page.evaluate(([x, y]) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3)), [x, y]);
-}
-
+// Every request the page makes; it may make none but the file itself.
+const requests = [];
 async function OpenPage(browser, options) {
   const context = await browser.newContext(options);
   const page = await context.newPage();
-  await page.goto("file://" + pagePath);
-  await WaitForFrame(page, "first");
-  // The first frame is the last whole picture the page drew before any input;
-  // performance.now() counts from navigation.
-  return { page, context, firstFrameMs: await page.evaluate(() => spektrolinWholePictureAt) };
+  page.on("request", (request) => requests.push(request.url()));
+  await page.goto(pageUrl);
+  await WaitForFrame(DriverOf(page), frames, "first");
+  return { page, context };
+}
+
+async function Status(page) {
+  return page.evaluate(() => document.getElementById("status").textContent);
+}
+
+async function WaitForStatus(page, expected) {
+  await page.waitForFunction((text) => document.getElementById("status").textContent === text, expected,
+                             { timeout: 5000 }).catch(async () => {
+    throw new Error(`the live region says "${await Status(page)}", not "${expected}"`);
+  });
+}
+
+function ValuesText(g, b, G, B) {
+  return `Gegenstandsweite g = ${g} cm, Bildweite b = ${b} cm, Gegenstandsgröße G = ${G} cm, Bildgröße B = ${B} cm`;
+}
+
+// A PNG screenshot's pixels: 8-bit RGB or RGBA, any row filters.
+function DecodePng(file) {
+  const width = file.readUInt32BE(16), height = file.readUInt32BE(20);
+  const channels = file[25] === 6 ? 4 : 3;
+  const chunks = [];
+  for (let at = 8; at < file.length;) {
+    const length = file.readUInt32BE(at);
+    if (file.toString("latin1", at + 4, at + 8) === "IDAT") chunks.push(file.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const out = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const a = x >= channels ? out[y * stride + x - channels] : 0;
+      const b = y > 0 ? out[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? out[(y - 1) * stride + x - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      out[y * stride + x] = (value + predictor) & 0xFF;
+    }
+  }
+  return { width, height, channels, pixels: out };
 }
 
 const browser = await chromium.launch({
@@ -97,78 +101,156 @@ const browser = await chromium.launch({
          "--disable-component-update", "--disable-sync"],
 });
 
-let firstFrameMs = -1;
-await Check("the first frame equals the desktop's first frame", async () => {
-  const opened = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
-  firstFrameMs = opened.firstFrameMs;
-  await opened.context.close();
-});
+// The same pixel checks as in the other engines, at a fractional scale.
+{
+  const { page, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+  const firstFrameMs = await page.evaluate(() => spektrolinWholePictureAt);
+  console.log(`chromium: first frame ${firstFrameMs.toFixed(0)} ms after navigation`);
+  await RunPixelScenario(DriverOf(page), frames, Check);
+  await context.close();
+}
 
-const { page, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
-
-await Check("buttons and the keys l, g and k show the frames of their states", async () => {
-  const steps = [
-    ["click", 209, "200,120,82"], ["click", 184, "200,120,80"], ["key", "l", "200,120,78"],
-    ["key", "g", "200,122,78"], ["key", "k", "200,121,78"], ["click", 290, "198,121,78"],
-    ["click", 385, "200,120,80"],
-  ];
-  for (const [kind, what, state] of steps) {
-    if (kind === "click") await ClickAt(page, what, 465);
-    else await page.keyboard.press(what);
-    await WaitForFrame(page, state);
+await Check("a 1366 x 648 window is filled in height at 1.35 and a device-pixel screenshot obeys the rule", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1366, height: 648 }, deviceScaleFactor: 1 });
+  const view = await page.evaluate(() => spektrolinView);
+  if (view.height !== 648 || view.width !== 864 || view.left !== 251 || view.top !== 0)
+    throw new Error("the picture lies at " + JSON.stringify(view));
+  // The screenshot is what the screen shows: compare it in the page with the rule.
+  const shot = DecodePng(await page.screenshot({ clip: { x: 0, y: 0, width: 1366, height: 648 } }));
+  const rgba = Buffer.alloc(shot.width * shot.height * 4);
+  for (let i = 0; i < shot.width * shot.height; ++i) {
+    for (let c = 0; c < 3; ++c) rgba[i * 4 + c] = shot.pixels[i * shot.channels + c];
+    rgba[i * 4 + 3] = 255;
   }
+  const breaches = await page.evaluate(([source, expected, pixels]) => {
+    // Read the screenshot instead of the canvas.
+    const bytes = Uint8ClampedArray.from(atob(pixels), (c) => c.charCodeAt(0));
+    const shotContext = { getImageData: (x, y, w, h) => {
+      const out = new Uint8ClampedArray(w * h * 4);
+      for (let row = 0; row < h; ++row) out.set(bytes.subarray(((y + row) * 1366 + x) * 4, ((y + row) * 1366 + x + w) * 4), row * w * 4);
+      return { data: out };
+    } };
+    return (new Function("context", "return (" + source + ")"))(shotContext)(expected);
+  }, [breachesInPage, frames.first, rgba.toString("base64")]);
+  if (breaches !== 0) throw new Error(`${breaches} screenshot pixels break the rule`);
+  // The pointer hits the buttons at this scale too.
+  const [x, y] = await CssPointOf(DriverOf(page), 209, 465);
+  await page.mouse.click(x, y);
+  await WaitForFrame(DriverOf(page), frames, "200,120,82");
+  await context.close();
 });
 
-await Check("the info knob shows the panel and a key removes it", async () => {
-  await ClickAt(page, 156, 465);
-  await page.waitForFunction(() => {
-    const p = context.getImageData(100, 100, 1, 1).data;
-    return p[0] === 0 && p[1] === 0 && p[2] === 255;
-  }, null, { timeout: 3000 });
-  const inside = await Pixel(page, 110, 200);
-  if (inside.join() !== "255,255,170") throw new Error("the panel's inside is " + inside);
-  await page.keyboard.press("x");
-  await WaitForFrame(page, "200,120,80");
-});
-
-await Check("an instant click acts exactly once", async () => {
-  await page.evaluate(() => {
-    const box = canvas.getBoundingClientRect();
-    const at = { clientX: box.left + 209.5 * box.width / 640, clientY: box.top + 465.5 * box.height / 480,
-                 button: 0, buttons: 1, pointerId: 1, bubbles: true };
-    canvas.dispatchEvent(new PointerEvent("pointerdown", at));
-    canvas.dispatchEvent(new PointerEvent("pointerup", { ...at, buttons: 0 }));
-  });
-  await WaitForFrame(page, "200,120,82");
+await Check("finger taps of 0, 40 and 120 ms act once each; a held finger repeats about ten times a second", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2,
+                                                      hasTouch: true, isMobile: true });
+  const touch = await context.newCDPSession(page);
+  const driver = DriverOf(page);
+  const Tap = async (x, y, ms) => {
+    await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+    if (ms > 0) await page.waitForTimeout(ms);
+    await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  };
+  const [rightX, rightY] = await CssPointOf(driver, 209, 465);
+  const expected = ["200,120,82", "200,120,84", "200,120,86"];
+  for (const [index, ms] of [0, 40, 120].entries()) {
+    await Tap(rightX, rightY, ms);
+    await WaitForFrame(driver, frames, expected[index]);
+    await page.waitForTimeout(400);
+    await WaitForFrame(driver, frames, expected[index], 100).catch(() => {
+      throw new Error(`a ${ms} ms tap acted more than once`);
+    });
+  }
+  // Held on "Gegenstand <-" for 1.5 s: each repeat moves the tree 2 cm, so g grows by 2.
+  const [leftX, leftY] = await CssPointOf(driver, 184, 465);
+  await Tap(leftX, leftY, 1500);
   await page.waitForTimeout(300);
-  if ((await Differences(page, "200,120,82")) !== 0) throw new Error("the click acted more than once");
+  const g = Number((await Status(page)).match(/g = (\d+) cm/)[1]);
+  const repeats = (g - 294) / 2;  // the taps left g at 300 - 6
+  if (repeats < 10 || repeats > 20) throw new Error(`a 1.5 s hold acted ${repeats} times`);
+  const scrolled = await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]);
+  if (scrolled.join() !== "0,0,1") throw new Error("the page scrolled or zoomed: " + scrolled);
+  await context.close();
 });
 
-await Check("e ends the program and shows the end screen", async () => {
-  await page.keyboard.press("e");
-  await page.waitForFunction(() => spektrolinEnded === true, null, { timeout: 3000 });
-  const corner = await Pixel(page, 5, 5);
-  if (corner.join() !== "32,32,32") throw new Error("the end screen's background is " + corner);
-});
-await context.close();
+{
+  const { page, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+  const names = ["Hinweis anzeigen", "Gegenstand nach links", "Gegenstand nach rechts", "Gegenstand kleiner",
+                 "Gegenstand größer", "Kamera kürzer", "Kamera länger", "Startwerte", "Ende"];
 
-await Check("at devicePixelRatio 2 in a large window the picture is scaled by a whole factor", async () => {
-  const opened = await OpenPage(browser, { viewport: { width: 1600, height: 1200 }, deviceScaleFactor: 2 });
-  const box = await opened.page.locator("#screen").boundingBox();
-  // 3200 x 2400 device pixels hold the picture five times: 1600 x 1200 CSS pixels.
-  if (box.width !== 1600 || box.height !== 1200) throw new Error(`shown at ${box.width} x ${box.height}`);
-  await ClickAt(opened.page, 209, 465);
-  await WaitForFrame(opened.page, "200,120,82");
-  // 2000 x 1600 device pixels hold it three times: 960 x 720 CSS pixels.
-  await opened.page.setViewportSize({ width: 1000, height: 800 });
-  await opened.page.waitForFunction(() => canvas.getBoundingClientRect().width === 960, null, { timeout: 3000 });
-  await ClickAt(opened.page, 184, 465);
-  await WaitForFrame(opened.page, "200,120,80");
-  await opened.context.close();
+  await Check("the accessibility tree holds the nine named buttons, a main landmark, a heading and a named picture",
+    async () => {
+      const buttons = page.getByRole("button");
+      const found = await buttons.evaluateAll((all) => all.map((button) => button.textContent));
+      if (found.join("|") !== names.join("|")) throw new Error("buttons: " + found.join(", "));
+      for (const name of names)
+        if ((await page.getByRole("button", { name, exact: true }).count()) !== 1) throw new Error("no button " + name);
+      if ((await page.getByRole("main").count()) !== 1) throw new Error("no main landmark");
+      if ((await page.getByRole("heading", { level: 1 }).count()) !== 1) throw new Error("no heading");
+      const label = await page.getByRole("img").getAttribute("aria-label");
+      if (!label || !label.startsWith("Lochkamera")) throw new Error("the picture has no German name");
+      if ((await page.evaluate(() => document.documentElement.lang)) !== "de") throw new Error("lang is not de");
+    });
+
+  await Check("axe-core finds no violation at the start", async () => {
+    await page.addScriptTag({ content: axeSource });
+    const violations = await page.evaluate(async () => (await axe.run()).violations.map((v) => v.id));
+    if (violations.length) throw new Error(violations.join(", "));
+  });
+
+  await Check("the live region says the start values, then the values after a click and after a key", async () => {
+    await WaitForStatus(page, ValuesText(300, 200, 120, 80));
+    const [x, y] = await CssPointOf(DriverOf(page), 184, 465);
+    await page.mouse.click(x, y);
+    await WaitForStatus(page, ValuesText(302, 200, 120, 79));
+    await page.keyboard.press("k");
+    await WaitForStatus(page, ValuesText(302, 200, 119, 79));
+  });
+
+  await Check("a keyboard-only walk with Tab and Enter operates every button, with a visible focus ring", async () => {
+    await page.locator("#screen").focus();
+    const Next = async (name) => {
+      await page.keyboard.press("Tab");
+      const focused = await page.evaluate(() => document.activeElement.textContent);
+      if (focused !== name) throw new Error(`Tab reached "${focused}", not "${name}"`);
+      const ring = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+      if (ring === "none") throw new Error(`no focus ring on "${name}"`);
+    };
+    // The info panel: its text is read out, and a key removes it.
+    await Next("Hinweis anzeigen");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("panel").textContent.includes("Finde den gesetzmäßigen"),
+                               null, { timeout: 5000 });
+    await page.addScriptTag({ content: axeSource });
+    const violations = await page.evaluate(async () => (await axe.run()).violations.map((v) => v.id));
+    if (violations.length) throw new Error("with the info panel shown, axe finds " + violations.join(", "));
+    await page.keyboard.press("x");
+    await page.waitForFunction(() => document.getElementById("panel").textContent === "", null, { timeout: 5000 });
+    const steps = [
+      ["Gegenstand nach links", ValuesText(304, 200, 119, 78)], ["Gegenstand nach rechts", ValuesText(302, 200, 119, 79)],
+      ["Gegenstand kleiner", ValuesText(302, 200, 118, 78)], ["Gegenstand größer", ValuesText(302, 200, 119, 79)],
+      ["Kamera kürzer", ValuesText(302, 198, 119, 78)], ["Kamera länger", ValuesText(302, 200, 119, 79)],
+      ["Startwerte", ValuesText(300, 200, 120, 80)],
+    ];
+    for (const [name, values] of steps) {
+      await Next(name);
+      await page.keyboard.press(name === "Kamera kürzer" ? " " : "Enter");  // Space works as Enter does
+      await WaitForStatus(page, values);
+    }
+    await WaitForFrame(DriverOf(page), frames, "200,120,80");
+    await Next("Ende");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => spektrolinEnded === true, null, { timeout: 5000 });
+  });
+  await context.close();
+}
+
+await Check("the page requests nothing but itself", async () => {
+  const others = requests.filter((url) => url !== pageUrl);
+  if (others.length) throw new Error(others.join(", "));
 });
 
 await browser.close();
 const size = statSync(pagePath).size;
-console.log(`page: ${(size / 1024).toFixed(0)} KB; first frame ${firstFrameMs.toFixed(0)} ms after navigation`);
-console.log(`web: ${passed} passed, ${failed} failed`);
+console.log(`page: ${(size / 1024).toFixed(0)} KB`);
+console.log(`chromium: ${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
