@@ -1,0 +1,47 @@
+// The page's pixel checks in Debian's Firefox ESR, driven through WebDriver
+// BiDi by puppeteer-core (no downloaded browser, no geckodriver).
+//
+// Usage: node firefox_test.mjs PAGE.html FRAMES_TOOL
+import { resolve } from "node:path";
+import puppeteer from "puppeteer-core";
+import { DrawFrames, RunPixelScenario } from "./scenario.mjs";
+
+const [page_, framesTool] = process.argv.slice(2);
+const frames = DrawFrames(framesTool);
+let passed = 0;
+let failed = 0;
+async function Check(name, body) {
+  try {
+    await body();
+    ++passed;
+    console.log("ok   firefox: " + name);
+  } catch (error) {
+    ++failed;
+    console.log("FAIL firefox: " + name + ": " + error.message);
+  }
+}
+
+const browser = await puppeteer.launch({
+  browser: "firefox",
+  executablePath: "/usr/bin/firefox-esr",
+  headless: true,
+  // Offline: no updates, telemetry or remote settings.
+  extraPrefsFirefox: { "network.dns.disableIPv6": true, "app.update.enabled": false,
+                       "datareporting.policy.dataSubmissionEnabled": false },
+});
+const page = await browser.newPage();
+await page.setViewport({ width: 800, height: 600 });
+const started = Date.now();
+await page.goto("file://" + resolve(page_));
+const driver = {
+  evaluate: (source, argument) => page.evaluate((source, argument) => (0, eval)("(" + source + ")")(argument),
+                                                source, argument),
+  click: (x, y) => page.mouse.click(x, y),
+  press: (key) => page.keyboard.press(key),
+  wait: (ms) => new Promise((done) => setTimeout(done, ms)),
+};
+await RunPixelScenario(driver, frames, Check);
+console.log(`firefox: page loaded and checked in ${Date.now() - started} ms`);
+await browser.close();
+console.log(`firefox: ${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

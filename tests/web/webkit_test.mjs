@@ -1,0 +1,66 @@
+// The page's pixel checks in WebKit, the engine of Safari on iPads: Debian's
+// WebKitGTK MiniBrowser through its WebKitWebDriver, from selenium-webdriver.
+// WebKitGTK needs an X display: the test starts its own Xvfb.
+//
+// Usage: node webkit_test.mjs PAGE.html FRAMES_TOOL
+import { spawn } from "node:child_process";
+import { existsSync, readdirSync } from "node:fs";
+import { resolve } from "node:path";
+import { Builder, Origin } from "selenium-webdriver";
+import { DrawFrames, RunPixelScenario } from "./scenario.mjs";
+
+const [page_, framesTool] = process.argv.slice(2);
+const frames = DrawFrames(framesTool);
+let passed = 0;
+let failed = 0;
+async function Check(name, body) {
+  try {
+    await body();
+    ++passed;
+    console.log("ok   webkit: " + name);
+  } catch (error) {
+    ++failed;
+    console.log("FAIL webkit: " + name + ": " + error.message);
+  }
+}
+const Sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// A display of our own, then the driver on a port of our own.
+const display = `:${90 + (process.pid % 100)}`;
+const server = spawn("Xvfb", [display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], { stdio: "ignore" });
+for (let i = 0; i < 100 && !existsSync(`/tmp/.X11-unix/X${display.slice(1)}`); ++i) await Sleep(50);
+const port = 4400 + (process.pid % 500);
+const webDriver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env: { ...process.env, DISPLAY: display } });
+const stop = () => { webDriver.kill("SIGKILL"); server.kill("SIGKILL"); };
+process.on("exit", stop);
+await Sleep(500);
+
+const folder = readdirSync("/usr/lib/x86_64-linux-gnu").find((name) => /^webkit2gtk-4\.[01]$/.test(name));
+const capabilities = {
+  browserName: "MiniBrowser",
+  "webkitgtk:browserOptions": { binary: `/usr/lib/x86_64-linux-gnu/${folder}/MiniBrowser`, args: ["--automation"] },
+};
+let driver;
+try {
+  driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(capabilities).build();
+  await driver.manage().window().setRect({ width: 900, height: 700 });
+  const started = Date.now();
+  await driver.get("file://" + resolve(page_));
+  const wrapper = {
+    evaluate: (source, argument) => driver.executeScript(`return (${source})(arguments[0]);`, argument),
+    click: async (x, y) => driver.actions().move({ origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y) })
+      .press().pause(50).release().perform(),
+    press: async (key) => driver.actions().keyDown(key).keyUp(key).perform(),
+    wait: Sleep,
+  };
+  await RunPixelScenario(wrapper, frames, Check);
+  console.log(`webkit: page loaded and checked in ${Date.now() - started} ms`);
+} catch (error) {
+  ++failed;
+  console.log("FAIL webkit: " + error.message);
+} finally {
+  if (driver) await driver.quit().catch(() => {});
+  stop();
+}
+console.log(`webkit: ${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
