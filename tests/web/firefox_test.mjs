@@ -4,22 +4,11 @@
 // Usage: node firefox_test.mjs PAGE.html FRAMES_TOOL
 import { resolve } from "node:path";
 import puppeteer from "puppeteer-core";
-import { DrawFrames, RunPixelScenario } from "./scenario.mjs";
+import { Checker, DrawFrames, RunPixelScenario } from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
 const frames = DrawFrames(framesTool);
-let passed = 0;
-let failed = 0;
-async function Check(name, body) {
-  try {
-    await body();
-    ++passed;
-    console.log("ok   firefox: " + name);
-  } catch (error) {
-    ++failed;
-    console.log("FAIL firefox: " + name + ": " + error.message);
-  }
-}
+const { check: Check, Finish } = Checker("firefox");
 
 const browser = await puppeteer.launch({
   browser: "firefox",
@@ -43,5 +32,4 @@ const driver = {
 await RunPixelScenario(driver, frames, Check);
 console.log(`firefox: page loaded and checked in ${Date.now() - started} ms`);
 await browser.close();
-console.log(`firefox: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+Finish();

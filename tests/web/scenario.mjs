@@ -16,6 +16,34 @@ import { inflateSync } from "node:zlib";
 export const states = ["first", "200,120,82", "200,120,80", "200,120,78", "200,122,78", "200,121,78", "198,121,78",
                        "200,120,84", "200,120,86"];
 
+// A PNG file's pixels: 8-bit RGB or RGBA, not interlaced, any row filters.
+export function DecodePng(file) {
+  const width = file.readUInt32BE(16), height = file.readUInt32BE(20);
+  const channels = file[25] === 6 ? 4 : 3;
+  const chunks = [];
+  for (let at = 8; at < file.length;) {
+    const length = file.readUInt32BE(at);
+    if (file.toString("latin1", at + 4, at + 8) === "IDAT") chunks.push(file.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const a = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      pixels[y * stride + x] = (value + predictor) & 0xFF;
+    }
+  }
+  return { width, height, channels, pixels };
+}
+
 // The frames, drawn by the desktop build's own code; base64 RGB by state.
 export function DrawFrames(framesTool) {
   const directory = mkdtempSync(join(tmpdir(), "spektrolin-frames-"));
@@ -23,18 +51,32 @@ export function DrawFrames(framesTool) {
   const frames = {};
   for (const state of states) {
     const file = readFileSync(join(directory, (state === "first" ? state : state.replaceAll(",", "_")) + ".png"));
-    const chunks = [];
-    for (let at = 8; at < file.length;) {
-      const length = file.readUInt32BE(at);
-      if (file.toString("latin1", at + 4, at + 8) === "IDAT") chunks.push(file.subarray(at + 8, at + 8 + length));
-      at += 12 + length;
-    }
-    const raw = inflateSync(Buffer.concat(chunks));
-    const rgb = Buffer.alloc(640 * 480 * 3);
-    for (let y = 0; y < 480; ++y) raw.copy(rgb, y * 1920, y * 1921 + 1, y * 1921 + 1921);
-    frames[state] = rgb.toString("base64");
+    frames[state] = DecodePng(file).pixels.toString("base64");
   }
   return frames;
+}
+
+// Named checks of one engine, counted; Finish prints the count and ends the
+// process with the right status.
+export function Checker(engine) {
+  let passed = 0;
+  let failed = 0;
+  return {
+    check: async (name, body) => {
+      try {
+        await body();
+        ++passed;
+        console.log(`ok   ${engine}: ${name}`);
+      } catch (error) {
+        ++failed;
+        console.log(`FAIL ${engine}: ${name}: ${error.message}`);
+      }
+    },
+    Finish: () => {
+      console.log(`${engine}: ${passed} passed, ${failed} failed`);
+      process.exit(failed === 0 ? 0 : 1);
+    },
+  };
 }
 
 // Runs in the page: how many canvas pixels of the picture break the rule for

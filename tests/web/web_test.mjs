@@ -7,9 +7,9 @@
 import { readFileSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
-import { inflateSync } from "node:zlib";
 import { chromium } from "playwright-core";
-import { CssPointOf, DrawFrames, RunPixelScenario, WaitForFrame, breachesInPage } from "./scenario.mjs";
+import { Checker, CssPointOf, DecodePng, DrawFrames, RunPixelScenario, WaitForFrame, breachesInPage }
+  from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
 const pagePath = resolve(page_);
@@ -17,18 +17,7 @@ const pageUrl = "file://" + pagePath;
 const frames = DrawFrames(framesTool);
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
-let passed = 0;
-let failed = 0;
-async function Check(name, body) {
-  try {
-    await body();
-    ++passed;
-    console.log("ok   chromium: " + name);
-  } catch (error) {
-    ++failed;
-    console.log("FAIL chromium: " + name + ": " + error.message);
-  }
-}
+const { check: Check, Finish } = Checker("chromium");
 
 function DriverOf(page) {
   return {
@@ -64,34 +53,6 @@ async function WaitForStatus(page, expected) {
 
 function ValuesText(g, b, G, B) {
   return `Gegenstandsweite g = ${g} cm, Bildweite b = ${b} cm, Gegenstandsgröße G = ${G} cm, Bildgröße B = ${B} cm`;
-}
-
-// A PNG screenshot's pixels: 8-bit RGB or RGBA, any row filters.
-function DecodePng(file) {
-  const width = file.readUInt32BE(16), height = file.readUInt32BE(20);
-  const channels = file[25] === 6 ? 4 : 3;
-  const chunks = [];
-  for (let at = 8; at < file.length;) {
-    const length = file.readUInt32BE(at);
-    if (file.toString("latin1", at + 4, at + 8) === "IDAT") chunks.push(file.subarray(at + 8, at + 8 + length));
-    at += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(chunks));
-  const stride = width * channels;
-  const out = Buffer.alloc(height * stride);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    for (let x = 0; x < stride; ++x) {
-      const value = raw[y * (stride + 1) + 1 + x];
-      const a = x >= channels ? out[y * stride + x - channels] : 0;
-      const b = y > 0 ? out[(y - 1) * stride + x] : 0;
-      const c = x >= channels && y > 0 ? out[(y - 1) * stride + x - channels] : 0;
-      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
-      out[y * stride + x] = (value + predictor) & 0xFF;
-    }
-  }
-  return { width, height, channels, pixels: out };
 }
 
 const browser = await chromium.launch({
@@ -252,5 +213,4 @@ await Check("the page requests nothing but itself", async () => {
 await browser.close();
 const size = statSync(pagePath).size;
 console.log(`page: ${(size / 1024).toFixed(0)} KB`);
-console.log(`chromium: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+Finish();

@@ -7,22 +7,11 @@ import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { Builder, Origin } from "selenium-webdriver";
-import { DrawFrames, RunPixelScenario } from "./scenario.mjs";
+import { Checker, DrawFrames, RunPixelScenario } from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
 const frames = DrawFrames(framesTool);
-let passed = 0;
-let failed = 0;
-async function Check(name, body) {
-  try {
-    await body();
-    ++passed;
-    console.log("ok   webkit: " + name);
-  } catch (error) {
-    ++failed;
-    console.log("FAIL webkit: " + name + ": " + error.message);
-  }
-}
+const { check: Check, Finish } = Checker("webkit");
 const Sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // A display of our own, then the driver on a port of our own.
@@ -41,7 +30,7 @@ const capabilities = {
   "webkitgtk:browserOptions": { binary: `/usr/lib/x86_64-linux-gnu/${folder}/MiniBrowser`, args: ["--automation"] },
 };
 let driver;
-try {
+await Check("the driver starts the browser and runs the scenario", async () => {
   driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(capabilities).build();
   await driver.manage().window().setRect({ width: 900, height: 700 });
   const started = Date.now();
@@ -55,12 +44,7 @@ try {
   };
   await RunPixelScenario(wrapper, frames, Check);
   console.log(`webkit: page loaded and checked in ${Date.now() - started} ms`);
-} catch (error) {
-  ++failed;
-  console.log("FAIL webkit: " + error.message);
-} finally {
-  if (driver) await driver.quit().catch(() => {});
-  stop();
-}
-console.log(`webkit: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+});
+if (driver) await driver.quit().catch(() => {});
+stop();
+Finish();
