@@ -130,6 +130,10 @@ await Check("finger taps of 0, 40 and 120 ms act once each; a held finger repeat
   if (repeats < 10 || repeats > 20) throw new Error(`a 1.5 s hold acted ${repeats} times`);
   const scrolled = await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]);
   if (scrolled.join() !== "0,0,1") throw new Error("the page scrolled or zoomed: " + scrolled);
+  // Turned to portrait, the picture fills the width (1536 device pixels at ratio 2).
+  await page.setViewportSize({ width: 768, height: 1024 });
+  await page.waitForFunction(() => spektrolinView.width === 1536 && canvas.width === 1536, null, { timeout: 5000 })
+    .catch(async () => { throw new Error("portrait: " + JSON.stringify(await page.evaluate(() => spektrolinView))); });
   await context.close();
 });
 
