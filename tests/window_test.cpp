@@ -312,3 +312,28 @@ TEST(InstalledPackage, OpensItsWindowAndEnds)
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }
+
+// A screen smaller than the picture (an old netbook, a forced window size):
+// the whole screen shows the picture's middle, and nothing is written past
+// the window's own pixels (the sanitizer builds would see it).
+TEST(ScaledWindow, OnAScreenSmallerThanThePictureF11ShowsItsMiddle)
+{
+    ScaledSession s(600, 400, false);
+    ASSERT_NE(s.window, 0ul);
+    s.session.Xdotool("windowfocus --sync " + std::to_string(s.window));
+    s.session.Xdotool("key F11");
+    SleepMs(1000);
+    int x, y, width, height;
+    s.session.WindowPosition(s.window, x, y, width, height);
+    ASSERT_EQ(width, 600);
+    ASSERT_EQ(height, 400);
+    const RgbPicture frame = LaterFrame(200, 120, 80);
+    RgbPicture middle{600, 400, {}};
+    for (int row = 40; row < 440; ++row)
+        for (int column = 20; column < 620; ++column) middle.pixels.push_back(frame.pixels[row * 640 + column]);
+    EXPECT_EQ(Differences(s.session.WaitForPicture(s.window, middle), middle), 0);
+    s.session.Xdotool("key e");
+    const std::optional<int> status = s.session.WaitForExit(s.pid, 3000);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+}

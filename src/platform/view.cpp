@@ -173,6 +173,11 @@ View FittedView(int width, int height)
     return {shownWidth, shownHeight, (width - shownWidth) / 2, (height - shownHeight) / 2};
 }
 
+bool PictureFits(const View& view, int width, int height)
+{
+    return view.left >= 0 && view.top >= 0 && view.left + view.width <= width && view.top + view.height <= height;
+}
+
 int WholeFactorOf(const View& view)
 {
     const int k = view.width / pageWidth;

@@ -42,6 +42,10 @@ View WholeFactorView(int width, int height, int scale);
 // never below 1:1, centred.
 View FittedView(int width, int height);
 
+// Whether the picture lies wholly on a width x height target (a window
+// smaller than 640 x 480 holds only part of it).
+bool PictureFits(const View& view, int width, int height);
+
 // The whole factor of a view, or 0 when its scale is fractional.
 int WholeFactorOf(const View& view);
 

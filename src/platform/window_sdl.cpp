@@ -199,20 +199,28 @@ void CopyRowsToSurface(WindowThreadState& state, int top, int bottom, int& first
     const View& view = state.view;
     TargetRowsOf(view, top, bottom, first, last);
     const Uint32 format = surface->format->format;
-    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+    const bool sameFormat = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    if (sameFormat && PictureFits(view, surface->w, surface->h)) {
         ScalePageRows(pages[shownPage], top, bottom, view, static_cast<std::uint8_t*>(surface->pixels), surface->pitch);
         return;
     }
-    // Another format: scale into our own picture, then let SDL convert the rows.
+    // Another format, or a window smaller than the picture (a window manager
+    // may force that): scale into our own picture, then let SDL convert the
+    // rows' part that lies on the surface.
     const View own{view.width, view.height, 0, 0};
     ScalePageRows(pages[shownPage], top, bottom, own, reinterpret_cast<std::uint8_t*>(state.scaledPicture.data()),
                   view.width * 4);
+    const int left = std::max(0, -view.left);
+    const int right = std::min(view.width, surface->w - view.left);
+    const int upper = std::max(first, -view.top);
+    const int lower = std::min(last, surface->h - view.top - 1);
+    if (left >= right || upper > lower) return;
     auto* targetRow = static_cast<std::uint8_t*>(surface->pixels) +
-                      static_cast<std::ptrdiff_t>(view.top + first) * surface->pitch +
-                      view.left * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(view.width, last - first + 1, SDL_PIXELFORMAT_ARGB8888,
-                      state.scaledPicture.data() + static_cast<std::ptrdiff_t>(first) * view.width, view.width * 4,
-                      format, targetRow, surface->pitch);
+                      static_cast<std::ptrdiff_t>(view.top + upper) * surface->pitch +
+                      (view.left + left) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(right - left, lower - upper + 1, SDL_PIXELFORMAT_ARGB8888,
+                      state.scaledPicture.data() + static_cast<std::ptrdiff_t>(upper) * view.width + left,
+                      view.width * 4, format, targetRow, surface->pitch);
 }
 
 // Takes the (possibly new) window surface and fits the view to it: a window
@@ -230,8 +238,9 @@ void FitViewToSurface(WindowThreadState& state)
         state.view = WholeFactorView(width, height, std::min(state.windowScale, fits));
     }
     const Uint32 format = state.surface->format->format;
-    const bool converted = format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888;
-    state.scaledPicture.assign(converted ? static_cast<std::size_t>(state.view.width) * state.view.height : 0, 0);
+    const bool direct = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+                        PictureFits(state.view, width, height);
+    state.scaledPicture.assign(direct ? 0 : static_cast<std::size_t>(state.view.width) * state.view.height, 0);
     SDL_FillRect(state.surface, nullptr, SDL_MapRGB(state.surface->format, 0, 0, 0));  // black around the picture
     state.updateWholeWindow = true;
 }
@@ -323,9 +332,9 @@ void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
             SDL_UpdateWindowSurface(state.window);
             state.updateWholeWindow = false;
         } else {
-            const SDL_Rect band{std::max(0, view.left), view.top + first, std::min(view.width, state.surface->w),
-                                last - first + 1};
-            SDL_UpdateWindowSurfaceRects(state.window, &band, 1);
+            SDL_Rect band{view.left, view.top + first, view.width, last - first + 1};
+            const SDL_Rect whole{0, 0, state.surface->w, state.surface->h};
+            if (SDL_IntersectRect(&band, &whole, &band)) SDL_UpdateWindowSurfaceRects(state.window, &band, 1);
         }
     }
     if (focusIs != focusWas) SetWindowThreadPriority(focusIs);
