@@ -111,7 +111,7 @@ struct WindowThreadState {
     int placeAgain = 0;  // cycles left in which a full-screen window is put back at the origin
     View view;
     bool updateWholeWindow = true;      // the black around the picture is new too
-    std::vector<Colour> scaledPicture;  // for surfaces of another pixel format
+    std::vector<Colour> scaledPicture;  // for surfaces of another format, or smaller than the picture
 };
 
 void SetWindowThreadPriority(bool raised)
