@@ -381,9 +381,17 @@ int ReportLostDisplay(void*)
     _exit(1);
 }
 
-// SDL loads Xlib itself when it uses X11; the handler goes to that copy.
+// A protocol error (a request about a window that is already gone) is not
+// worth dying for, which is what Xlib's default handler does: SDL's wake-up
+// message can race with the window's destruction as the program ends.
+int IgnoreProtocolError(void*, void*)
+{
+    return 0;
+}
+
+// SDL loads Xlib itself when it uses X11; the handlers go to that copy.
 // Looked up rather than linked, so the program needs no X11 library of its own.
-void EndOnLostDisplay()
+void GuardXlibErrors()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || SDL_strcasecmp(driver, "x11") != 0) return;
@@ -391,7 +399,10 @@ void EndOnLostDisplay()
     if (!xlib) return;
     using IoErrorHandler = int (*)(void*);
     using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+    using ErrorHandler = int (*)(void*, void*);
+    using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
     if (auto set = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(ReportLostDisplay);
+    if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"))) set(IgnoreProtocolError);
     dlclose(xlib);  // only drops the reference taken above; SDL keeps Xlib loaded
 }
 
@@ -430,7 +441,7 @@ void WindowThreadMain(std::string title, std::promise<std::string> started)
     SDL_RaiseWindow(state.window);
     SDL_StartTextInput();
     SetWindowThreadPriority(true);
-    EndOnLostDisplay();
+    GuardXlibErrors();
     windowThreadRunning = true;
     started.set_value("");
 
