@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "frames.h"
+#include "sharp_reference.h"
 #include "x11_session.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST(WineProgram, BehavesAsOnLinux)
     session.WaitForExit(stop, 20000);
 }
 
-TEST(WineProgram, IsDpiAwareAndOpensTwiceAsLargeOnA1920By1080Desktop)
+TEST(WineProgram, IsDpiAwareOpensTwiceAsLargeAndF11FillsA1920By1080Desktop)
 {
     const char* exe = std::getenv("SPEKTROLIN_WINDOWS_EXE");
     if (!exe) GTEST_SKIP() << "SPEKTROLIN_WINDOWS_EXE is not set";
@@ -151,6 +152,17 @@ TEST(WineProgram, IsDpiAwareAndOpensTwiceAsLargeOnA1920By1080Desktop)
     const RgbPicture expected = Enlarged(FirstFrame(), 2, 1280, 960, 0, 0);
     const RgbPicture shown = session.WaitForScreenPicture(x, y, expected, 10000);
     EXPECT_EQ(Differences(shown, expected), 0) << "the first frame at 2x, read from the screen";
+
+    // F11: the whole desktop, the picture 1440 x 1080 (2.25) by the scaling rule.
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    session.Xdotool("key F11");
+    const SharpReference full = SharpReferenceOf(LaterFrame(200, 120, 80), 1440, 1080, 1920, 1080, 240, 0);
+    int breaches = -1;
+    for (int attempt = 0; attempt < 100 && breaches != 0; ++attempt) {
+        SleepMs(100);
+        breaches = RuleBreaches(session.ScreenPicture(0, 0, 1920, 1080), full);
+    }
+    EXPECT_EQ(breaches, 0) << "F11 on a 1920 x 1080 desktop, read from the screen";
 
     session.RequestClose(window);
     const std::optional<int> status = session.WaitForExit(pid, 10000);

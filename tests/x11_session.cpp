@@ -166,25 +166,26 @@ RgbPicture X11Session::WaitForPicture(unsigned long window, const RgbPicture& ex
     return shot;
 }
 
+RgbPicture X11Session::ScreenPicture(int x, int y, int width, int height)
+{
+    RgbPicture picture{width, height, {}};
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return picture;
+    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) picture.pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
+    XDestroyImage(image);
+    return picture;
+}
+
 RgbPicture X11Session::WaitForScreenPicture(int x, int y, const RgbPicture& expected, int timeoutMs)
 {
-    const auto grab = [&] {
-        RgbPicture picture{expected.width, expected.height, {}};
-        XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(expected.width),
-                                  static_cast<unsigned>(expected.height), AllPlanes, ZPixmap);
-        if (!image) return picture;
-        picture.pixels.reserve(static_cast<std::size_t>(expected.width) * expected.height);
-        for (int row = 0; row < expected.height; ++row)
-            for (int column = 0; column < expected.width; ++column)
-                picture.pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
-        XDestroyImage(image);
-        return picture;
-    };
     const auto start = Clock::now();
-    RgbPicture shot = grab();
+    RgbPicture shot = ScreenPicture(x, y, expected.width, expected.height);
     while (!(shot == expected) && ElapsedMs(start) < timeoutMs) {
         SleepMs(50);
-        shot = grab();
+        shot = ScreenPicture(x, y, expected.width, expected.height);
     }
     return shot;
 }

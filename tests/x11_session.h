@@ -33,6 +33,8 @@ public:
     RgbPicture Screenshot(unsigned long window, int width = 640, int height = 480);
     // Polls screenshots until one equals `expected`; returns the last one.
     RgbPicture WaitForPicture(unsigned long window, const RgbPicture& expected, int timeoutMs = 5000);
+    // The screen itself (the root window): width x height from (x, y).
+    RgbPicture ScreenPicture(int x, int y, int width, int height);
     // Reads the screen itself (the root window) at (x, y) until it shows
     // `expected`: what a viewer sees, whoever drew it.
     RgbPicture WaitForScreenPicture(int x, int y, const RgbPicture& expected, int timeoutMs = 5000);
