@@ -28,6 +28,20 @@ int ElapsedMs(Clock::time_point since)
 // instead of Xlib's default handler ending the test process.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
+// A width x height part of a window (or the root window) from (x, y), as RGB.
+RgbPicture PictureOf(Display* display, Window window, int x, int y, int width, int height)
+{
+    RgbPicture picture{width, height, {}};
+    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    if (!image) return picture;
+    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) picture.pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
+    XDestroyImage(image);
+    return picture;
+}
+
 void StopProcess(pid_t pid)
 {
     if (pid <= 0) return;
@@ -144,15 +158,7 @@ unsigned long X11Session::FindWindow(const std::string& title, int timeoutMs)
 
 RgbPicture X11Session::Screenshot(unsigned long window, int width, int height)
 {
-    RgbPicture picture{width, height, {}};
-    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                              AllPlanes, ZPixmap);
-    if (!image) return picture;
-    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
-    XDestroyImage(image);
-    return picture;
+    return PictureOf(display, window, 0, 0, width, height);
 }
 
 RgbPicture X11Session::WaitForPicture(unsigned long window, const RgbPicture& expected, int timeoutMs)
@@ -168,15 +174,7 @@ RgbPicture X11Session::WaitForPicture(unsigned long window, const RgbPicture& ex
 
 RgbPicture X11Session::ScreenPicture(int x, int y, int width, int height)
 {
-    RgbPicture picture{width, height, {}};
-    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
-                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (!image) return picture;
-    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column) picture.pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
-    XDestroyImage(image);
-    return picture;
+    return PictureOf(display, DefaultRootWindow(display), x, y, width, height);
 }
 
 RgbPicture X11Session::WaitForScreenPicture(int x, int y, const RgbPicture& expected, int timeoutMs)
