@@ -154,6 +154,27 @@ TEST_F(RealWindow, CloseRequestEndsWithStatusZeroWithinHalfASecond)
     EXPECT_LT(ms, 500);
 }
 
+// Ending races the window thread's last wake-up against the window's end;
+// an X error from that once ended the program by abort. Many endings in a row
+// make such a race show.
+TEST(Ending, TwentyRunsEndedByEEachEndWithStatusZero)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    for (int run = 0; run < 20; ++run) {
+        const pid_t pid = session.StartProgram(program);
+        const unsigned long window = session.FindWindow("spektrolin");
+        ASSERT_NE(window, 0ul);
+        const RgbPicture first = FirstFrame();
+        ASSERT_EQ(Differences(session.WaitForPicture(window, first), first), 0) << "run " << run;
+        session.Xdotool("windowfocus --sync " + std::to_string(window));
+        session.Xdotool("key e");
+        const std::optional<int> status = session.WaitForExit(pid, 3000);
+        ASSERT_TRUE(status.has_value()) << "run " << run;
+        EXPECT_EQ(*status, 0) << "run " << run;
+    }
+}
+
 TEST(LostDisplay, SaysSoAndExitsWithStatusOneWithinASecond)
 {
     X11Session session;

@@ -389,13 +389,14 @@ int IgnoreProtocolError(void*, void*)
     return 0;
 }
 
-// SDL loads Xlib itself when it uses X11; the handlers go to that copy.
-// Looked up rather than linked, so the program needs no X11 library of its own.
+// Xlib's handlers are the process's, and SDL's X11 driver uses the same
+// Xlib. They are set before SDL starts, because SDL keeps the handler it
+// finds and puts it back as it closes its displays, which is just when a
+// late wake-up's error arrives. Looked up rather than linked, so the program
+// needs no X11 library of its own; without Xlib there is nothing to guard.
 void GuardXlibErrors()
 {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || SDL_strcasecmp(driver, "x11") != 0) return;
-    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY);
     if (!xlib) return;
     using IoErrorHandler = int (*)(void*);
     using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
@@ -403,7 +404,7 @@ void GuardXlibErrors()
     using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
     if (auto set = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(ReportLostDisplay);
     if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"))) set(IgnoreProtocolError);
-    dlclose(xlib);  // only drops the reference taken above; SDL keeps Xlib loaded
+    // Xlib stays loaded (SDL loads the same copy); the handlers must outlive SDL.
 }
 
 void WindowThreadMain(std::string title, std::promise<std::string> started)
@@ -415,6 +416,7 @@ void WindowThreadMain(std::string title, std::promise<std::string> started)
     // be reached, SDL's fallbacks (Wayland, invisible ones) only add noise.
     const bool onlyX11 = IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER");
     if (onlyX11) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (IsSet("DISPLAY")) GuardXlibErrors();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         started.set_value(onlyX11 ? std::string("no display is available (cannot reach DISPLAY ") +
                                         SDL_getenv("DISPLAY") + ")"
@@ -441,7 +443,6 @@ void WindowThreadMain(std::string title, std::promise<std::string> started)
     SDL_RaiseWindow(state.window);
     SDL_StartTextInput();
     SetWindowThreadPriority(true);
-    GuardXlibErrors();
     windowThreadRunning = true;
     started.set_value("");
 
