@@ -314,12 +314,7 @@ void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
             changedRows.fill(true);
             state.repaintAll = false;
         }
-        for (int y = 0; y < pageHeight; ++y) {
-            if (!changedRows[y]) continue;
-            if (top < 0) top = y;
-            bottom = y;
-        }
-        if (top >= 0 && state.surface) {
+        if (ChangedBand(top, bottom) && state.surface) {
             if (SDL_MUSTLOCK(state.surface)) SDL_LockSurface(state.surface);
             CopyRowsToSurface(state, top, bottom, first, last);
             if (SDL_MUSTLOCK(state.surface)) SDL_UnlockSurface(state.surface);

@@ -93,12 +93,7 @@ void Present()
     int bottom = -1;
     {
         std::lock_guard lock(screenLock);
-        for (int y = 0; y < pageHeight; ++y) {
-            if (!changedRows[y]) continue;
-            if (top < 0) top = y;
-            bottom = y;
-        }
-        if (top < 0) return;
+        if (!ChangedBand(top, bottom)) return;
         changedRows.fill(false);
     }
     PutScaledRows(top, bottom);

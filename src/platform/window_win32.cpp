@@ -195,12 +195,7 @@ void PresentChangedRows()
         presentRequested = false;
         int top = -1;
         int bottom = -1;
-        for (int y = 0; y < pageHeight; ++y) {
-            if (!changedRows[y]) continue;
-            if (top < 0) top = y;
-            bottom = y;
-        }
-        if (top >= 0) PresentRows(dc, top, bottom);
+        if (ChangedBand(top, bottom)) PresentRows(dc, top, bottom);
         changedRows.fill(false);
     }
     ReleaseDC(window, dc);

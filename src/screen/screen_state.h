@@ -85,3 +85,16 @@ inline void MarkWrittenRows(int top, int bottom)
     for (int y = top; y <= bottom; ++y) changedRows[y] = true;
     RequestPresent();
 }
+
+// The band of changed rows, top..bottom, or false when no row changed. Every
+// window layer presents this band. The caller holds screenLock.
+inline bool ChangedBand(int& top, int& bottom)
+{
+    top = bottom = -1;
+    for (int y = 0; y < pageHeight; ++y) {
+        if (!changedRows[y]) continue;
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    return top >= 0;
+}
