@@ -1,5 +1,7 @@
 // Runs the benchmarks and prints how a frame compares with two page copies,
-// and a scaled full-screen frame with one page copy, measured in the same run.
+// and presenting on a full screen with one page copy, measured in the same
+// run. The copies are measured even when a filter leaves them out, so that a
+// filtered run still prints its ratios.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +21,17 @@ public:
     }
     std::map<std::string, double> times;
 };
+
+bool StartsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+
+// Which reference a benchmark's ratio is taken against, if any.
+const char* ReferenceOf(const std::string& name)
+{
+    if (name == "FrameAtStartValues" || name == "FrameAtLargestImage") return "CopyTwoPages";
+    for (const char* prefix : {"ScaleWholeFrame/", "FillWholePicture/", "Present"})
+        if (StartsWith(name, prefix)) return "CopyOnePage";
+    return nullptr;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -26,13 +39,18 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double copies = reporter.times["CopyTwoPages"];
-    for (const char* frame : {"FrameAtStartValues", "FrameAtLargestImage"})
-        if (copies > 0 && reporter.times.count(frame))
-            std::printf("%s / CopyTwoPages = %.2f\n", frame, reporter.times[frame] / copies);
-    const double copy = reporter.times["CopyOnePage"];
+    bool needsReference = false;
     for (const auto& [name, time] : reporter.times)
-        if (copy > 0 && (name.rfind("ScaleWholeFrame/", 0) == 0 || name.rfind("FillWholePicture/", 0) == 0))
-            std::printf("%s / CopyOnePage = %.2f\n", name.c_str(), time / copy);
+        if (const char* reference = ReferenceOf(name)) needsReference |= reporter.times.count(reference) == 0;
+    if (needsReference) benchmark::RunSpecifiedBenchmarks(&reporter, "^(CopyOnePage|CopyTwoPages)$");
+    for (const auto& [name, time] : reporter.times) {
+        const char* reference = ReferenceOf(name);
+        if (!reference) continue;
+        const double against = reporter.times.count(reference) ? reporter.times.at(reference) : 0;
+        if (against > 0)
+            std::printf("%s / %s = %.2f\n", name.c_str(), reference, time / against);
+        else
+            std::printf("%s: no ratio, %s was not measured\n", name.c_str(), reference);
+    }
     benchmark::Shutdown();
 }

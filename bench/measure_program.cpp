@@ -197,6 +197,7 @@ int main(int argc, char** argv)
     const RgbPicture first = FirstFrame();
 
     std::vector<double> startMs, peakMb, idlePercent, idleWakeups;
+    int missedFirstFrames = 0;
     for (int run = 0; run < runs; ++run) {
         X11Session session;
         if (!session.ok()) return 1;
@@ -222,12 +223,25 @@ int main(int argc, char** argv)
         const double used = ProcessorSeconds(pid) - before;
         const double wakeups = static_cast<double>(ContextSwitches(pid) - switchesBefore) / 10;
         const long peak = PeakKilobytes(pid);
-        std::printf("run %d: first frame %.1f ms, peak memory %.1f MB, idle %.2f %% of one core, %.1f wake-ups/s\n",
-                    run + 1, shownAfter, peak / 1024.0, used / 10 * 100, wakeups);
-        startMs.push_back(shownAfter);
+        if (shownAfter < 0) {
+            // A first frame never seen is a failed run, not a time: it stays
+            // out of the median and fails the measurement.
+            std::printf("run %d: the first frame did not show within 10 s\n", run + 1);
+            ++missedFirstFrames;
+        } else {
+            std::printf("run %d: first frame %.1f ms\n", run + 1, shownAfter);
+            startMs.push_back(shownAfter);
+        }
+        std::printf("run %d: peak memory %.1f MB, idle %.2f %% of one core, %.1f wake-ups/s\n", run + 1,
+                    peak / 1024.0, used / 10 * 100, wakeups);
         peakMb.push_back(peak / 1024.0);
         idlePercent.push_back(used / 10 * 100);
         idleWakeups.push_back(wakeups);
+    }
+    if (missedFirstFrames > 0) {
+        std::fprintf(stderr, "%d of %d runs never showed the first frame: no first-frame figure\n", missedFirstFrames,
+                     runs);
+        return 1;
     }
     std::printf("median of %d runs: first frame %.1f ms, peak memory %.1f MB, idle %.2f %% of one core, "
                 "%.1f wake-ups/s while idle\n",

@@ -45,14 +45,4 @@ void FillWholePicture(benchmark::State& state)
 }
 BENCHMARK(FillWholePicture)->Args({1280, 800})->Args({1920, 1080})->Args({3840, 2160});
 
-void CopyOnePage(benchmark::State& state)
-{
-    AllocateScreen();
-    ShowFirstFrame();
-    for (auto _ : state) {
-        CopyPage(3, 2);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(CopyOnePage);
 }  // namespace

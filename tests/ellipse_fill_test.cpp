@@ -158,8 +158,10 @@ TEST_F(Shapes, FloodFillFromABorderPixelOrOffThePageChangesNothingButMovesThePen
 {
     DrawLine(10, 10, 30, 10, ink, lineShape, solidStyle, absolutePoints);
     FloodFill(20, 10, 0xFF00FF00, ink, absolutePoint);
-    EXPECT_EQ(Drawn(), (PixelsNot(0, paper)));
-    EXPECT_EQ(Drawn().size(), 21u);
+    PixelSet line;
+    for (int x = 10; x <= 30; ++x) line.insert({x, 10});
+    EXPECT_EQ(Drawn(), line) << "only the line, and nothing filled green";
+    EXPECT_EQ(Pixel(0, 20, 10), ink);
     FloodFill(-5, 700, 0xFF00FF00, ink, absolutePoint);
     EXPECT_EQ(Drawn().size(), 21u);
     EXPECT_EQ(penX, -5.0f);

@@ -39,3 +39,14 @@ RgbPicture Enlarged(const RgbPicture& page, int k, int width, int height, int le
                 page.pixels[static_cast<std::size_t>(y / k) * page.width + x / k];
     return out;
 }
+
+int Differences(const RgbPicture& shown, const RgbPicture& expected)
+{
+    if (shown.width != expected.width || shown.height != expected.height ||
+        shown.pixels.size() != static_cast<std::size_t>(expected.width) * expected.height ||
+        expected.pixels.size() != shown.pixels.size())
+        return -1;
+    int count = 0;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) count += shown.pixels[i] != expected.pixels[i];
+    return count;
+}

@@ -12,3 +12,7 @@ RgbPicture LaterFrame(int imageDistance, int objectSize, int objectX);
 
 // The picture enlarged by k, placed at (left, top) on a black area.
 RgbPicture Enlarged(const RgbPicture& page, int k, int width, int height, int left, int top);
+
+// How many pixels of `shown` differ from `expected`; -1 when `shown` is not a
+// whole picture of the same size (a window that could not be read).
+int Differences(const RgbPicture& shown, const RgbPicture& expected);

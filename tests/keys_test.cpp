@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <climits>
+#include <mutex>
+
 #include "screen/cp437.h"
+#include "screen/screen.h"
+#include "screen/screen_state.h"
+#include "platform/page_input.h"
 #include "platform/window_sdl.h"
 
 namespace {
@@ -93,4 +99,46 @@ TEST(CodePage437, UpperHalfAgreesWithIconv)
     EXPECT_EQ(Cp437FromCodePoint(U'a'), 0x61);
     EXPECT_EQ(Cp437FromCodePoint(U'\r'), -1);
     EXPECT_EQ(Cp437FromCodePoint(0x7F), -1);
+}
+
+// What the browser page hands over is checked at the border: numbers outside
+// the tables are ignored, never used as an index or a button.
+TEST(PageInput, ValuesOutsideTheTablesAreIgnored)
+{
+    AllocateScreen();
+    const auto queued = [] {
+        std::lock_guard lock(screenLock);
+        return (keyWriteIndex - keyReadIndex + keyQueueSlots) % keyQueueSlots;
+    };
+    for (const int key : {INT_MIN, -1, 0, static_cast<int>(NamedKey::f12) + 1, 1000, INT_MAX}) {
+        EXPECT_EQ(PageNameOfKey(key), nullptr) << key;
+        EXPECT_EQ(TakePageNamedKey(key, 0, 0, 0), 0) << key;
+    }
+    for (const int codePoint : {INT_MIN, -1, 0x110000, INT_MAX}) EXPECT_EQ(TakePageCharacter(codePoint, 0), 0);
+    EXPECT_EQ(TakePageCharacter(INT_MIN, 1), 0);
+    EXPECT_EQ(queued(), 0);
+    for (const int bit : {INT_MIN, -1, 0, 3, 32, 1 << 30}) TakePageButton(bit, 1);
+    EXPECT_EQ(mouseButtons, 0);
+    TakePageWheel(INT_MAX);
+    TakePageWheel(INT_MAX);
+    EXPECT_EQ(mouseWheel, 2) << "one step per event, whatever the page says";
+    TakePagePointer(INT_MAX, INT_MIN);
+    EXPECT_FALSE(pointerInside);
+    for (const auto& [width, height] : {std::pair{0, 480}, std::pair{640, -1}, std::pair{largestCanvasSide + 1, 480},
+                                        std::pair{INT_MAX, INT_MAX}})
+        EXPECT_FALSE(PageCanvasSizeIsValid(width, height)) << width << " x " << height;
+    EXPECT_TRUE(PageCanvasSizeIsValid(largestCanvasSide, largestCanvasSide));
+
+    // Valid values act as the desktop's keys do; Alt keeps keys for the system.
+    EXPECT_STREQ(PageNameOfKey(static_cast<int>(NamedKey::f11)), "F11");
+    EXPECT_EQ(TakePageNamedKey(static_cast<int>(NamedKey::left), 0, 1, 0), 1);
+    EXPECT_EQ(TakePageNamedKey(static_cast<int>(NamedKey::left), 0, 0, 1), 0);
+    EXPECT_EQ(TakePageNamedKey(static_cast<int>(NamedKey::f10), 0, 0, 0), 0);
+    EXPECT_EQ(TakePageCharacter(U'l', 0), 1);
+    EXPECT_EQ(TakePageCharacter(U'r', 1), 1);
+    TakePageButton(16, 1);
+    EXPECT_EQ(mouseButtons, 16);
+    EXPECT_EQ(ReadKey(), std::string("\xFF\x73", 2)) << "Ctrl+Left";
+    EXPECT_EQ(ReadKey(), "l");
+    EXPECT_EQ(ReadKey(), "\x12") << "Ctrl+R";
 }

@@ -56,17 +56,32 @@ TEST_F(Panel, LabelsAreNearBlackGlyphPixelsWithClearedAlpha)
     ExpectText(0, 230, 10, "S P E K T R O L I N", 0x00000001, backdrop);
 }
 
-TEST_F(Panel, ButtonLayout)
+// Every bevelled button stands where its hit test looks: its left bevel ends
+// at column x and its right bevel begins at x + width (row y + 1 lies below
+// the top bevel and above every bar of the size icon).
+TEST_F(Panel, EachButtonsBevelsFrameTheColumnsItsHitTestUses)
 {
-    EXPECT_EQ(buttonRowY, 456);
-    const std::pair<Button, ButtonPlace> expected[] = {
-        {objectLeft, {174, 20}},   {objectRight, {199, 20}}, {objectSmaller, {224, 18}},
-        {objectLarger, {247, 18}}, {cameraShorter, {280, 20}}, {cameraLonger, {305, 20}},
-        {endButton, {440, 50}},    {infoButton, {150, 16}},  {resetButton, {340, 90}},
+    constexpr Colour greyLeft = 0xFFEAEAEA, greyRight = 0xFF9A9A9A;
+    struct Case {
+        Button button;
+        int x, width;
+        Colour left, right;
     };
-    for (const auto& [button, place] : expected) {
-        EXPECT_EQ(buttonLayout[button].x, place.x) << button;
-        EXPECT_EQ(buttonLayout[button].width, place.width) << button;
+    const Case cases[] = {
+        {objectLeft, 174, 20, greyLeft, greyRight},    {objectRight, 199, 20, greyLeft, greyRight},
+        {objectSmaller, 224, 18, greyLeft, greyRight}, {objectLarger, 247, 18, greyLeft, greyRight},
+        {cameraShorter, 280, 20, greyLeft, greyRight}, {cameraLonger, 305, 20, greyLeft, greyRight},
+        {resetButton, 340, 90, greyLeft, greyRight},   {endButton, 440, 50, 0xFFFC66EA, 0xFFAF009A},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        const ButtonPlace& place = buttonLayout[c.button];
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Pixel(0, place.x - i, buttonRowY + 1), c.left);
+            EXPECT_EQ(Pixel(0, place.x + place.width + i, buttonRowY + 1), c.right);
+        }
+        EXPECT_EQ(place.x, c.x);
+        EXPECT_EQ(place.width, c.width);
     }
 }
 

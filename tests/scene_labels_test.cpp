@@ -297,7 +297,9 @@ TEST_F(Frames, FirstFrameEqualsTheGoldenPicture)
     const RgbPicture frame = ShownPage();
     const std::string path = std::string(SPEKTROLIN_TEST_DATA) + "/first_frame.png";
     if (std::getenv("SPEKTROLIN_UPDATE_GOLDEN")) {
+        // Comparing a file with what was just written into it proves nothing.
         ASSERT_TRUE(WritePng(path, frame));
+        GTEST_SKIP() << "wrote " << path << "; look at it before keeping it";
     }
     const std::optional<RgbPicture> golden = ReadPng(path);
     ASSERT_TRUE(golden.has_value()) << path;

@@ -48,7 +48,11 @@ SharpReference SharpReferenceOf(const RgbPicture& page, int width, int height, i
 
 int RuleBreaches(const RgbPicture& shown, const SharpReference& reference)
 {
-    if (shown.width != reference.picture.width || shown.height != reference.picture.height) return -1;
+    // A picture that could not be read (no pixels, or not all of them) is no
+    // match at all: it must never pass as "nothing breaks the rule".
+    if (shown.width != reference.picture.width || shown.height != reference.picture.height ||
+        shown.pixels.size() != reference.picture.pixels.size())
+        return -1;
     int breaches = 0;
     for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
         if (reference.whole[i]) {

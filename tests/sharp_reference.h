@@ -21,5 +21,6 @@ SharpReference SharpReferenceOf(const RgbPicture& page, int width, int height, i
                                 int left, int top);
 
 // How many pixels of `shown` break the rule: a whole pixel differs at all, or
-// a blended one by more than one unit in a channel.
+// a blended one by more than one unit in a channel. -1 when `shown` is not a
+// whole picture of the reference's size (a failed read has no pixels).
 int RuleBreaches(const RgbPicture& shown, const SharpReference& reference);

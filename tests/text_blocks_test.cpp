@@ -93,9 +93,13 @@ TEST_F(Text, LocateTextPlacesCellsAndIgnoresRowsAndColumnsBeyondTheGrid)
 
     // Past column 80 nothing is drawn; below row 30 the cursor stays there.
     AllocateScreen();
+    SetTextColours(0xFFFFFFFF, 0xFF00FF00);
     LocateText(30, 79);
     PrintText("abcdef");
-    EXPECT_EQ(PixelsNot(0, 0xFF000000).size() <= 2u * 128, true);
+    PixelSet lastTwoCells;
+    for (int y = 464; y < 480; ++y)
+        for (int x = 624; x < 640; ++x) lastTwoCells.insert({x, y});
+    EXPECT_EQ(PixelsNot(0, 0xFF000000), lastTwoCells) << "\"a\" and \"b\" in columns 79 and 80, nothing else";
     EXPECT_EQ(cursorRow, 30);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/view.h"
+#include "frames.h"
 #include "sharp_reference.h"
 
 namespace {
@@ -103,12 +104,25 @@ TEST(View, ScaledPicturesFollowTheAreaRuleAtEveryScale)
             }
         EXPECT_EQ(outside, 0) << "scale " << scale << ": pixels written outside the picture";
         EXPECT_EQ(RuleBreaches(shown, reference), 0) << "scale " << scale;
-        const long wholePixels = std::count(reference.whole.begin(), reference.whole.end(), true);
-        if (scale == 1.0 || scale == 2.0 || scale == 3.0)
-            EXPECT_EQ(wholePixels, static_cast<long>(reference.whole.size())) << "whole factors blend nothing";
-        else
-            EXPECT_LT(wholePixels, static_cast<long>(reference.whole.size())) << "a fractional scale blends borders";
+        // Whole factors blend nothing: the plain enlargement, pixel for pixel.
+        const int k = static_cast<int>(scale);
+        if (scale == k) {
+            EXPECT_EQ(shown, Enlarged(pagePicture, k, targetWidth, targetHeight, view.left, view.top)) << "scale " << k;
+        }
     }
+}
+
+// A picture read back without its pixels (a window that could not be read)
+// breaks the rule everywhere; it must never count as a match.
+TEST(View, AnUnreadablePictureIsNoMatch)
+{
+    const std::vector<Colour> page = TestPage();
+    RgbPicture pagePicture{pageWidth, pageHeight, {}};
+    for (const Colour colour : page) pagePicture.pixels.push_back(colour & 0xFFFFFF);
+    const SharpReference reference = SharpReferenceOf(pagePicture, 864, 648, 900, 650, 18, 1);
+    EXPECT_NE(RuleBreaches(RgbPicture{900, 650, {}}, reference), 0);
+    EXPECT_NE(RuleBreaches(RgbPicture{900, 650, std::vector<std::uint32_t>(10, 0)}, reference), 0);
+    EXPECT_NE(Differences(RgbPicture{640, 480, {}}, pagePicture), 0);
 }
 
 // Only the rows that show the changed page rows are drawn, and they are the

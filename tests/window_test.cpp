@@ -17,14 +17,6 @@
 namespace {
 const std::string program = SPEKTROLIN_PROGRAM;
 
-int Differences(const RgbPicture& a, const RgbPicture& b)
-{
-    if (a.pixels.size() != b.pixels.size()) return -1;
-    int count = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
-    return count;
-}
-
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 }  // namespace
 
@@ -109,6 +101,7 @@ TEST_F(RealWindow, HoldingTheButtonRepeatsAboutTenTimesASecond)
     session.Xdotool("mouseup 1");
     SleepMs(300);
     const RgbPicture shot = session.Screenshot(window);
+    ASSERT_EQ(shot.pixels.size(), 640u * 480) << "the window could not be read";
     int steps = -1;
     for (int k = 1; k <= 29 && steps < 0; ++k)
         if (Differences(shot, LaterFrame(200 + 2 * k, 120, 80)) == 0) steps = k;
@@ -121,6 +114,7 @@ TEST_F(RealWindow, InfoKnobShowsThePanelUntilAKeyIsPressed)
     Click(156, 465);
     SleepMs(300);
     RgbPicture shot = session.Screenshot(window);
+    ASSERT_EQ(shot.pixels.size(), 640u * 480) << "the window could not be read";
     EXPECT_EQ(shot.pixels[100 * 640 + 100], 0x0000FFu) << "the panel's blue frame";
     EXPECT_EQ(shot.pixels[200 * 640 + 110], 0xFFFFAAu) << "its pale yellow inside";
     Key("x");

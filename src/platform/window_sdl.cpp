@@ -457,12 +457,9 @@ void WindowThreadMain(std::string title, std::promise<std::string> started)
 
 std::int32_t KeyCodeForKeyDown(SDL_Keycode key, Uint16 modifiers)
 {
-    if (modifiers & KMOD_ALT) return 0;
-    const bool shift = modifiers & KMOD_SHIFT;
-    const bool ctrl = modifiers & KMOD_CTRL;
-    if (const NamedKey named = NamedKeyFor(key); named != NamedKey::none) return KeyCodeForNamedKey(named, shift, ctrl);
-    if (ctrl && key >= SDLK_a && key <= SDLK_z) return KeyCodeForCtrlLetter(static_cast<char32_t>(key));
-    return 0;
+    const char32_t letter = key >= SDLK_a && key <= SDLK_z ? static_cast<char32_t>(key) : 0;
+    return KeyCodeForKeyDown(NamedKeyFor(key), letter, modifiers & KMOD_SHIFT, modifiers & KMOD_CTRL,
+                             modifiers & KMOD_ALT);
 }
 
 std::vector<std::uint8_t> KeyCodesForText(const char* utf8, bool altHeld)

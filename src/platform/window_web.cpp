@@ -15,11 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "screen/cp437.h"
 #include "screen/input.h"
-#include "screen/keys.h"
 #include "screen/screen_state.h"
 #include "screen/spoken.h"
+#include "platform/page_input.h"
 #include "platform/view.h"
 #include "platform/window.h"
 
@@ -39,6 +38,10 @@ EM_JS(int, WebOpenCanvas, (), {
 
 EM_JS(void, WebPutRows, (const std::uint8_t* rows, int left, int top, int width, int count), {
     spektrolinPutRows(HEAPU8.subarray(rows, rows + width * count * 4), left, top, width, count);
+});
+
+EM_JS(void, WebSetNamedKey, (const char* name, int number), {
+    spektrolinSetNamedKey(UTF8ToString(name), number);
 });
 
 EM_JS(void, WebShowEnd, (), {
@@ -107,27 +110,18 @@ void Yield(int milliseconds)
 }
 }  // namespace
 
-// Called by the page's event handlers. Each returns whether the key was the
-// program's, so that the page can keep the browser from acting on it too.
+// Called by the page's event handlers; every value is checked at the border
+// (platform/page_input.h). The key routines return whether the program took
+// the key.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE int WebNamedKey(int key, int shift, int ctrl, int alt)
 {
-    if (alt) return 0;
-    const std::int32_t code = KeyCodeForNamedKey(static_cast<NamedKey>(key), shift != 0, ctrl != 0);
-    if (code == 0) return key == static_cast<int>(NamedKey::f10) ? 1 : 0;
-    std::lock_guard lock(screenLock);
-    QueueKeyCode(code);
-    return 1;
+    return TakePageNamedKey(key, shift, ctrl, alt);
 }
 
 EMSCRIPTEN_KEEPALIVE int WebCharacter(int codePoint, int ctrl)
 {
-    const int byte = ctrl ? KeyCodeForCtrlLetter(static_cast<char32_t>(codePoint))
-                          : Cp437FromCodePoint(static_cast<char32_t>(codePoint));
-    if (byte <= 0) return 0;
-    std::lock_guard lock(screenLock);
-    QueueKeyCode(byte);
-    return 1;
+    return TakePageCharacter(codePoint, ctrl);
 }
 
 // A pointer at canvas pixel (x, y).
@@ -135,26 +129,26 @@ EMSCRIPTEN_KEEPALIVE void WebPointer(int x, int y)
 {
     int pageX = 0, pageY = 0;
     PagePointOf(view, x, y, pageX, pageY);
-    std::lock_guard lock(screenLock);
-    MovePointer(pageX, pageY);
+    TakePagePointer(pageX, pageY);
 }
 
 // A pointer at page pixel (x, y): the page's own buttons click through here.
 EMSCRIPTEN_KEEPALIVE void WebPagePointer(int x, int y)
 {
-    std::lock_guard lock(screenLock);
-    MovePointer(x, y);
+    TakePagePointer(x, y);
 }
 
-// The canvas has a new size in device pixels: fit the picture and show it anew.
+// The canvas has a new size in device pixels: fit the picture and show it
+// anew. A size no canvas can have is ignored.
 EMSCRIPTEN_KEEPALIVE void WebSetCanvasSize(int width, int height)
 {
+    if (!PageCanvasSizeIsValid(width, height)) return;
     view = FittedView(width, height);
     std::lock_guard lock(screenLock);
     changedRows.fill(true);
 }
 
-// Where the picture lies on the canvas: for the page's buttons and its tests.
+// Where the picture lies on the canvas: for the page's buttons.
 EMSCRIPTEN_KEEPALIVE int WebViewLeft() { return view.left; }
 EMSCRIPTEN_KEEPALIVE int WebViewTop() { return view.top; }
 EMSCRIPTEN_KEEPALIVE int WebViewWidth() { return view.width; }
@@ -168,17 +162,12 @@ EMSCRIPTEN_KEEPALIVE void WebPointerGone()
 
 EMSCRIPTEN_KEEPALIVE void WebButton(int bit, int down)
 {
-    std::lock_guard lock(screenLock);
-    if (down)
-        PressButton(bit);
-    else
-        ReleaseButton(bit);
+    TakePageButton(bit, down);
 }
 
 EMSCRIPTEN_KEEPALIVE void WebWheel(int steps)
 {
-    std::lock_guard lock(screenLock);
-    TurnWheel(steps);
+    TakePageWheel(steps);
 }
 
 EMSCRIPTEN_KEEPALIVE void WebFocus(int active)
@@ -190,6 +179,7 @@ EMSCRIPTEN_KEEPALIVE void WebFocus(int active)
 
 bool StartWindowThread(const std::string& /*title*/, std::string& failureReason)
 {
+    for (int key = 1; const char* name = PageNameOfKey(key); ++key) WebSetNamedKey(name, key);
     if (!WebOpenCanvas()) {
         failureReason = "the page has no canvas to draw on";
         return false;

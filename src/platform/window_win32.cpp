@@ -229,13 +229,13 @@ void KeyDown(WPARAM key, LPARAM flags)
     const bool repeat = flags & (1 << 30);
     const bool shift = GetKeyState(VK_SHIFT) & 0x8000;
     const bool ctrl = GetKeyState(VK_CONTROL) & 0x8000;
-    if (GetKeyState(VK_MENU) & 0x8000) return;  // AltGr (Ctrl+Alt) types text, which WM_CHAR brings
-    if (const NamedKey named = NamedKeyFor(key); named != NamedKey::none) {
-        if (const std::int32_t code = KeyCodeForNamedKey(named, shift, ctrl)) Queue(code);
-        if (named == NamedKey::f11 && !repeat) ToggleFullScreen();  // the program still sees F11
-        return;
-    }
-    if (ctrl && key >= 'A' && key <= 'Z') Queue(KeyCodeForCtrlLetter(static_cast<char32_t>(key)));
+    // With Alt held (AltGr is Ctrl+Alt and types text, which WM_CHAR brings)
+    // the shared policy queues nothing.
+    const bool alt = GetKeyState(VK_MENU) & 0x8000;
+    const NamedKey named = NamedKeyFor(key);
+    const char32_t letter = key >= 'A' && key <= 'Z' ? static_cast<char32_t>(key) : 0;
+    if (const std::int32_t code = KeyCodeForKeyDown(named, letter, shift, ctrl, alt)) Queue(code);
+    if (named == NamedKey::f11 && !alt && !repeat) ToggleFullScreen();  // the program still sees F11
 }
 
 void Character(wchar_t unit)

@@ -40,3 +40,10 @@ std::int32_t KeyCodeForCtrlLetter(char32_t letter)
     if (letter >= U'A' && letter <= U'Z') return static_cast<std::int32_t>(letter - U'A' + 1);
     return 0;
 }
+
+std::int32_t KeyCodeForKeyDown(NamedKey key, char32_t letter, bool shift, bool ctrl, bool alt)
+{
+    if (alt) return 0;
+    if (key != NamedKey::none) return KeyCodeForNamedKey(key, shift, ctrl);
+    return ctrl ? KeyCodeForCtrlLetter(letter) : 0;
+}

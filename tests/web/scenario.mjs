@@ -79,15 +79,41 @@ export function Checker(engine) {
   };
 }
 
-// Runs in the page: how many canvas pixels of the picture break the rule for
-// the expected frame, and the picture's place (the page's spektrolinView).
-export const breachesInPage = `function (expected) {
+// Where the picture must lie on a canvas of width x height device pixels, by
+// the fitting rule alone: as large as the aspect allows, the limiting side
+// filled exactly and the other rounded to whole pixels, never below 1:1,
+// centred (halves of an odd margin go to the right and bottom).
+export function ExpectedView(width, height) {
+  let shownWidth = width, shownHeight = height;
+  if (width * 480 <= height * 640) shownHeight = Math.floor((width * 2 * 480 + 640) / (2 * 640));
+  else shownWidth = Math.floor((height * 2 * 640 + 480) / (2 * 480));
+  if (shownWidth < 640 || shownHeight < 480) { shownWidth = 640; shownHeight = 480; }
+  return { left: Math.trunc((width - shownWidth) / 2), top: Math.trunc((height - shownHeight) / 2),
+           width: shownWidth, height: shownHeight };
+}
+
+// The canvas's size in device pixels as the window gives it (the canvas fills
+// the window), and the picture's place from that size: nothing of the page's
+// own idea of its view.
+export async function ExpectedPlace(driver) {
+  const [cssWidth, cssHeight, ratio] = await driver.evaluate(
+    "function () { return [window.innerWidth, window.innerHeight, window.devicePixelRatio || 1]; }", null);
+  const width = Math.round(cssWidth * ratio), height = Math.round(cssHeight * ratio);
+  return { canvasWidth: width, canvasHeight: height, ...ExpectedView(width, height) };
+}
+
+// Runs in the page: how many canvas pixels break the rule for the expected
+// frame shown at the expected place, plus every canvas pixel of a margin
+// strip around the picture that is not the page's dark background, plus one
+// for a canvas of another size than expected.
+export const breachesInPage = `function ([expected, place]) {
   const rgb = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
-  const view = spektrolinView;
+  const view = place;
+  let breaches = 0;
+  if (canvas.width !== place.canvasWidth || canvas.height !== place.canvasHeight) ++breaches;
   const shown = context.getImageData(view.left, view.top, view.width, view.height).data;
   const scaleX = view.width / 640, scaleY = view.height / 480;
   const overlap = (at, i, scale) => Math.max(0, Math.min(at + 1, (i + 1) * scale) - Math.max(at, i * scale));
-  let breaches = 0;
   for (let y = 0; y < view.height; ++y) {
     const row = Math.floor(y / scaleY);
     for (let x = 0; x < view.width; ++x) {
@@ -111,6 +137,15 @@ export const breachesInPage = `function (expected) {
       }
     }
   }
+  // The margins left and right (or above and below) are the background.
+  const strips = [[0, 0, view.left, canvas.height], [view.left + view.width, 0, canvas.width - view.left - view.width, canvas.height],
+                  [0, 0, canvas.width, view.top], [0, view.top + view.height, canvas.width, canvas.height - view.top - view.height]];
+  for (const [x, y, w, h] of strips) {
+    if (w <= 0 || h <= 0) continue;
+    const margin = context.getImageData(x, y, w, h).data;
+    for (let i = 0; i < margin.length; i += 4)
+      if (margin[i] !== 0x20 || margin[i + 1] !== 0x20 || margin[i + 2] !== 0x20) ++breaches;
+  }
   return breaches;
 }`;
 
@@ -118,22 +153,18 @@ export async function WaitForFrame(driver, frames, state, timeout = 8000) {
   const start = Date.now();
   let breaches = -1;
   while (Date.now() - start < timeout) {
-    breaches = await driver.evaluate(breachesInPage, frames[state]);
+    breaches = await driver.evaluate(breachesInPage, [frames[state], await ExpectedPlace(driver)]);
     if (breaches === 0) return;
     await driver.wait(50);
   }
-  throw new Error(`${breaches} canvas pixels break the rule for the frame of ${state}`);
+  throw new Error(`${breaches} canvas pixels break the rule for the frame of ${state} at its expected place`);
 }
 
-// A page pixel's middle, in CSS pixels of the page.
+// A page pixel's middle, in CSS pixels of the page, from the expected place.
 export async function CssPointOf(driver, x, y) {
-  return driver.evaluate(`function (point) {
-    const box = canvas.getBoundingClientRect();
-    const perDevicePixel = box.width / canvas.width;
-    const view = spektrolinView;
-    return [box.left + (view.left + (point[0] + 0.5) * view.width / 640) * perDevicePixel,
-            box.top + (view.top + (point[1] + 0.5) * view.height / 480) * perDevicePixel];
-  }`, [x, y]);
+  const place = await ExpectedPlace(driver);
+  const ratio = await driver.evaluate("function () { return window.devicePixelRatio || 1; }", null);
+  return [(place.left + (x + 0.5) * place.width / 640) / ratio, (place.top + (y + 0.5) * place.height / 480) / ratio];
 }
 
 // The scenario; `check(name, body)` records each step.
@@ -159,9 +190,21 @@ export async function RunPixelScenario(driver, frames, check) {
   });
   await check("e ends the program and shows the end screen", async () => {
     await driver.press("e");
+    // The picture gives way to the dark end screen with its white text in
+    // the middle, and the live region says how to start again.
+    const endScreen = `function (place) {
+      const dark = (x, y) => { const p = context.getImageData(x, y, 1, 1).data; return p[0] === 0x20 && p[1] === 0x20 && p[2] === 0x20; };
+      const corners = dark(place.left + 1, place.top + 1) && dark(place.left + place.width - 2, place.top + place.height - 2);
+      const band = context.getImageData(0, Math.floor(canvas.height / 2 - canvas.height / 8), canvas.width,
+                                        Math.floor(canvas.height / 4)).data;
+      let white = 0;
+      for (let i = 0; i < band.length; i += 4) white += band[i] > 200 && band[i + 1] > 200 && band[i + 2] > 200;
+      return corners && white > 50 && document.getElementById("status").textContent.startsWith("spektrolin ist beendet");
+    }`;
+    const place = await ExpectedPlace(driver);
     const start = Date.now();
-    while (!(await driver.evaluate("function () { return spektrolinEnded; }", null))) {
-      if (Date.now() - start > 5000) throw new Error("the page did not end");
+    while (!(await driver.evaluate(endScreen, place))) {
+      if (Date.now() - start > 5000) throw new Error("the end screen did not show");
       await driver.wait(50);
     }
   });

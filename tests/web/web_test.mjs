@@ -8,7 +8,7 @@ import { readFileSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
 import { chromium } from "playwright-core";
-import { Checker, CssPointOf, DecodePng, DrawFrames, RunPixelScenario, WaitForFrame, breachesInPage }
+import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunPixelScenario, WaitForFrame, breachesInPage }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -73,7 +73,7 @@ const browser = await chromium.launch({
 
 await Check("a 1366 x 648 window is filled in height at 1.35 and a device-pixel screenshot obeys the rule", async () => {
   const { page, context } = await OpenPage(browser, { viewport: { width: 1366, height: 648 }, deviceScaleFactor: 1 });
-  const view = await page.evaluate(() => spektrolinView);
+  const view = await ExpectedPlace(DriverOf(page));
   if (view.height !== 648 || view.width !== 864 || view.left !== 251 || view.top !== 0)
     throw new Error("the picture lies at " + JSON.stringify(view));
   // The screenshot is what the screen shows: compare it in the page with the rule.
@@ -92,7 +92,7 @@ await Check("a 1366 x 648 window is filled in height at 1.35 and a device-pixel 
       return { data: out };
     } };
     return (new Function("context", "return (" + source + ")"))(shotContext)(expected);
-  }, [breachesInPage, frames.first, rgba.toString("base64")]);
+  }, [breachesInPage, [frames.first, view], rgba.toString("base64")]);
   if (breaches !== 0) throw new Error(`${breaches} screenshot pixels break the rule`);
   // The pointer hits the buttons at this scale too.
   const [x, y] = await CssPointOf(DriverOf(page), 209, 465);
@@ -106,6 +106,10 @@ await Check("finger taps of 0, 40 and 120 ms act once each; a held finger repeat
                                                       hasTouch: true, isMobile: true });
   const touch = await context.newCDPSession(page);
   const driver = DriverOf(page);
+  // 2048 x 1536 device pixels come in several groups of rows: the first whole
+  // picture is still noted (the page's first-frame figure relies on it).
+  if ((await page.evaluate(() => spektrolinWholePictureAt)) === null)
+    throw new Error("a picture larger than one group of rows was never noted as whole");
   const Tap = async (x, y, ms) => {
     await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
     if (ms > 0) await page.waitForTimeout(ms);
@@ -134,6 +138,109 @@ await Check("finger taps of 0, 40 and 120 ms act once each; a held finger repeat
   await page.setViewportSize({ width: 768, height: 1024 });
   await page.waitForFunction(() => spektrolinView.width === 1536 && canvas.width === 1536, null, { timeout: 5000 })
     .catch(async () => { throw new Error("portrait: " + JSON.stringify(await page.evaluate(() => spektrolinView))); });
+  await context.close();
+});
+
+await Check("a second finger neither releases nor moves the first finger's held button", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1,
+                                                      hasTouch: true, isMobile: true });
+  const touch = await context.newCDPSession(page);
+  const driver = DriverOf(page);
+  const [rightX, rightY] = await CssPointOf(driver, 209, 465);  // Gegenstand "->"
+  const [leftX, leftY] = await CssPointOf(driver, 184, 465);    // Gegenstand "<-"
+  const first = { x: rightX, y: rightY, id: 0 };
+  const second = { x: leftX, y: leftY, id: 1 };
+  await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [first] });
+  await page.waitForTimeout(200);
+  await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [first, second] });
+  await page.waitForTimeout(200);
+  // The second finger lifts (a touchEnd names the points it releases).
+  await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [second] });
+  await page.waitForTimeout(800);
+  await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.waitForTimeout(300);
+  const g = Number((await Status(page)).match(/g = (\d+) cm/)[1]);
+  // 1.2 s on "->" repeats about twelve times, each 2 cm nearer the camera.
+  const repeats = (300 - g) / 2;
+  if (repeats < 7) throw new Error(`the hold acted ${repeats} times to the right (g = ${g})`);
+  await context.close();
+});
+
+await Check("while a button is held the values are announced at most once a second, and at the end", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+  await WaitForStatus(page, ValuesText(300, 200, 120, 80));
+  await page.evaluate(() => {
+    window.statusWrites = 0;
+    new MutationObserver(() => ++window.statusWrites)
+      .observe(document.getElementById("status"), { childList: true, characterData: true, subtree: true });
+  });
+  const [x, y] = await CssPointOf(DriverOf(page), 315, 465);  // Kamera "->"
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.waitForTimeout(1500);
+  const duringHold = await page.evaluate(() => window.statusWrites);
+  await page.mouse.up();
+  await page.waitForTimeout(400);
+  if (duringHold > 2) throw new Error(`${duringHold} announcements in a 1.5 s hold`);
+  // The values after the hold are said, and they match what the picture shows.
+  const b = Number((await Status(page)).match(/b = (\d+) cm/)[1]);
+  if (b < 210) throw new Error(`the last announcement says b = ${b} cm`);
+  await WaitForFrame(DriverOf(page), frames, "first").then(() => { throw new Error("the hold changed nothing"); },
+                                                            () => {});
+  await context.close();
+});
+
+await Check("browser shortcuts reach the browser; the program's own keys stay the program's and act", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+  // Runs after the page's own handler: notes whether it kept the browser from
+  // acting, then keeps the browser from acting itself (a reload would end the test).
+  await page.evaluate(() => {
+    window.prevented = {};
+    window.addEventListener("keydown", (event) => {
+      const name = (event.ctrlKey ? "Control+" : "") + event.key;
+      window.prevented[name] = event.defaultPrevented;
+      event.preventDefault();
+    });
+  });
+  const shortcuts = ["F5", "Control+r", "F11", "Control+l", "Control+f", "Control+p", "Control+=", "Control+-",
+                     "Control+0", "F1", "F10", "F12"];
+  for (const key of shortcuts) await page.keyboard.press(key);
+  const own = ["l", "ArrowLeft", "ArrowDown", " ", "Backspace", "PageDown", "Enter"];
+  await page.locator("#screen").focus();
+  for (const key of own) await page.keyboard.press(key);
+  const seen = await page.evaluate(() => window.prevented);
+  for (const key of shortcuts) {
+    const name = key.replace("Control+", "Control+");
+    if (!(name in seen)) throw new Error(`${key} never arrived`);
+    if (seen[name]) throw new Error(`${key} was kept from the browser`);
+  }
+  for (const key of own)
+    if (seen[key] !== true) throw new Error(`"${key}" reached the browser too`);
+  await WaitForStatus(page, ValuesText(302, 200, 120, 79));  // "l" moved the tree
+  await context.close();
+});
+
+await Check("zoom steps keep one size watcher: a resize fits the picture once", async () => {
+  // Each zoom step used to add a watcher: after six, a resize fitted seven
+  // times. One fit comes from the watcher; the emulation may also report the
+  // ratio as new once more, which fits a second time.
+  const { page, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+  const cdp = await context.newCDPSession(page);
+  for (const ratio of [1.25, 1.5, 2, 3, 2.5, 1.75]) {
+    await cdp.send("Emulation.setDeviceMetricsOverride", { width: 800, height: 600, deviceScaleFactor: ratio, mobile: false });
+    await page.waitForFunction((r) => window.devicePixelRatio === r, ratio);
+    await page.waitForTimeout(100);
+  }
+  await page.evaluate(() => {
+    window.fits = 0;
+    const fit = spektrolinFit;
+    spektrolinFit = function (...sizes) { ++window.fits; return fit(...sizes); };
+  });
+  await cdp.send("Emulation.setDeviceMetricsOverride", { width: 900, height: 600, deviceScaleFactor: 1.75, mobile: false });
+  await page.waitForTimeout(500);
+  const fits = await page.evaluate(() => window.fits);
+  if (fits < 1 || fits > 2) throw new Error(`one resize fitted the picture ${fits} times`);
+  await WaitForFrame(DriverOf(page), frames, "first");
   await context.close();
 });
 

@@ -1,0 +1,75 @@
+#include "platform/page_input.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "screen/cp437.h"
+#include "screen/input.h"
+#include "screen/screen_state.h"
+
+namespace {
+// Indexed by NamedKey: the names of KeyboardEvent.key.
+constexpr const char* pageKeyNames[] = {
+    nullptr,   "Enter",    "Backspace", "Tab",    "Escape", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight",
+    "Home",    "End",      "PageUp",    "PageDown", "Insert", "Delete", "F1",     "F2",        "F3",
+    "F4",      "F5",       "F6",        "F7",     "F8",     "F9",      "F10",       "F11",       "F12",
+};
+static_assert(std::size(pageKeyNames) == static_cast<std::size_t>(NamedKey::f12) + 1);
+}  // namespace
+
+const char* PageNameOfKey(int key)
+{
+    if (key <= static_cast<int>(NamedKey::none) || key > static_cast<int>(NamedKey::f12)) return nullptr;
+    return pageKeyNames[key];
+}
+
+int TakePageNamedKey(int key, int shift, int ctrl, int alt)
+{
+    if (!PageNameOfKey(key)) return 0;
+    const std::int32_t code = KeyCodeForKeyDown(static_cast<NamedKey>(key), 0, shift != 0, ctrl != 0, alt != 0);
+    if (code == 0) return 0;
+    std::lock_guard lock(screenLock);
+    QueueKeyCode(code);
+    return 1;
+}
+
+int TakePageCharacter(int codePoint, int ctrl)
+{
+    if (codePoint < 0 || codePoint > 0x10FFFF) return 0;
+    const char32_t character = static_cast<char32_t>(codePoint);
+    const int byte = ctrl ? KeyCodeForKeyDown(NamedKey::none, character, false, true, false)
+                          : Cp437FromCodePoint(character);
+    if (byte <= 0) return 0;
+    std::lock_guard lock(screenLock);
+    QueueKeyCode(byte);
+    return 1;
+}
+
+void TakePagePointer(int x, int y)
+{
+    // Far off the page is as good as just off it; keeps later sums in range.
+    std::lock_guard lock(screenLock);
+    MovePointer(std::clamp(x, -1, pageWidth), std::clamp(y, -1, pageHeight));
+}
+
+void TakePageButton(int bit, int down)
+{
+    if (bit != 1 && bit != 2 && bit != 4 && bit != 8 && bit != 16) return;
+    std::lock_guard lock(screenLock);
+    if (down)
+        PressButton(bit);
+    else
+        ReleaseButton(bit);
+}
+
+void TakePageWheel(int steps)
+{
+    if (steps == 0) return;
+    std::lock_guard lock(screenLock);
+    TurnWheel(steps > 0 ? 1 : -1);
+}
+
+bool PageCanvasSizeIsValid(int width, int height)
+{
+    return width >= 1 && height >= 1 && width <= largestCanvasSide && height <= largestCanvasSide;
+}

@@ -1,0 +1,32 @@
+// What the browser page hands to the program, checked at the border: the
+// page's script is another program, so every number it passes is taken only
+// when it is one the program knows (a named key of the table, a code point,
+// a button bit, a canvas size that the picture's band of rows can hold), and
+// ignored otherwise. Platform-neutral, so that unit tests can call it with
+// any value; the browser's window file exports thin wrappers of these.
+#pragma once
+
+#include "screen/keys.h"
+#include "screen/screen.h"
+
+// The largest canvas side taken, in device pixels (browsers allow no larger
+// canvas either).
+inline constexpr int largestCanvasSide = 16384;
+
+// The page's name of a named key ("Enter", "ArrowUp", "F11" ...), or nullptr
+// for NamedKey::none and numbers outside the table: the page learns its key
+// table from this, so the two sides never disagree.
+const char* PageNameOfKey(int key);
+
+// A key that types no text, as NamedKey's number; 1 when it was queued.
+int TakePageNamedKey(int key, int shift, int ctrl, int alt);
+// A typed character (a Unicode code point), or Ctrl with a letter; 1 when queued.
+int TakePageCharacter(int codePoint, int ctrl);
+// A pointer at page pixel (x, y).
+void TakePagePointer(int x, int y);
+// One of the five button bits (1, 2, 4, 8, 16) down or up; others are ignored.
+void TakePageButton(int bit, int down);
+// Wheel steps: only the direction counts (one step per event).
+void TakePageWheel(int steps);
+// Whether a canvas of width x height device pixels can be drawn on.
+bool PageCanvasSizeIsValid(int width, int height);
