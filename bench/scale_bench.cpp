@@ -1,5 +1,7 @@
-// Presenting a whole changed frame on a full screen: the shared scaler draws
-// every row of the picture into a screen-sized target, against one page copy.
+// Presenting on a full screen, against one page copy: the shared scaler
+// drawing every row of the picture into a screen-sized target, and what a
+// window layer presents after a whole new frame, a click, and a key that
+// changes nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,9 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/view.h"
+#include <mutex>
+
+#include "platform/present.h"
+#include "scaling/view.h"
 #include "screen/screen_state.h"
 #include "simulation/startup.h"
+#include "simulation/state.h"
 
 namespace {
 void ScaleWholeFrame(benchmark::State& state)
@@ -46,3 +52,71 @@ void FillWholePicture(benchmark::State& state)
 BENCHMARK(FillWholePicture)->Args({1280, 800})->Args({1920, 1080})->Args({3840, 2160});
 
 }  // namespace
+
+// Presenting after the simulation changed the shown page, as a window layer
+// does: the changes taken under the lock, then scaled onto a 1920 x 1080
+// screen (a 1440 x 1080 picture). Recomposing the frame is not timed.
+namespace presenting {
+constexpr int screenWidth = 1920;
+constexpr int screenHeight = 1080;
+
+void PresentChanges(std::vector<Colour>& screen, const View& view, bool wholePicture)
+{
+    bool changed = false;
+    {
+        std::lock_guard lock(screenLock);
+        changed = TakeShownChanges(wholePicture);
+    }
+    TargetRect drawn;
+    if (changed) ScaleTaken(view, reinterpret_cast<std::uint8_t*>(screen.data()), screenWidth * 4, drawn);
+    benchmark::DoNotOptimize(drawn);
+}
+
+struct Scene {
+    View view = FittedView(screenWidth, screenHeight);
+    std::vector<Colour> screen = std::vector<Colour>(static_cast<std::size_t>(screenWidth) * screenHeight);
+    Scene()
+    {
+        AllocateScreen();
+        ShowFirstFrame();
+        RecomposeFrame();
+        PresentChanges(screen, view, true);
+    }
+};
+}  // namespace presenting
+
+// Every pixel of the picture anew (a new window, an exposed one).
+void PresentWholeFrame(benchmark::State& state)
+{
+    presenting::Scene scene;
+    for (auto _ : state) presenting::PresentChanges(scene.screen, scene.view, true);
+}
+BENCHMARK(PresentWholeFrame);
+
+// A click on the tree's "->": the tree 2 cm to the right, and back.
+void PresentTreeClick(benchmark::State& state)
+{
+    presenting::Scene scene;
+    for (auto _ : state) {
+        state.PauseTiming();
+        objectX = objectX == 80 ? 82 : 80;
+        RecomposeFrame();
+        state.ResumeTiming();
+        presenting::PresentChanges(scene.screen, scene.view, false);
+    }
+}
+BENCHMARK(PresentTreeClick);
+
+// A key that changes nothing: the frame is recomposed and copied onto the
+// shown page, every row marked, no pixel different.
+void PresentUnchangedFrame(benchmark::State& state)
+{
+    presenting::Scene scene;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecomposeFrame();
+        state.ResumeTiming();
+        presenting::PresentChanges(scene.screen, scene.view, false);
+    }
+}
+BENCHMARK(PresentUnchangedFrame);

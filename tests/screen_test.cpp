@@ -5,7 +5,8 @@
 #include "drawing/draw.h"
 #include "screen/input.h"
 #include "drawing/text.h"
-#include "platform/window.h"
+#include "screen/window_port.h"
+#include "platform/present.h"
 #include "pages_fixture.h"
 
 namespace {
@@ -268,3 +269,37 @@ TEST_F(Screen, DrawingOnTheShownPageMarksTheBandItWrote)
         EXPECT_EQ(changedRows[y], (y >= 40 && y <= 60) || (y >= 304 && y <= 319)) << y;
 }
 
+
+// The window layer takes only what differs from what it presented: a copy
+// onto the shown page that changes nothing gives nothing to scale, and a
+// change gives the columns that differ.
+TEST_F(Screen, TakingChangesKeepsOnlyTheColumnsThatDiffer)
+{
+    SetPages(0, 3);
+    {
+        std::lock_guard lock(screenLock);
+        ASSERT_TRUE(TakeShownChanges(true)) << "a whole picture is always taken";
+    }
+    CopyPage(0, 3);  // the same black again: every row marked
+    {
+        std::lock_guard lock(screenLock);
+        EXPECT_FALSE(TakeShownChanges(false)) << "marked rows without a different pixel";
+    }
+    PageRow(0, 40)[100] = 0xFF112233;
+    PageRow(0, 40)[130] = 0xFF112233;
+    PageRow(0, 300)[639] = 0xFF445566;
+    CopyPage(0, 3);
+    std::lock_guard lock(screenLock);
+    ASSERT_TRUE(TakeShownChanges(false));
+    const PageSpans& spans = PresentedSpans();
+    EXPECT_EQ(spans.top, 40);
+    EXPECT_EQ(spans.bottom, 300);
+    EXPECT_EQ(spans.left[40], 100);
+    EXPECT_EQ(spans.right[40], 130);
+    EXPECT_EQ(spans.left[300], 639);
+    EXPECT_EQ(spans.right[300], 639);
+    EXPECT_GT(spans.left[41], spans.right[41]) << "an unchanged row has no span";
+    EXPECT_EQ(PresentedPage()[40 * pageWidth + 130], 0xFF112233u);
+    EXPECT_EQ(PresentedPage()[300 * pageWidth + 639], 0xFF445566u);
+    for (bool marked : changedRows) EXPECT_FALSE(marked);
+}

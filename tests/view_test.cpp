@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/view.h"
+#include "scaling/view.h"
 #include "frames.h"
 #include "sharp_reference.h"
 
@@ -81,7 +81,10 @@ TEST(View, ScaledPicturesFollowTheAreaRuleAtEveryScale)
     const std::vector<Colour> page = TestPage();
     RgbPicture pagePicture{pageWidth, pageHeight, {}};
     for (const Colour colour : page) pagePicture.pixels.push_back(colour & 0xFFFFFF);
+    for (const bool plain : {false, true})
     for (const double scale : {1.0, 1.35, 1.6, 2.0, 2.25, 3.0}) {
+        SCOPED_TRACE(plain ? "plain kernel" : "vector kernel");
+        UsePlainScalerKernel(plain);
         const int width = static_cast<int>(std::lround(pageWidth * scale));
         const int height = static_cast<int>(std::lround(pageHeight * scale));
         const View view{width, height, 3, 2};
@@ -109,6 +112,87 @@ TEST(View, ScaledPicturesFollowTheAreaRuleAtEveryScale)
         if (scale == k) {
             EXPECT_EQ(shown, Enlarged(pagePicture, k, targetWidth, targetHeight, view.left, view.top)) << "scale " << k;
         }
+    }
+    UsePlainScalerKernel(false);
+}
+
+// Both kernels do the same integer arithmetic: the same pixels, bit for bit,
+// at odd widths too (where the vector loops leave a tail).
+TEST(View, TheVectorKernelGivesThePlainKernelsPixels)
+{
+#if defined(__x86_64__)
+    EXPECT_STREQ(ScalerKernelName(), "sse2") << "every x86-64 has SSE2";
+#endif
+    const std::vector<Colour> page = TestPage();
+    for (const auto& [width, height] : {std::pair{1067, 800}, std::pair{1440, 1080}, std::pair{2881, 2161},
+                                        std::pair{641, 481}}) {
+        const View view{width, height, 0, 0};
+        std::vector<Colour> vector(static_cast<std::size_t>(width) * height), plain(vector.size());
+        UsePlainScalerKernel(false);
+        ScalePageRows(page.data(), 0, pageHeight - 1, view, reinterpret_cast<std::uint8_t*>(vector.data()), width * 4);
+        UsePlainScalerKernel(true);
+        ScalePageRows(page.data(), 0, pageHeight - 1, view, reinterpret_cast<std::uint8_t*>(plain.data()), width * 4);
+        EXPECT_TRUE(vector == plain) << width << " x " << height;
+    }
+    UsePlainScalerKernel(false);
+}
+
+// Changed spans are drawn alone (with the blended pixels around them) and
+// as in the whole picture; the rectangle given back holds them.
+TEST(View, ChangedSpansAreScaledAloneAndAsInTheWholePicture)
+{
+    const std::vector<Colour> page = TestPage();
+    for (const View view : {FittedView(1920, 1080), WholeFactorView(1280, 960, 2), FittedView(1280, 800)}) {
+        const int screenWidth = view.left * 2 + view.width + 1;
+        const int screenHeight = view.top * 2 + view.height + 1;
+        std::vector<Colour> whole(static_cast<std::size_t>(screenWidth) * screenHeight, untouched);
+        ScalePageRows(page.data(), 0, pageHeight - 1, view, reinterpret_cast<std::uint8_t*>(whole.data()),
+                      screenWidth * 4);
+        PageSpans spans;
+        SpanWholeRows(spans, 0, -1);
+        const struct {
+            int row, left, right;
+        } changes[] = {{100, 300, 310}, {101, 290, 305}, {103, 0, 0}, {250, 639, 639}, {479, 20, 600}};
+        for (const auto& change : changes) {
+            spans.left[change.row] = static_cast<std::int16_t>(change.left);
+            spans.right[change.row] = static_cast<std::int16_t>(change.right);
+        }
+        spans.top = 100;
+        spans.bottom = 479;
+        std::vector<Colour> part(whole.size(), untouched);
+        TargetRect drawn;
+        ScalePageSpans(page.data(), spans, spans.top, spans.bottom, view, reinterpret_cast<std::uint8_t*>(part.data()),
+                       screenWidth * 4, drawn);
+        // Which target pixels show a changed page pixel, by the area rule.
+        const double scaleX = static_cast<double>(view.width) / pageWidth;
+        const double scaleY = static_cast<double>(view.height) / pageHeight;
+        int shownChanges = 0;
+        for (int y = 0; y < view.height; ++y)
+            for (int x = 0; x < view.width; ++x) {
+                bool showsChange = false;
+                for (const auto& change : changes) {
+                    const bool meetsRow = (y + 1) > change.row * scaleY + 1e-9 && y < (change.row + 1) * scaleY - 1e-9;
+                    const bool meetsColumn =
+                        (x + 1) > change.left * scaleX + 1e-9 && x < (change.right + 1) * scaleX - 1e-9;
+                    showsChange = showsChange || (meetsRow && meetsColumn);
+                }
+                const std::size_t i = static_cast<std::size_t>(view.top + y) * screenWidth + view.left + x;
+                if (showsChange) {
+                    ++shownChanges;
+                    ASSERT_EQ(part[i], whole[i]) << view.width << " wide, at " << x << "," << y;
+                    ASSERT_TRUE(x >= drawn.x && x < drawn.x + drawn.width && y >= drawn.y && y < drawn.y + drawn.height)
+                        << "outside the drawn rectangle at " << x << "," << y;
+                } else if (part[i] != untouched) {
+                    ASSERT_EQ(part[i], whole[i]) << "a neighbour drawn differently at " << x << "," << y;
+                }
+            }
+        EXPECT_GT(shownChanges, 0);
+        // Far from every change nothing is drawn: page rows 200 and 400 are untouched.
+        for (const int pageRow : {200, 400})
+            for (int x = 0; x < view.width; ++x) {
+                const int y = static_cast<int>((pageRow + 0.5) * scaleY);
+                EXPECT_EQ(part[static_cast<std::size_t>(view.top + y) * screenWidth + view.left + x], untouched);
+            }
     }
 }
 

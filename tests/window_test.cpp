@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "frames.h"
-#include "platform/view.h"
+#include "scaling/view.h"
 #include "sharp_reference.h"
 #include "x11_session.h"
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "screen/screen_state.h"
-#include "platform/window.h"
+#include "screen/window_port.h"
 
 void SleepMilliseconds(int milliseconds)
 {

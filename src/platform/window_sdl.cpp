@@ -30,8 +30,9 @@
 #include "screen/input.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
-#include "platform/view.h"
-#include "platform/window.h"
+#include "platform/present.h"
+#include "scaling/view.h"
+#include "screen/window_port.h"
 
 namespace {
 std::thread windowThread;
@@ -39,10 +40,6 @@ std::atomic<bool> stopRequested{false};
 // Set while the window thread waits for events, so that RequestPresent and
 // StopWindowThread know whom to wake.
 std::atomic<bool> windowThreadRunning{false};
-// A wake-up event is on its way; cleared by the window thread (under
-// screenLock) just before it looks at changedRows, so a change after that
-// pushes a new one.
-std::atomic<bool> presentRequested{false};
 
 void WakeWindowThread()
 {
@@ -191,29 +188,28 @@ void ApplyEvent(const SDL_Event& event, WindowThreadState& state)
     }
 }
 
-// Draws the picture's rows that show page rows top..bottom into the window
-// surface, as the view scales them; returns them as target rows first..last.
-void CopyRowsToSurface(WindowThreadState& state, int top, int bottom, int& first, int& last)
+// Draws the taken changes into the window surface, as the view scales them;
+// gives the part of the picture drawn. Runs without screenLock: the changes
+// are the window thread's own copy.
+void DrawChangesOnSurface(WindowThreadState& state, TargetRect& drawn)
 {
     SDL_Surface* surface = state.surface;
     const View& view = state.view;
-    TargetRowsOf(view, top, bottom, first, last);
     const Uint32 format = surface->format->format;
     const bool sameFormat = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
     if (sameFormat && PictureFits(view, surface->w, surface->h)) {
-        ScalePageRows(pages[shownPage], top, bottom, view, static_cast<std::uint8_t*>(surface->pixels), surface->pitch);
+        ScaleTaken(view, static_cast<std::uint8_t*>(surface->pixels), surface->pitch, drawn);
         return;
     }
     // Another format, or a window smaller than the picture (a window manager
     // may force that): scale into our own picture, then let SDL convert the
-    // rows' part that lies on the surface.
+    // drawn part that lies on the surface.
     const View own{view.width, view.height, 0, 0};
-    ScalePageRows(pages[shownPage], top, bottom, own, reinterpret_cast<std::uint8_t*>(state.scaledPicture.data()),
-                  view.width * 4);
-    const int left = std::max(0, -view.left);
-    const int right = std::min(view.width, surface->w - view.left);
-    const int upper = std::max(first, -view.top);
-    const int lower = std::min(last, surface->h - view.top - 1);
+    ScaleTaken(own, reinterpret_cast<std::uint8_t*>(state.scaledPicture.data()), view.width * 4, drawn);
+    const int left = std::max(drawn.x, -view.left);
+    const int right = std::min(drawn.x + drawn.width, surface->w - view.left);
+    const int upper = std::max(drawn.y, -view.top);
+    const int lower = std::min(drawn.y + drawn.height - 1, surface->h - view.top - 1);
     if (left >= right || upper > lower) return;
     auto* targetRow = static_cast<std::uint8_t*>(surface->pixels) +
                       static_cast<std::ptrdiff_t>(view.top + upper) * surface->pitch +
@@ -231,12 +227,7 @@ void FitViewToSurface(WindowThreadState& state)
     if (!state.surface) return;
     const int width = state.surface->w;
     const int height = state.surface->h;
-    if (state.fullScreen) {
-        state.view = FittedView(width, height);
-    } else {
-        const int fits = std::max(1, std::min(width / pageWidth, height / pageHeight));
-        state.view = WholeFactorView(width, height, std::min(state.windowScale, fits));
-    }
+    state.view = ShownView(width, height, state.fullScreen, state.windowScale);
     const Uint32 format = state.surface->format->format;
     const bool direct = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
                         PictureFits(state.view, width, height);
@@ -286,15 +277,13 @@ void PlaceFullScreenAgain(WindowThreadState& state)
 }
 
 // One cycle, after a wake-up: the events in (the one that woke us first),
-// then the band of changed rows out.
+// then what changed on the shown page out. screenLock is held only while the
+// events are applied and the changes copied; fitting, scaling and presenting
+// run without it.
 void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
 {
     std::array<SDL_Event, 64> events;
     SDL_PumpEvents();
-    int top = -1;
-    int bottom = -1;
-    int first = 0;
-    int last = 0;
     bool focusWas = false;
     bool focusIs = false;
     {
@@ -306,28 +295,31 @@ void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
                                        SDL_LASTEVENT)) > 0)
             for (int i = 0; i < count; ++i) ApplyEvent(events[i], state);
         focusIs = focused;
-        // Rows changed from here on are not in this cycle's band: they must
-        // wake us again. Cleared under screenLock, as RequestPresent runs.
-        presentRequested = false;
-        if (state.repaintAll || !state.surface) {
-            FitViewToSurface(state);
-            changedRows.fill(true);
-            state.repaintAll = false;
-        }
-        if (ChangedBand(top, bottom) && state.surface) {
-            if (SDL_MUSTLOCK(state.surface)) SDL_LockSurface(state.surface);
-            CopyRowsToSurface(state, top, bottom, first, last);
-            if (SDL_MUSTLOCK(state.surface)) SDL_UnlockSurface(state.surface);
-        }
-        changedRows.fill(false);
     }
-    if (top >= 0 && state.surface) {
+    const bool wholePicture = state.repaintAll || !state.surface;
+    if (wholePicture) {
+        FitViewToSurface(state);
+        state.repaintAll = false;
+    }
+    bool changed = false;
+    {
+        std::lock_guard lock(screenLock);
+        // Rows changed from here on are not in this cycle's changes: they must
+        // wake us again. Cleared under screenLock, as RequestPresent runs.
+        ClearPresentRequest();
+        changed = TakeShownChanges(wholePicture);
+    }
+    if (changed && state.surface) {
+        TargetRect drawn;
+        if (SDL_MUSTLOCK(state.surface)) SDL_LockSurface(state.surface);
+        DrawChangesOnSurface(state, drawn);
+        if (SDL_MUSTLOCK(state.surface)) SDL_UnlockSurface(state.surface);
         const View& view = state.view;
         if (state.updateWholeWindow) {
             SDL_UpdateWindowSurface(state.window);
             state.updateWholeWindow = false;
-        } else {
-            SDL_Rect band{view.left, view.top + first, view.width, last - first + 1};
+        } else if (drawn.width > 0) {
+            SDL_Rect band{view.left + drawn.x, view.top + drawn.y, drawn.width, drawn.height};
             const SDL_Rect whole{0, 0, state.surface->w, state.surface->h};
             if (SDL_IntersectRect(&band, &whole, &band)) SDL_UpdateWindowSurfaceRects(state.window, &band, 1);
         }
@@ -496,15 +488,8 @@ void StopWindowThread()
 
 void RequestPresent()
 {
-    if (!windowThreadRunning.load(std::memory_order_relaxed) || presentRequested.load(std::memory_order_relaxed))
-        return;
-    if (!presentRequested.exchange(true)) WakeWindowThread();
+    if (windowThreadRunning.load(std::memory_order_relaxed) && ClaimPresentRequest()) WakeWindowThread();
 }
-
-// The desktop window has no accessibility layer of its own yet.
-void PublishSpokenButtons() {}
-void PublishSpokenStatus() {}
-void PublishSpokenPanel() {}
 
 std::string ProgramFilePath()
 {

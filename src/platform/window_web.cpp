@@ -19,14 +19,17 @@
 #include "screen/screen_state.h"
 #include "screen/spoken.h"
 #include "platform/page_input.h"
-#include "platform/view.h"
-#include "platform/window.h"
+#include "platform/present.h"
+#include "scaling/view.h"
+#include "screen/window_port.h"
 
 namespace {
 // The picture on the canvas, in device pixels; set by the page on resize.
 View view;
+// The canvas was cleared (a new size): the next presentation draws it all.
+bool wholePictureNeeded = true;
 // Scaled rows on their way to the canvas, a group of page rows at a time:
-// 4 MB, enough for several rows of the widest screens.
+// 4 MB, enough for several rows of the widest canvas taken (16384 pixels).
 constexpr std::size_t bandPixels = 1 << 20;
 std::vector<Colour> band(bandPixels);
 double lastYield = 0;
@@ -66,40 +69,81 @@ EM_ASYNC_JS(void, WebWaitForEvent, (), {
 });
 // clang-format on
 
-// Page rows top..bottom, scaled, out to the canvas in groups that fit the band.
-void PutScaledRows(int top, int bottom)
+// Page rows top..bottom, columns left..right of each, scaled into the band
+// and put on the canvas as one rectangle. The band is scratch memory, so
+// every pixel of the rectangle is drawn: the run's rows all take its columns.
+void PutRun(int top, int bottom, int left, int right)
 {
-    const int targetRowsPerPageRow = (view.height + pageHeight - 1) / pageHeight;
-    const int rowsInBand = static_cast<int>(bandPixels / static_cast<std::size_t>(view.width));
-    const int pageRowsPerGroup = std::max(1, rowsInBand / targetRowsPerPageRow - 2);
-    for (int groupTop = top; groupTop <= bottom; groupTop += pageRowsPerGroup) {
-        const int groupBottom = std::min(bottom, groupTop + pageRowsPerGroup - 1);
-        int first = 0, last = 0;
-        TargetRowsOf(view, groupTop, groupBottom, first, last);
-        const View intoBand{view.width, view.height, 0, -first};
-        ScalePageRows(pages[shownPage], groupTop, groupBottom, intoBand, reinterpret_cast<std::uint8_t*>(band.data()),
-                      view.width * 4);
-        // 0xAARRGGBB to the canvas's red, green, blue, opaque.
-        const std::size_t count = static_cast<std::size_t>(last - first + 1) * view.width;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Colour pixel = band[i];
-            band[i] = 0xFF000000u | (pixel & 0x0000FF00u) | (pixel >> 16 & 0xFFu) | (pixel & 0xFFu) << 16;
+    static PageSpans run;
+    SpanWholeRows(run, top, bottom);
+    for (int y = top; y <= bottom; ++y) {
+        run.left[y] = static_cast<std::int16_t>(left);
+        run.right[y] = static_cast<std::int16_t>(right);
+    }
+    int first = 0, last = 0;
+    TargetRowsOf(view, top, bottom, first, last);
+    const View intoBand{view.width, view.height, 0, -first};
+    TargetRect drawn;
+    ScalePageSpans(PresentedPage(), run, top, bottom, intoBand, reinterpret_cast<std::uint8_t*>(band.data()),
+                   view.width * 4, drawn);
+    if (drawn.width == 0) return;
+    // Packed into whole rows of the rectangle's width, 0xAARRGGBB turned into
+    // the canvas's red, green, blue, opaque. Reading runs ahead of writing,
+    // so packing in place is safe.
+    Colour* packed = band.data();
+    for (int y = 0; y < drawn.height; ++y) {
+        const Colour* row = band.data() + static_cast<std::ptrdiff_t>(drawn.y - first + y) * view.width + drawn.x;
+        for (int x = 0; x < drawn.width; ++x) {
+            const Colour pixel = row[x];
+            *packed++ = 0xFF000000u | (pixel & 0x0000FF00u) | (pixel >> 16 & 0xFFu) | (pixel & 0xFFu) << 16;
         }
-        WebPutRows(reinterpret_cast<const std::uint8_t*>(band.data()), view.left, view.top + first, view.width,
-                   last - first + 1);
+    }
+    WebPutRows(reinterpret_cast<const std::uint8_t*>(band.data()), view.left + drawn.x, view.top + drawn.y,
+               drawn.width, drawn.height);
+}
+
+// The taken changes out to the canvas, in runs of changed page rows: a run
+// grows while its rectangle stays not much larger than the spans it holds
+// (a slanted ray is many narrow runs, not one wide box) and fits the band.
+void PutTakenChanges()
+{
+    const PageSpans& spans = PresentedSpans();
+    // A run of n page rows shows at most n * rowsPerPageRow target rows plus
+    // one blended row at either end: keep room for those two.
+    const int rowsPerPageRow = (view.height + pageHeight - 1) / pageHeight;
+    const int rowsInBand = static_cast<int>(bandPixels / static_cast<std::size_t>(view.width));
+    const int blendedEnds = 2;
+    const int longestRun = std::max(1, rowsInBand / rowsPerPageRow - blendedEnds);
+    const int slackPixels = 256;  // small boxes are worth one call more than a few pixels
+    for (int y = spans.top; y >= 0 && y <= spans.bottom;) {
+        if (spans.left[y] > spans.right[y]) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        int left = spans.left[y];
+        int right = spans.right[y];
+        int spanned = right - left + 1;
+        for (++y; y <= spans.bottom && y - top < longestRun && spans.left[y] <= spans.right[y]; ++y) {
+            const int wider = std::max<int>(right, spans.right[y]) - std::min<int>(left, spans.left[y]) + 1;
+            const int more = spanned + spans.right[y] - spans.left[y] + 1;
+            if (wider * (y - top + 1) > 2 * more + slackPixels) break;
+            left = std::min<int>(left, spans.left[y]);
+            right = std::max<int>(right, spans.right[y]);
+            spanned = more;
+        }
+        PutRun(top, y - 1, left, right);
     }
 }
 
 void Present()
 {
-    int top = -1;
-    int bottom = -1;
     {
         std::lock_guard lock(screenLock);
-        if (!ChangedBand(top, bottom)) return;
-        changedRows.fill(false);
+        if (!TakeShownChanges(wholePictureNeeded)) return;
+        wholePictureNeeded = false;
     }
-    PutScaledRows(top, bottom);
+    PutTakenChanges();
 }
 
 void Yield(int milliseconds)
@@ -143,10 +187,13 @@ EMSCRIPTEN_KEEPALIVE void WebPagePointer(int x, int y)
 EMSCRIPTEN_KEEPALIVE void WebSetCanvasSize(int width, int height)
 {
     if (!PageCanvasSizeIsValid(width, height)) return;
-    view = FittedView(width, height);
-    std::lock_guard lock(screenLock);
-    changedRows.fill(true);
+    view = ShownView(width, height, true, 1);
+    wholePictureNeeded = true;
 }
+
+// Which scaler kernel draws the picture: the page's tests check that every
+// engine runs the vector one.
+EMSCRIPTEN_KEEPALIVE const char* WebScalerKernel() { return ScalerKernelName(); }
 
 // Where the picture lies on the canvas: for the page's buttons.
 EMSCRIPTEN_KEEPALIVE int WebViewLeft() { return view.left; }

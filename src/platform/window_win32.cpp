@@ -31,8 +31,9 @@
 #include "screen/input.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
-#include "platform/view.h"
-#include "platform/window.h"
+#include "platform/present.h"
+#include "scaling/view.h"
+#include "screen/window_port.h"
 
 namespace {
 constexpr UINT stopMessage = WM_APP + 1;
@@ -42,9 +43,6 @@ const DWORD windowedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZ
 
 std::thread windowThread;
 std::atomic<HWND> window = nullptr;
-// A present message is on its way; cleared (under screenLock) just before
-// the changed rows are read, so a change after that posts a new one.
-std::atomic<bool> presentRequested{false};
 wchar_t pendingSurrogate = 0;
 int wheelRemainder = 0;
 bool minimised = false;
@@ -68,30 +66,32 @@ void Queue(std::int32_t code)
     }
 }
 
-// Presents the picture's rows that show page rows top..bottom, scaled by the
-// shared scaler into our own picture unless the view is 1:1.
-void PresentRows(HDC dc, int top, int bottom)
+// Presents the taken changes: scaled by the shared scaler into our own
+// picture (unless the view is 1:1, where the taken copy is the picture), then
+// the rows that hold them, whole, from that picture. Runs without screenLock.
+void PresentTaken(HDC dc)
 {
-    int first = top;
-    int last = bottom;
-    const Colour* rows = PageRow(shownPage, top);
-    if (WholeFactorOf(view) != 1) {
+    TargetRect drawn;
+    const Colour* picture = PresentedPage();
+    if (WholeFactorOf(view) == 1) {
+        const PageSpans& spans = PresentedSpans();
+        drawn = {0, spans.top, pageWidth, spans.bottom - spans.top + 1};
+    } else {
         const View own{view.width, view.height, 0, 0};
-        ScalePageRows(pages[shownPage], top, bottom, own, reinterpret_cast<std::uint8_t*>(scaledPicture.data()),
-                      view.width * 4);
-        TargetRowsOf(view, top, bottom, first, last);
-        rows = scaledPicture.data() + static_cast<std::ptrdiff_t>(first) * view.width;
+        ScaleTaken(own, reinterpret_cast<std::uint8_t*>(scaledPicture.data()), view.width * 4, drawn);
+        picture = scaledPicture.data();
     }
-    const int count = last - first + 1;
+    if (drawn.width == 0 || drawn.height <= 0) return;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = view.width;
-    info.bmiHeader.biHeight = -count;  // top-down rows, as in the page
+    info.bmiHeader.biHeight = -drawn.height;  // top-down rows, as in the page
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, view.left, view.top + first, static_cast<DWORD>(view.width), static_cast<DWORD>(count), 0, 0,
-                      0, static_cast<UINT>(count), rows, &info, DIB_RGB_COLORS);
+    SetDIBitsToDevice(dc, view.left, view.top + drawn.y, static_cast<DWORD>(view.width),
+                      static_cast<DWORD>(drawn.height), 0, 0, 0, static_cast<UINT>(drawn.height),
+                      picture + static_cast<std::ptrdiff_t>(drawn.y) * view.width, &info, DIB_RGB_COLORS);
 }
 
 // A window shows a whole factor, the whole screen as much as it can hold.
@@ -99,14 +99,7 @@ void FitView()
 {
     RECT client;
     GetClientRect(window, &client);
-    const int width = client.right;
-    const int height = client.bottom;
-    if (fullScreen) {
-        view = FittedView(width, height);
-    } else {
-        const int fits = std::max(1, std::min(width / pageWidth, height / pageHeight));
-        view = WholeFactorView(width, height, std::min(windowScale, fits));
-    }
+    view = ShownView(client.right, client.bottom, fullScreen, windowScale);
     scaledPicture.assign(WholeFactorOf(view) == 1 ? 0 : static_cast<std::size_t>(view.width) * view.height, 0);
 }
 
@@ -187,18 +180,17 @@ void ToggleFullScreen()
     InvalidateRect(window, nullptr, FALSE);
 }
 
-void PresentChangedRows()
+// What changed on the shown page (everything, for a repaint) out to the
+// window; screenLock is held only while the changes are copied.
+void PresentChanges(HDC dc, bool wholePicture)
 {
-    HDC dc = GetDC(window);
+    bool changed = false;
     {
         std::lock_guard lock(screenLock);
-        presentRequested = false;
-        int top = -1;
-        int bottom = -1;
-        if (ChangedBand(top, bottom)) PresentRows(dc, top, bottom);
-        changedRows.fill(false);
+        ClearPresentRequest();  // a change from here on posts a new message
+        changed = TakeShownChanges(wholePicture);
     }
-    ReleaseDC(window, dc);
+    if (changed) PresentTaken(dc);
 }
 
 NamedKey NamedKeyFor(WPARAM key)
@@ -291,16 +283,18 @@ void SetActive(bool active)
 LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case presentMessage: PresentChangedRows(); return 0;
+    case presentMessage: {
+        HDC dc = GetDC(hwnd);
+        PresentChanges(dc, false);
+        ReleaseDC(hwnd, dc);
+        return 0;
+    }
     case WM_DPICHANGED: FollowDpiChange(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
         if (view.left > 0 || view.top > 0) FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        {
-            std::lock_guard lock(screenLock);
-            PresentRows(dc, 0, pageHeight - 1);
-        }
+        PresentChanges(dc, true);
         EndPaint(hwnd, &paint);
         return 0;
     }
@@ -430,9 +424,8 @@ bool StartWindowThread(const std::string& title, std::string& failureReason)
 void RequestPresent()
 {
     // Called under screenLock; posting never waits for the window thread.
-    if (presentRequested.load(std::memory_order_relaxed)) return;
     const HWND hwnd = window.load();
-    if (hwnd && !presentRequested.exchange(true)) PostMessageW(hwnd, presentMessage, 0, 0);
+    if (hwnd && ClaimPresentRequest()) PostMessageW(hwnd, presentMessage, 0, 0);
 }
 
 void StopWindowThread()
@@ -443,10 +436,6 @@ void StopWindowThread()
     keyEcho = nullptr;
 }
 
-// The desktop window has no accessibility layer of its own yet.
-void PublishSpokenButtons() {}
-void PublishSpokenStatus() {}
-void PublishSpokenPanel() {}
 
 std::string ProgramFilePath()
 {

@@ -1,7 +1,7 @@
 // Timed waits of the simulation thread. The lock is held only for the checks,
 // never while sleeping.
 #include "screen/screen_state.h"
-#include "platform/window.h"
+#include "screen/window_port.h"
 
 namespace {
 bool TakeKeyArrived()

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "screen/screen_state.h"
-#include "platform/window.h"
+#include "screen/window_port.h"
 
 void AllocateScreen()
 {

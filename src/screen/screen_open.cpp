@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "screen/screen_state.h"
-#include "platform/window.h"
+#include "screen/window_port.h"
 
 namespace {
 std::string failureReason;

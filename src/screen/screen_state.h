@@ -13,7 +13,7 @@
 #include <mutex>
 
 #include "screen/screen.h"
-#include "platform/window.h"
+#include "screen/window_port.h"
 
 inline std::mutex screenLock;
 
@@ -84,17 +84,4 @@ inline void MarkWrittenRows(int top, int bottom)
     if (workPage != shownPage || top > bottom) return;
     for (int y = top; y <= bottom; ++y) changedRows[y] = true;
     RequestPresent();
-}
-
-// The band of changed rows, top..bottom, or false when no row changed. Every
-// window layer presents this band. The caller holds screenLock.
-inline bool ChangedBand(int& top, int& bottom)
-{
-    top = bottom = -1;
-    for (int y = 0; y < pageHeight; ++y) {
-        if (!changedRows[y]) continue;
-        if (top < 0) top = y;
-        bottom = y;
-    }
-    return top >= 0;
 }

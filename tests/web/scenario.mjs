@@ -169,8 +169,15 @@ export async function CssPointOf(driver, x, y) {
 
 // The scenario; `check(name, body)` records each step.
 export async function RunPixelScenario(driver, frames, check) {
-  await check("the first frame equals the desktop's first frame", async () => {
+  await check("the first frame equals the desktop's first frame, drawn by the vector kernel", async () => {
     await WaitForFrame(driver, frames, "first");
+    const kernel = await driver.evaluate(`function () {
+      const at = Module._WebScalerKernel();
+      let name = "";
+      for (let i = at; HEAPU8[i]; ++i) name += String.fromCharCode(HEAPU8[i]);
+      return name;
+    }`, null);
+    if (kernel !== "sse2") throw new Error(`the scaler runs its ${kernel} kernel`);
   });
   await check("buttons and the keys l, g and k show the frames of their states", async () => {
     const steps = [

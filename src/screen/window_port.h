@@ -1,5 +1,7 @@
-// What each platform's window file provides to the screen. One file per
-// target implements these; everything else of the display layer is shared.
+// The port of the screen layer: what it needs from a window system, and what
+// each platform's window file (src/platform) provides. One file per target
+// implements these; everything else of the display layer is shared, and the
+// screen never includes a platform file.
 #pragma once
 
 #include <string>
