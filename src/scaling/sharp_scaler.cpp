@@ -102,7 +102,9 @@ void PrepareScaler(int width)
     for (AcrossRow& slot : scaler.across) slot.values.assign(static_cast<std::size_t>(width) * 4, 0);
 }
 
-void MakePairs(const Colour* source, int from, int to)
+// Page pixels from..to of a row with their right neighbours, as pairs.
+// (The alpha lanes are weighed by 0, so what they hold does not matter.)
+void MakePairsPlain(const Colour* source, int from, int to)
 {
     for (int i = from; i <= to; ++i) {
         const Colour pixel = source[i];
@@ -153,6 +155,27 @@ void PackRowPairPlain(const std::int16_t* upper, const std::int16_t* lower, int 
 }
 
 #ifdef SPEKTROLIN_SSE2
+// Four pairs at a time: the pixels and their neighbours interleaved byte by
+// byte, then widened to 16 bits. The last four pixels of a row have no
+// neighbour to load past the row's end; the plain path makes their pairs.
+void MakePairsVector(const Colour* source, int from, int to)
+{
+    const __m128i zero = _mm_setzero_si128();
+    auto* pairs = reinterpret_cast<__m128i*>(scaler.pairs.data());
+    int i = from;
+    for (; i + 3 <= to && i + 4 < pageWidth; i += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i neighbours = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i + 1));
+        const __m128i low = _mm_unpacklo_epi8(pixels, neighbours);
+        const __m128i high = _mm_unpackhi_epi8(pixels, neighbours);
+        _mm_store_si128(pairs + i, _mm_unpacklo_epi8(low, zero));
+        _mm_store_si128(pairs + i + 1, _mm_unpackhi_epi8(low, zero));
+        _mm_store_si128(pairs + i + 2, _mm_unpacklo_epi8(high, zero));
+        _mm_store_si128(pairs + i + 3, _mm_unpackhi_epi8(high, zero));
+    }
+    if (i <= to) MakePairsPlain(source, i, to);
+}
+
 void AcrossVector(int first, int last, std::int16_t* out)
 {
     const __m128i round = _mm_set1_epi32(1 << (acrossShift - 1));
@@ -212,6 +235,14 @@ void PackRowPairVector(const std::int16_t* upper, const std::int16_t* lower, int
     if (x <= last) PackRowPairPlain(upper, lower, weight, x, last, target);
 }
 #endif
+
+void MakePairs(const Colour* source, int from, int to)
+{
+#ifdef SPEKTROLIN_SSE2
+    if (!plainKernel) return MakePairsVector(source, from, to);
+#endif
+    MakePairsPlain(source, from, to);
+}
 
 void Across(int first, int last, std::int16_t* out)
 {
@@ -356,8 +387,6 @@ void ScalePageSpans(const Colour* page, const PageSpans& spans, int top, int bot
         TargetColumnsOf(view, columns.left, columns.right, from, to);
         return std::pair{from, to};
     };
-    int copiedFrom = -1;  // the last target row that showed one page row alone, and which
-    int copiedRow = -1;
     for (int y = first; y <= last; ++y) {
         const Tap tap = TapOf(y, view.height, pageHeight);
         Columns columns = ColumnsOf(spans, top, bottom, tap.index);
@@ -371,15 +400,12 @@ void ScalePageSpans(const Colour* page, const PageSpans& spans, int top, int bot
             const auto [lowerFrom, lowerTo] = needed(tap.index + 1);
             const std::int16_t* lower = ScaleAcross(page, tap.index + 1, lowerFrom, lowerTo);
             PackRowPair(upper, lower, tap.weight, from, to, targetRow(y));
-        } else if (copiedRow == tap.index) {
-            // Rows inside one page row are alike: scale the first, copy it.
-            std::memcpy(targetRow(y) + from, targetRow(copiedFrom) + from,
-                        static_cast<std::size_t>(to - from + 1) * sizeof(Colour));
         } else {
+            // Rows inside one page row are alike; packing the scaled-across
+            // row again (it stays in the cache) is faster than copying the
+            // target row just written.
             const auto [rowFrom, rowTo] = needed(tap.index);
             PackRow(ScaleAcross(page, tap.index, rowFrom, rowTo), from, to, targetRow(y));
-            copiedFrom = y;
-            copiedRow = tap.index;
         }
         AddToRect(drawn, from, to, y);
     }
