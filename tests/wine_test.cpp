@@ -1,5 +1,7 @@
 // The Windows program under Wine in Xvfb: the same pictures, clicks, keys and
-// ending as on Linux. The path of spektrolin.exe comes in SPEKTROLIN_WINDOWS_EXE.
+// ending as on Linux. The path of spektrolin.exe comes in SPEKTROLIN_WINDOWS_EXE;
+// the keys are checked with keys/spektrolin.exe beside it, the same program
+// that also writes each key code it queues to a file.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -37,7 +39,11 @@ TEST(WineProgram, BehavesAsOnLinux)
 {
     const char* exe = std::getenv("SPEKTROLIN_WINDOWS_EXE");
     if (!exe) GTEST_SKIP() << "SPEKTROLIN_WINDOWS_EXE is not set";
-    const std::string program = std::filesystem::absolute(exe).string();
+    const std::filesystem::path shipped = std::filesystem::absolute(exe);
+    const std::string program = (shipped.parent_path() / "keys" / "spektrolin.exe").string();
+    // The program users run has no test hook in it.
+    EXPECT_EQ(ReadFile(shipped).find("SPEKTROLIN_KEY_ECHO"), std::string::npos);
+    EXPECT_NE(ReadFile(program).find("SPEKTROLIN_KEY_ECHO"), std::string::npos);
 
     WinePrefix prefix;
     const std::string echo = (prefix.home / "keys.txt").string();

@@ -20,8 +20,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -31,6 +29,7 @@
 #include "screen/input.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
+#include "platform/key_echo.h"
 #include "platform/present.h"
 #include "scaling/view.h"
 #include "screen/window_port.h"
@@ -46,7 +45,6 @@ std::atomic<HWND> window = nullptr;
 wchar_t pendingSurrogate = 0;
 int wheelRemainder = 0;
 bool minimised = false;
-FILE* keyEcho = nullptr;  // tests only: where queued key codes are written
 
 // The window opens enlarged by a whole factor on large desktops; F11 shows
 // the picture on the whole screen, centred on black.
@@ -60,10 +58,7 @@ void Queue(std::int32_t code)
 {
     std::lock_guard lock(screenLock);
     QueueKeyCode(code);
-    if (keyEcho) {
-        std::fprintf(keyEcho, "%X\n", static_cast<unsigned>(code));
-        std::fflush(keyEcho);
-    }
+    EchoQueuedKey(code);
 }
 
 // Presents the taken changes: scaled by the shared scaler into our own
@@ -408,7 +403,6 @@ void WindowThreadMain(std::wstring title, std::promise<std::string> started)
 
 bool StartWindowThread(const std::string& title, std::string& failureReason)
 {
-    if (const char* echo = std::getenv("SPEKTROLIN_KEY_ECHO")) keyEcho = std::fopen(echo, "wb");
     std::promise<std::string> started;
     std::future<std::string> result = started.get_future();
     windowThread = std::thread(WindowThreadMain, Widen(title), std::move(started));
@@ -432,8 +426,6 @@ void StopWindowThread()
 {
     if (window) PostMessageW(window, stopMessage, 0, 0);
     if (windowThread.joinable()) windowThread.join();
-    if (keyEcho) std::fclose(keyEcho);
-    keyEcho = nullptr;
 }
 
 
