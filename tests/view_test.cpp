@@ -81,10 +81,7 @@ TEST(View, ScaledPicturesFollowTheAreaRuleAtEveryScale)
     const std::vector<Colour> page = TestPage();
     RgbPicture pagePicture{pageWidth, pageHeight, {}};
     for (const Colour colour : page) pagePicture.pixels.push_back(colour & 0xFFFFFF);
-    for (const bool plain : {false, true})
     for (const double scale : {1.0, 1.35, 1.6, 2.0, 2.25, 3.0}) {
-        SCOPED_TRACE(plain ? "plain kernel" : "vector kernel");
-        UsePlainScalerKernel(plain);
         const int width = static_cast<int>(std::lround(pageWidth * scale));
         const int height = static_cast<int>(std::lround(pageHeight * scale));
         const View view{width, height, 3, 2};
@@ -113,11 +110,11 @@ TEST(View, ScaledPicturesFollowTheAreaRuleAtEveryScale)
             EXPECT_EQ(shown, Enlarged(pagePicture, k, targetWidth, targetHeight, view.left, view.top)) << "scale " << k;
         }
     }
-    UsePlainScalerKernel(false);
 }
 
 // Both kernels do the same integer arithmetic: the same pixels, bit for bit,
-// at odd widths too (where the vector loops leave a tail).
+// at odd widths too (where the vector loops leave a tail). So the rule above,
+// checked with the vector kernel, holds for the plain one.
 TEST(View, TheVectorKernelGivesThePlainKernelsPixels)
 {
 #if defined(__x86_64__)
