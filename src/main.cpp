@@ -3,6 +3,7 @@
 
 #include "screen/screen.h"
 #include "simulation/interaction.h"
+#include "simulation/measuring.h"
 #include "simulation/startup.h"
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include "command_line.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "spektrolin: cannot open its window: %s\n", ScreenFailureReason().c_str());
         return 1;
     }
+    LoadKeptSeries();
     ShowFirstFrame();
     RunInteraction();
     CloseScreen(0);

@@ -352,3 +352,82 @@ TEST(ScaledWindow, OnAScreenSmallerThanThePictureF11ShowsItsMiddle)
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0);
 }
+
+namespace {
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Starts the program in `session`, waits for its first frame and focuses it.
+unsigned long StartAndFocus(X11Session& session, pid_t& pid, const std::vector<std::string>& environment = {})
+{
+    pid = session.StartCommand({program}, environment);
+    const unsigned long window = session.FindWindow("spektrolin");
+    if (!window) return 0;
+    const RgbPicture first = FirstFrame();
+    if (Differences(session.WaitForPicture(window, first), first) != 0) return 0;
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    return window;
+}
+}  // namespace
+
+// "m" records what the picture shows into the series file of the user's
+// documents (here the session's fresh home folder), at once; the next start
+// reads it and goes on from there.
+TEST(MeasurementSeries, MRecordsTheShownValuesIntoTheFileAndTheNextStartGoesOn)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const std::string file = session.HomeFolder() + "/spektrolin-messreihe.csv";
+    const std::string header = "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n";
+    pid_t pid = 0;
+    unsigned long window = StartAndFocus(session, pid);
+    ASSERT_NE(window, 0ul);
+    // m; "l" (the tree 2 cm further away); m; "g" (2 cm taller); m.
+    for (const char* key : {"m", "l", "m", "g", "m"}) {
+        session.Xdotool("key " + std::string(key));
+        SleepMs(150);
+    }
+    ASSERT_EQ(Differences(session.WaitForPicture(window, LaterFrame(200, 122, 78)), LaterFrame(200, 122, 78)), 0)
+        << "the picture is the one the keys give: m changes nothing in it";
+    const std::string threeRows = header + "1;300;200;120;80;0,667;0,667\r\n"
+                                           "2;302;200;120;79;0,658;0,662\r\n"
+                                           "3;302;200;122;81;0,664;0,662\r\n";
+    EXPECT_EQ(FileText(file), threeRows);
+    session.Xdotool("key e");
+    ASSERT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+
+    window = StartAndFocus(session, pid);
+    ASSERT_NE(window, 0ul);
+    session.Xdotool("key m");  // the start values again: a fourth row after the three read back
+    SleepMs(300);
+    EXPECT_EQ(FileText(file), threeRows + "4;300;200;120;80;0,667;0,667\r\n");
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}
+
+// A documents folder that cannot be written (/proc, not even for root): one
+// message on standard error, and the program goes on as before.
+TEST(MeasurementSeries, AFolderThatCannotBeWrittenGivesOneMessageAndNoCrash)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const std::string errors = session.HomeFolder() + "/errors.txt";
+    const pid_t pid = session.StartCommand({"sh", "-c", "exec \"$0\" 2>\"$1\"", program, errors}, {"HOME=/proc"});
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    ASSERT_EQ(Differences(session.WaitForPicture(window, FirstFrame()), FirstFrame()), 0);
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    for (const char* key : {"m", "l", "m", "l", "m"}) {
+        session.Xdotool("key " + std::string(key));
+        SleepMs(100);
+    }
+    ASSERT_EQ(Differences(session.WaitForPicture(window, LaterFrame(200, 120, 76)), LaterFrame(200, 120, 76)), 0)
+        << "it still answers";
+    session.Xdotool("key e");
+    ASSERT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+    EXPECT_EQ(FileText(errors),
+              "spektrolin: the series cannot be written to /proc/spektrolin-messreihe.csv; it stays in memory\n");
+}

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -57,6 +58,8 @@ void StopProcess(pid_t pid)
 
 X11Session::X11Session(int width, int height)
 {
+    homeFolder = (std::filesystem::temp_directory_path() / "spektrolin-session-home-XXXXXX").string();
+    if (!mkdtemp(homeFolder.data())) homeFolder = "/nonexistent";
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return;
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
@@ -92,6 +95,8 @@ X11Session::~X11Session()
     for (const pid_t pid : startedPids) StopProcess(pid);
     if (display) XCloseDisplay(display);
     StopProcess(serverPid);
+    std::error_code ignored;
+    if (homeFolder.find("spektrolin-session-home-") != std::string::npos) std::filesystem::remove_all(homeFolder, ignored);
 }
 
 void X11Session::KillServer()
@@ -120,6 +125,10 @@ pid_t X11Session::StartCommand(const std::vector<std::string>& arguments, const 
         setenv("DISPLAY", displayName.c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("SDL_VIDEODRIVER");
+        // The program keeps its measurement series in the home folder: a
+        // test's program never touches the user's own.
+        setenv("HOME", homeFolder.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
         for (const std::string& variable : environment) putenv(const_cast<char*>(variable.c_str()));
         execvp(argv[0], argv.data());
         _exit(127);

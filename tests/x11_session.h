@@ -20,6 +20,9 @@ public:
     X11Session& operator=(const X11Session&) = delete;
 
     bool ok() const { return serverPid > 0 && display != nullptr; }
+    // The home folder its programs get, fresh and removed with the session
+    // (their measurement series lands there); an environment entry may name another.
+    const std::string& HomeFolder() const { return homeFolder; }
     struct _XDisplay* XDisplay() const { return display; }
     const std::string& DisplayName() const { return displayName; }
 
@@ -56,6 +59,7 @@ private:
     pid_t serverPid = -1;
     std::vector<pid_t> startedPids;  // still running, as far as we know
     std::string displayName;
+    std::string homeFolder;
     struct _XDisplay* display = nullptr;
 };
 

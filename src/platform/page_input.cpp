@@ -73,3 +73,10 @@ bool PageCanvasSizeIsValid(int width, int height)
 {
     return width >= 1 && height >= 1 && width <= largestCanvasSide && height <= largestCanvasSide;
 }
+
+void TakePageSeriesRequest(int request)
+{
+    if (request != 1 && request != 2) return;
+    std::lock_guard lock(screenLock);
+    QueueKeyCode(request == 1 ? removeLastMeasurementCode : clearMeasurementsCode);
+}

@@ -28,5 +28,8 @@ void TakePagePointer(int x, int y);
 void TakePageButton(int bit, int down);
 // Wheel steps: only the direction counts (one step per event).
 void TakePageWheel(int steps);
+// A request of the page's series controls: 1 removes the last row, 2 clears
+// the series (queued as the program's own keys); others are ignored.
+void TakePageSeriesRequest(int request);
 // Whether a canvas of width x height device pixels can be drawn on.
 bool PageCanvasSizeIsValid(int width, int height);

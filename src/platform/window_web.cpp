@@ -63,6 +63,33 @@ EM_JS(void, WebSetPanel, (const char* text), {
     spektrolinSetPanel(UTF8ToString(text));
 });
 
+// The series in the browser's storage (see web_shell.html).
+EM_JS(int, WebKeptSeriesLength, (), {
+    var text = spektrolinReadSeries();
+    return text === null ? -1 : lengthBytesUTF8(text) + 1;
+});
+
+EM_JS(void, WebCopyKeptSeries, (char* into, int size), {
+    stringToUTF8(spektrolinReadSeries() || "", into, size);
+});
+
+EM_JS(int, WebKeepSeries, (const char* text), {
+    return spektrolinKeepSeries(UTF8ToString(text));
+});
+
+EM_JS(int, WebPutSeriesAsideLength, (), {
+    spektrolinAside = spektrolinPutSeriesAside();
+    return lengthBytesUTF8(spektrolinAside) + 1;
+});
+
+EM_JS(void, WebCopyAsideName, (char* into, int size), {
+    stringToUTF8(spektrolinAside, into, size);
+});
+
+EM_JS(void, WebShowSeries, (const char* text, const char* spoken), {
+    spektrolinShowSeries(UTF8ToString(text), UTF8ToString(spoken));
+});
+
 // Resolved by the page's next event (input, focus, a new size).
 EM_ASYNC_JS(void, WebWaitForEvent, (), {
     await new Promise(function (resolve) { spektrolinWakeProgram = resolve; });
@@ -217,6 +244,13 @@ EMSCRIPTEN_KEEPALIVE void WebWheel(int steps)
     TakePageWheel(steps);
 }
 
+// A request of the page's series controls: 1 removes the last row, 2 clears
+// the series; anything else is ignored. Queued as the program's own keys.
+EMSCRIPTEN_KEEPALIVE void WebSeriesRequest(int request)
+{
+    TakePageSeriesRequest(request);
+}
+
 EMSCRIPTEN_KEEPALIVE void WebFocus(int active)
 {
     std::lock_guard lock(screenLock);
@@ -299,4 +333,39 @@ void PollWindowSystem()
 std::string ProgramFilePath()
 {
     return "spektrolin";
+}
+
+bool ReadKeptSeries(std::string& text)
+{
+    const int size = WebKeptSeriesLength();
+    if (size <= 0) return false;
+    std::string buffer(static_cast<std::size_t>(size), '\0');
+    WebCopyKeptSeries(buffer.data(), size);
+    buffer.resize(static_cast<std::size_t>(size - 1));
+    text = std::move(buffer);
+    return true;
+}
+
+bool KeepSeries(const std::string& text)
+{
+    return WebKeepSeries(text.c_str()) != 0;
+}
+
+std::string PutKeptSeriesAside()
+{
+    const int size = WebPutSeriesAsideLength();
+    std::string name(static_cast<std::size_t>(size), '\0');
+    WebCopyAsideName(name.data(), size);
+    name.resize(static_cast<std::size_t>(size - 1));
+    return name.empty() ? name : "dem Speicher des Browsers unter \"" + name + "\"";
+}
+
+std::string KeptSeriesPlace()
+{
+    return "Speicher des Browsers";
+}
+
+void PublishSeries(const std::string& text, const std::string& spoken)
+{
+    WebShowSeries(text.c_str(), spoken.c_str());
 }

@@ -7,6 +7,11 @@
 
 // Two-byte keys are queued as second byte * 256 + 0xFF.
 inline constexpr std::int32_t closeRequestCode = 0x6BFF;
+// Requests of the page's own series controls, queued as keys that no
+// keyboard gives here (the PC's codes of Alt+F5 and Alt+F6; Alt keys queue
+// nothing in this program).
+inline constexpr std::int32_t removeLastMeasurementCode = 0x6CFF;
+inline constexpr std::int32_t clearMeasurementsCode = 0x6DFF;
 
 void QueueKeyCode(std::int32_t code);
 void MovePointer(int x, int y);

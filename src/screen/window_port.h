@@ -45,3 +45,19 @@ std::string ProgramFilePath();
 
 // The program file's name without its directory and its last extension.
 std::string WindowTitleFor(std::string_view programPath);
+
+// The measurement series between runs, as the CSV text the simulation makes:
+// the desktop programs keep it in one file in the user's documents folder,
+// the page in the browser's storage.
+// ReadKeptSeries: false when nothing is kept yet (or it cannot be read).
+bool ReadKeptSeries(std::string& text);
+// KeepSeries: false when it could not be written (a read-only folder, a full disk).
+bool KeepSeries(const std::string& text);
+// Puts what is kept aside, never overwriting it (a file becomes a .bak file
+// beside it); returns where it went, or "" when it could not be moved.
+std::string PutKeptSeriesAside();
+// Where the series is kept, for messages: the file's path, or the browser.
+std::string KeptSeriesPlace();
+// The series changed: a platform that shows it itself (the page's table and
+// diagram) takes the new text; `spoken` is said in the live region.
+void PublishSeries(const std::string& text, const std::string& spoken);

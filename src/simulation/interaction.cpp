@@ -3,6 +3,7 @@
 #include "screen/screen.h"
 #include "simulation/info_panel.h"
 #include "simulation/labels.h"
+#include "simulation/measuring.h"
 #include "simulation/panel.h"
 #include "simulation/startup.h"
 #include "simulation/state.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int idleWaitLimit = -1;
 
 const std::string closeRequest = "\xFFk";
+const std::string removeLastMeasurement = "\xFFl";
+const std::string clearMeasurements = "\xFFm";
 
 // Made in floating point: the half of an odd height is not truncated.
 bool ImageHasRoom()
@@ -32,6 +35,12 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
         if (objectSize > 0) objectSize -= 1;
     } else if (keyText == closeRequest) {
         CloseScreen(0);
+    } else if (keyText == "m") {
+        RecordShownValues();
+    } else if (keyText == removeLastMeasurement) {
+        RemoveLastMeasurement();
+    } else if (keyText == clearMeasurements) {
+        ClearMeasurements();
     } else if (keyText == "w") {
         if (locals.markX < 640 - imageDistance) locals.markX += 2;
     } else if (keyText == "n") {

@@ -4,7 +4,7 @@
 // Usage: node firefox_test.mjs PAGE.html FRAMES_TOOL
 import { resolve } from "node:path";
 import puppeteer from "puppeteer-core";
-import { Checker, DrawFrames, RunPixelScenario } from "./scenario.mjs";
+import { Checker, DrawFrames, RunPixelScenario, RunSeriesScenario } from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
 const frames = DrawFrames(framesTool);
@@ -28,8 +28,10 @@ const driver = {
   click: (x, y) => page.mouse.click(x, y),
   press: (key) => page.keyboard.press(key),
   wait: (ms) => new Promise((done) => setTimeout(done, ms)),
+  reload: () => page.reload(),
 };
 await RunPixelScenario(driver, frames, Check);
+await RunSeriesScenario(driver, frames, Check);
 console.log(`firefox: page loaded and checked in ${Date.now() - started} ms`);
 await browser.close();
 Finish();

@@ -92,12 +92,12 @@ export function ExpectedView(width, height) {
            width: shownWidth, height: shownHeight };
 }
 
-// The canvas's size in device pixels as the window gives it (the canvas fills
-// the window), and the picture's place from that size: nothing of the page's
-// own idea of its view.
+// The canvas's size in device pixels as the page's layout gives it (the
+// whole window, or what the series panel leaves), and the picture's place
+// from that size: nothing of the page's own idea of its view.
 export async function ExpectedPlace(driver) {
   const [cssWidth, cssHeight, ratio] = await driver.evaluate(
-    "function () { return [window.innerWidth, window.innerHeight, window.devicePixelRatio || 1]; }", null);
+    "function () { return [canvas.clientWidth, canvas.clientHeight, window.devicePixelRatio || 1]; }", null);
   const width = Math.round(cssWidth * ratio), height = Math.round(cssHeight * ratio);
   return { canvasWidth: width, canvasHeight: height, ...ExpectedView(width, height) };
 }
@@ -214,5 +214,50 @@ export async function RunPixelScenario(driver, frames, check) {
       if (Date.now() - start > 5000) throw new Error("the end screen did not show");
       await driver.wait(50);
     }
+  });
+}
+
+// The measurement series in any engine: recorded with the panel's button
+// and the key "m", shown in the table, the picture unchanged beside the
+// panel, and the rows kept over a reload. The driver also gives reload().
+export async function RunSeriesScenario(driver, frames, check) {
+  const cssMiddle = (id) => driver.evaluate(`function () {
+    const box = document.getElementById("${id}").getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2];
+  }`, null);
+  const cells = () => driver.evaluate(`function () {
+    return [...document.querySelectorAll("#series-table tbody tr")].map((row) => [...row.children].map((cell) => cell.textContent).join(" "));
+  }`, null);
+  const waitForRows = async (count) => {
+    const start = Date.now();
+    while ((await cells()).length !== count) {
+      if (Date.now() - start > 5000) throw new Error(`the table has ${(await cells()).length} rows, not ${count}`);
+      await driver.wait(50);
+    }
+  };
+  await check("Messreihe: the button and the key record, the table shows the rows, the picture stays beside the panel",
+    async () => {
+      await driver.reload();
+      await WaitForFrame(driver, frames, "first");
+      await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
+      await driver.reload();
+      await WaitForFrame(driver, frames, "first");
+      await driver.click(...(await cssMiddle("series-toggle")));
+      await driver.click(...(await cssMiddle("series-record")));
+      await waitForRows(1);
+      const [x, y] = await CssPointOf(driver, 20, 20);  // the picture takes the keys again
+      await driver.click(x, y);
+      await driver.press("l");
+      await driver.press("m");
+      await waitForRows(2);
+      const shown = await cells();
+      if (shown.join("|") !== "1 300 200 120 80 0,667 0,667|2 302 200 120 79 0,658 0,662")
+        throw new Error("table: " + shown.join(" | "));
+      await WaitForFrame(driver, frames, "200,120,78");
+    });
+  await check("Messreihe: a reload keeps the rows", async () => {
+    await driver.reload();
+    await WaitForFrame(driver, frames, "first");
+    await waitForRows(2);
   });
 }

@@ -76,7 +76,9 @@ await Check("a 1366 x 648 window is filled in height at 1.35 and a device-pixel 
   const view = await ExpectedPlace(DriverOf(page));
   if (view.height !== 648 || view.width !== 864 || view.left !== 251 || view.top !== 0)
     throw new Error("the picture lies at " + JSON.stringify(view));
-  // The screenshot is what the screen shows: compare it in the page with the rule.
+  // The screenshot is what the screen shows: compare it in the page with the
+  // rule (the series panel's small button in the margin is left out).
+  await page.evaluate(() => { document.getElementById("series-toggle").style.visibility = "hidden"; });
   const shot = DecodePng(await page.screenshot({ clip: { x: 0, y: 0, width: 1366, height: 648 } }));
   const rgba = Buffer.alloc(shot.width * shot.height * 4);
   for (let i = 0; i < shot.width * shot.height; ++i) {
@@ -249,11 +251,11 @@ await Check("zoom steps keep one size watcher: a resize fits the picture once", 
   const names = ["Hinweis anzeigen", "Gegenstand nach links", "Gegenstand nach rechts", "Gegenstand kleiner",
                  "Gegenstand größer", "Kamera kürzer", "Kamera länger", "Startwerte", "Ende"];
 
-  await Check("the accessibility tree holds the nine named buttons, a main landmark, a heading and a named picture",
-    async () => {
+  await Check("the accessibility tree holds the nine named buttons and the series button, a main landmark, a heading " +
+              "and a named picture", async () => {
       const buttons = page.getByRole("button");
       const found = await buttons.evaluateAll((all) => all.map((button) => button.textContent));
-      if (found.join("|") !== names.join("|")) throw new Error("buttons: " + found.join(", "));
+      if (found.join("|") !== [...names, "Messreihe"].join("|")) throw new Error("buttons: " + found.join(", "));
       for (const name of names)
         if ((await page.getByRole("button", { name, exact: true }).count()) !== 1) throw new Error("no button " + name);
       if ((await page.getByRole("main").count()) !== 1) throw new Error("no main landmark");
@@ -315,6 +317,86 @@ await Check("zoom steps keep one size watcher: a resize fits the picture once", 
   });
   await context.close();
 }
+
+// The measurement series, as a class would use it on a tablet or a laptop.
+await Check("Messreihe: recorded by button, key and finger, shown, announced, exported, kept over a reload", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1,
+                                                      hasTouch: true, acceptDownloads: true });
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  const driver = DriverOf(page);
+  await page.evaluate(() => localStorage.clear());
+  await page.getByRole("button", { name: "Messreihe", exact: true }).click();
+  await page.getByRole("button", { name: "Messwert übernehmen" }).click();
+  await page.locator("#screen").focus();
+  await page.keyboard.press("l");
+  await page.keyboard.press("m");
+  // The tree 2 cm taller by a key, then the record button tapped with a finger.
+  await page.keyboard.press("g");
+  const box = await page.getByRole("button", { name: "Messwert übernehmen" }).boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  const rows = [["1", "300", "200", "120", "80", "0,667", "0,667"],
+                ["2", "302", "200", "120", "79", "0,658", "0,662"],
+                ["3", "302", "200", "122", "81", "0,664", "0,662"]];
+  const cells = async () => page.evaluate(() => [...document.querySelectorAll("#series-table tbody tr")]
+    .map((row) => [...row.children].map((cell) => cell.textContent)));
+  await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 3, null,
+                             { timeout: 5000 });
+  if (JSON.stringify(await cells()) !== JSON.stringify(rows)) throw new Error("table: " + JSON.stringify(await cells()));
+  const spoken = await page.evaluate(() => document.getElementById("series-status").textContent);
+  if (spoken !== "Messwert 3 übernommen: g = 302 cm, b = 200 cm, G = 122 cm, B = 81 cm")
+    throw new Error("announced: " + spoken);
+  // The picture beside the open panel is the frame of the state, at the place the fitting rule gives.
+  await WaitForFrame(driver, frames, "200,122,78");
+  const csv = "\uFEFFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n" +
+              rows.map((row) => row.join(";")).join("\r\n") + "\r\n";
+  const [download] = await Promise.all([page.waitForEvent("download"),
+                                        page.getByRole("button", { name: "Als CSV-Datei speichern" }).click()]);
+  if (download.suggestedFilename() !== "messreihe.csv") throw new Error("file name " + download.suggestedFilename());
+  const bytes = readFileSync(await download.path());
+  if (!bytes.equals(Buffer.from(csv, "utf8"))) throw new Error("file bytes: " + JSON.stringify(bytes.toString("utf8")));
+  await page.getByRole("button", { name: "Tabelle kopieren" }).click();
+  const clipboard = await page.evaluate(() => navigator.clipboard.readText());
+  if (clipboard !== csv.slice(1).replaceAll(";", "\t")) throw new Error("clipboard: " + JSON.stringify(clipboard));
+  await page.addScriptTag({ content: axeSource });
+  const violations = await page.evaluate(async () => (await axe.run()).violations.map((v) => v.id));
+  if (violations.length) throw new Error("with the panel open, axe finds " + violations.join(", "));
+  const points = await page.evaluate(() => document.querySelectorAll("#series-diagram .point").length);
+  const fit = await page.evaluate(() => document.querySelectorAll("#series-diagram .fit").length);
+  if (points !== 3 || fit !== 1) throw new Error(`diagram: ${points} points, ${fit} fitted lines`);
+
+  await page.reload();
+  await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 3, null,
+                             { timeout: 5000 }).catch(() => { throw new Error("a reload lost the rows"); });
+  // Removing: the last row at once, all of them only after the question.
+  await page.getByRole("button", { name: "Messreihe", exact: true }).click();
+  await page.getByRole("button", { name: "Letzten Messwert löschen" }).click();
+  await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 2, null,
+                             { timeout: 5000 });
+  await page.getByRole("button", { name: "Alle Messwerte löschen" }).click();
+  await page.getByRole("button", { name: "Abbrechen" }).click();
+  await page.waitForTimeout(200);
+  if ((await cells()).length !== 2) throw new Error("cancelled, yet rows were removed");
+  await page.getByRole("button", { name: "Alle Messwerte löschen" }).click();
+  await page.getByRole("button", { name: "Ja, alle löschen" }).click();
+  await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 0, null,
+                             { timeout: 5000 });
+  // Closed again, the page shows the picture as it fills the window.
+  await page.getByRole("button", { name: "Messreihe schließen" }).click();
+  await WaitForFrame(driver, frames, "first");
+  await context.close();
+});
+
+await Check("Messreihe: a stored series that cannot be read is kept aside and said once", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+  await page.evaluate(() => { localStorage.clear(); localStorage.setItem("spektrolin-messreihe", "kaputt;;"); });
+  await page.reload();
+  await WaitForFrame(DriverOf(page), frames, "first");
+  const kept = await page.evaluate(() => [localStorage.getItem("spektrolin-messreihe.bak"),
+                                          document.getElementById("series-note").textContent]);
+  if (kept[0] !== "kaputt;;") throw new Error("kept aside: " + kept[0]);
+  if (!kept[1].includes("nicht lesbar")) throw new Error("note: " + kept[1]);
+  await context.close();
+});
 
 await Check("the page requests nothing but itself", async () => {
   const others = requests.filter((url) => url !== pageUrl);

@@ -1,0 +1,54 @@
+// The measurement series ("Messreihe"): the values the picture shows, row by
+// row, as learners record them to find B : G = b : g. Shared by every target;
+// where it is kept (a file, the browser's storage) is the caller's business.
+//
+// Usage: RecordRow(CurrentRow()) on "m"; SeriesCsv() for the file and the
+// download, SeriesTabText() for the clipboard; ReadSeriesCsv() to take a file
+// back. The quotients are computed from the shown whole centimetres, so B : G
+// and b : g differ a little: that rounding is itself worth a look in class.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SeriesRow {
+    int g = 0;  // object distance, cm
+    int b = 0;  // image distance, cm
+    int G = 0;  // object size, cm
+    int B = 0;  // image size, cm
+    bool operator==(const SeriesRow&) const = default;
+};
+
+inline constexpr int seriesLimit = 50;
+
+// The rows recorded so far, oldest first.
+inline std::vector<SeriesRow> seriesRows;
+
+// The values of the frame shown last.
+SeriesRow CurrentRow();
+
+enum class RecordResult { added, sameAsLast, full };
+
+// Adds a row, unless it repeats the last one or the series holds 50 rows.
+RecordResult RecordRow(const SeriesRow& row);
+void RemoveLastRow();
+void ClearSeries();
+
+// numerator : denominator with three decimals, rounded half up, with the
+// given decimal mark ("0,667"); empty when the denominator is 0.
+std::string QuotientText(int numerator, int denominator, char decimalMark);
+
+// The series as a CSV file that German spreadsheets open without questions:
+// UTF-8 with a byte-order mark, semicolons, decimal commas, CRLF line ends,
+// one header line ("Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g").
+std::string SeriesCsv();
+
+// The series as tab-separated lines with decimal commas, header first, to
+// paste into the cells of a spreadsheet.
+std::string SeriesTabText();
+
+// Takes back what SeriesCsv wrote: rows numbered 1, 2, ..., each value a
+// whole number of 0 to 9999 cm, at most 50 rows; false (rows untouched) for
+// anything else.
+bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows);

@@ -1,0 +1,182 @@
+// The measurement series: rows and quotients, its limits, the CSV and
+// tab-separated texts byte for byte, reading back, and the series file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/series_file.h"
+#include "simulation/interaction.h"
+#include "simulation/measuring.h"
+#include "simulation/series.h"
+#include "simulation/state.h"
+
+namespace {
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class Series : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearSeries();
+        seriesNote.clear();
+        // The folder is this run's own (test_home.cpp); never empty another.
+        ASSERT_NE(DocumentsFolder().string().find("spektrolin-test-home-"), std::string::npos);
+        for (const auto& entry : std::filesystem::directory_iterator(DocumentsFolder()))
+            std::filesystem::remove_all(entry.path());
+    }
+};
+}  // namespace
+
+TEST_F(Series, QuotientsHaveThreeDecimalsRoundedHalfUp)
+{
+    struct Case {
+        int numerator, denominator;
+        const char* text;
+    };
+    for (const Case c : {Case{80, 120, "0,667"}, Case{200, 300, "0,667"}, Case{1, 8, "0,125"}, Case{1, 16, "0,063"},
+                         Case{1, 2000, "0,001"}, Case{1, 2001, "0,000"}, Case{0, 120, "0,000"},
+                         Case{1032, 200, "5,160"}, Case{81, 120, "0,675"}, Case{5, 0, ""}})
+        EXPECT_EQ(QuotientText(c.numerator, c.denominator, ','), c.text) << c.numerator << " : " << c.denominator;
+    EXPECT_EQ(QuotientText(2, 3, '.'), "0.667");
+}
+
+TEST_F(Series, RowsRepeatingTheLastOneAddNothingAndFiftyIsTheLimit)
+{
+    EXPECT_EQ(RecordRow({300, 200, 120, 80}), RecordResult::added);
+    EXPECT_EQ(RecordRow({300, 200, 120, 80}), RecordResult::sameAsLast);
+    EXPECT_EQ(RecordRow({296, 200, 120, 81}), RecordResult::added);
+    EXPECT_EQ(RecordRow({300, 200, 120, 80}), RecordResult::added) << "only the last row counts";
+    ClearSeries();
+    for (int i = 0; i < seriesLimit; ++i) ASSERT_EQ(RecordRow({300 - i, 200, 120, 80}), RecordResult::added);
+    const std::vector<SeriesRow> before = seriesRows;
+    EXPECT_EQ(RecordRow({100, 200, 120, 240}), RecordResult::full);
+    EXPECT_EQ(seriesRows, before) << "a refused row loses nothing";
+    RemoveLastRow();
+    EXPECT_EQ(seriesRows.size(), 49u);
+    EXPECT_EQ(RecordRow({100, 200, 120, 240}), RecordResult::added);
+}
+
+TEST_F(Series, CsvAndTabTextByteForByte)
+{
+    RecordRow({300, 200, 120, 80});
+    RecordRow({296, 200, 120, 81});
+    RecordRow({300, 200, 0, 0});
+    EXPECT_EQ(SeriesCsv(),
+              "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n"
+              "1;300;200;120;80;0,667;0,667\r\n"
+              "2;296;200;120;81;0,675;0,676\r\n"
+              "3;300;200;0;0;;0,667\r\n");
+    EXPECT_EQ(SeriesTabText(),
+              "Nr.\tg in cm\tb in cm\tG in cm\tB in cm\tB : G\tb : g\r\n"
+              "1\t300\t200\t120\t80\t0,667\t0,667\r\n"
+              "2\t296\t200\t120\t81\t0,675\t0,676\r\n"
+              "3\t300\t200\t0\t0\t\t0,667\r\n");
+    ClearSeries();
+    EXPECT_EQ(SeriesCsv(), "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n");
+}
+
+TEST_F(Series, WhatIsWrittenIsReadBackAndAnythingElseIsRefused)
+{
+    for (int i = 0; i < seriesLimit; ++i) RecordRow({300 - 2 * i, 200 + i, 120 - i, 80 + i});
+    const std::string full = SeriesCsv();
+    std::vector<SeriesRow> read;
+    ASSERT_TRUE(ReadSeriesCsv(full, read));
+    EXPECT_EQ(read, seriesRows);
+    std::string withoutMark = full.substr(3);
+    ASSERT_TRUE(ReadSeriesCsv(withoutMark, read)) << "a file saved again without the byte-order mark";
+    std::string plainLineEnds;
+    for (const char c : full)
+        if (c != '\r') plainLineEnds += c;
+    ASSERT_TRUE(ReadSeriesCsv(plainLineEnds, read));
+    EXPECT_EQ(read, seriesRows);
+
+    const std::string header = "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n";
+    const std::vector<SeriesRow> untouched = {{1, 2, 3, 4}};
+    for (const std::string& bad : {std::string(), std::string("\x00\x01garbage", 9), std::string("Nr.;g;b\r\n"),
+                                   header + "2;300;200;120;80;0,667;0,667\r\n",
+                                   header + "1;300;200;120\r\n",
+                                   header + "1;300;200;120;80;0,667;0,667;9\r\n",
+                                   header + "1;3x0;200;120;80;;\r\n",
+                                   header + "1;-300;200;120;80;;\r\n",
+                                   header + "1;0;200;120;80;;\r\n",
+                                   header + "1;99999;200;120;80;;\r\n",
+                                   full + "51;300;200;120;80;;\r\n"}) {
+        read = untouched;
+        EXPECT_FALSE(ReadSeriesCsv(bad, read)) << bad.substr(0, 80);
+        EXPECT_EQ(read, untouched);
+    }
+    ASSERT_TRUE(ReadSeriesCsv(header, read));
+    EXPECT_TRUE(read.empty()) << "a header alone is an empty series";
+}
+
+// "m" takes the shown values into the file at once; the next start reads them.
+TEST_F(Series, TheKeyMKeepsTheShownValuesInTheFile)
+{
+    objectDistance = 296;
+    imageDistance = 200;
+    objectSize = 120;
+    imageSize = 81;
+    InteractionLocals locals;
+    ApplyKey("m", locals);
+    EXPECT_EQ(seriesNote, "Messwert 1 \xC3\xBC" "bernommen: g = 296 cm, b = 200 cm, G = 120 cm, B = 81 cm");
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv());
+    ApplyKey("m", locals);
+    EXPECT_EQ(seriesNote, "Dieser Messwert steht schon in Zeile 1.");
+    ApplyKey("\xFFl", locals);
+    EXPECT_TRUE(seriesRows.empty()) << "the page's request to remove the last row";
+    ApplyKey("m", locals);
+    ClearSeries();
+    LoadKeptSeries();
+    ASSERT_EQ(seriesRows.size(), 1u);
+    EXPECT_EQ(seriesRows[0], (SeriesRow{296, 200, 120, 81}));
+}
+
+// A file that cannot be read is never overwritten: it is put aside, said
+// once, and a new series begins; an older one put aside stays as well.
+TEST_F(Series, AnUnreadableFileIsKeptAsideAndANewSeriesBegins)
+{
+    const std::filesystem::path file = SeriesFilePath();
+    WriteFile(file, "Tabelle von Hand;ge\xE4ndert\n1;2;3\n");
+    WriteFile(file.string() + ".bak", "an older one");
+    seriesRows = {{1, 2, 3, 4}};
+    LoadKeptSeries();
+    EXPECT_TRUE(seriesRows.size() == 1) << "loading refused: the series in memory is not replaced";
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadFile(file.string() + ".2.bak"), "Tabelle von Hand;ge\xE4ndert\n1;2;3\n");
+    EXPECT_EQ(ReadFile(file.string() + ".bak"), "an older one");
+    EXPECT_NE(seriesNote.find(".2.bak"), std::string::npos) << seriesNote;
+}
+
+// A folder that cannot be written (here /proc, where not even root may
+// create a file): one message, the program goes on, the series stays in memory.
+TEST_F(Series, AFolderThatCannotBeWrittenGivesOneMessageAndKeepsTheSeriesInMemory)
+{
+    const std::string home = std::getenv("HOME");
+    setenv("HOME", "/proc", 1);
+    objectDistance = 300;
+    imageDistance = 200;
+    objectSize = 120;
+    imageSize = 80;
+    RecordShownValues();
+    const std::string first = seriesNote;
+    objectDistance = 298;
+    RecordShownValues();
+    const std::string second = seriesNote;
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_NE(first.find("kann nicht gespeichert werden (/proc/spektrolin-messreihe.csv)"), std::string::npos)
+        << first;
+    EXPECT_EQ(seriesRows.size(), 2u);
+    EXPECT_NE(second.find("Messwert 2"), std::string::npos) << "said once, then the records again: " << second;
+}
