@@ -2,15 +2,19 @@
 // tab-separated texts byte for byte, reading back, and the series file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/series_file.h"
+#include "screen/screen_state.h"
 #include "simulation/interaction.h"
 #include "simulation/measuring.h"
 #include "simulation/series.h"
+#include "simulation/series_panel.h"
+#include "simulation/startup.h"
 #include "simulation/state.h"
 
 namespace {
@@ -29,6 +33,7 @@ class Series : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        AllocateScreen();  // "m" also shows the panel, drawn on the side page
         ClearSeries();
         seriesNote.clear();
         // The folder is this run's own (test_home.cpp); never empty another.
@@ -179,4 +184,30 @@ TEST_F(Series, AFolderThatCannotBeWrittenGivesOneMessageAndKeepsTheSeriesInMemor
         << first;
     EXPECT_EQ(seriesRows.size(), 2u);
     EXPECT_NE(second.find("Messwert 2"), std::string::npos) << "said once, then the records again: " << second;
+}
+
+// The panel is drawn on the side page alone: the four pages of the picture
+// stay as they were, whatever the panel shows.
+TEST_F(Series, ThePanelNeverTouchesThePicturesPages)
+{
+    ShowFirstFrame();
+    std::vector<std::vector<Colour>> before;
+    for (int page = 0; page < pageCount; ++page)
+        before.emplace_back(pages[page], pages[page] + pageWidth * pageHeight);
+    InteractionLocals locals;
+    for (const char* key : {"m", "t", "t", "m"}) ApplyKey(key, locals);
+    for (int i = 0; i < 60; ++i) {
+        objectDistance = 300 - i;
+        RecordShownValues();  // past the 50-row limit: the panel says so
+    }
+    RedrawSeriesPanel();
+    for (int page = 0; page < pageCount; ++page)
+        EXPECT_TRUE(std::equal(before[page].begin(), before[page].end(), pages[page])) << "page " << page;
+    EXPECT_TRUE(SidePageShown());
+    EXPECT_NE(seriesNote.find("voll"), std::string::npos);
+    // The table's rows are drawn in black on the backdrop's grey.
+    int ink = 0;
+    for (int y = 16; y < 240; ++y)
+        for (int x = 0; x < sidePageWidth; ++x) ink += PageRow(sidePage, y)[x] == 0xFF000000;
+    EXPECT_GT(ink, 1000);
 }

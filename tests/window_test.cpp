@@ -10,6 +10,10 @@
 #include <thread>
 
 #include "frames.h"
+#include "screen/screen_state.h"
+#include "simulation/measuring.h"
+#include "simulation/series.h"
+#include "simulation/series_panel.h"
 #include "scaling/view.h"
 #include "sharp_reference.h"
 #include "x11_session.h"
@@ -360,6 +364,33 @@ std::string FileText(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+// The measurement panel as the program draws it for these rows and note,
+// drawn here without a window: 320 x 480.
+RgbPicture PanelOf(const std::vector<SeriesRow>& rows, const std::string& note)
+{
+    AllocateScreen();
+    seriesRows = rows;
+    seriesNote = note;
+    ShowSidePage(true);
+    RedrawSeriesPanel();
+    RgbPicture panel{sidePageWidth, pageHeight, {}};
+    for (int row = 0; row < pageHeight; ++row)
+        for (int column = 0; column < sidePageWidth; ++column)
+            panel.pixels.push_back(PageRow(sidePage, row)[column] & 0xFFFFFF);
+    return panel;
+}
+
+// A 960 x 480 window's picture: the frame, and the panel to its right.
+RgbPicture PictureBesidePanel(const RgbPicture& frame, const RgbPicture& panel)
+{
+    RgbPicture both{960, 480, {}};
+    for (int row = 0; row < 480; ++row) {
+        for (int column = 0; column < 640; ++column) both.pixels.push_back(frame.pixels[row * 640 + column]);
+        for (int column = 0; column < 320; ++column) both.pixels.push_back(panel.pixels[row * 320 + column]);
+    }
+    return both;
+}
+
 // Starts the program in `session`, waits for its first frame and focuses it.
 unsigned long StartAndFocus(X11Session& session, pid_t& pid, const std::vector<std::string>& environment = {})
 {
@@ -401,6 +432,29 @@ TEST(MeasurementSeries, MRecordsTheShownValuesIntoTheFileAndTheNextStartGoesOn)
 
     window = StartAndFocus(session, pid);
     ASSERT_NE(window, 0ul);
+    // "t": the panel beside the picture shows the three rows read back; the
+    // picture's 640 x 480 pixels stay the first frame's.
+    session.Xdotool("key t");
+    int x = 0, y = 0, width = 0, height = 0;
+    for (int attempt = 0; attempt < 50 && width != 960; ++attempt) {
+        SleepMs(50);
+        session.WindowPosition(window, x, y, width, height);
+    }
+    EXPECT_EQ(width, 960);
+    EXPECT_EQ(height, 480);
+    const RgbPicture withPanel = PictureBesidePanel(FirstFrame(), PanelOf({{300, 200, 120, 80}, {302, 200, 120, 79},
+                                                                           {302, 200, 122, 81}}, ""));
+    const RgbPicture shown = session.WaitForPicture(window, withPanel);
+    EXPECT_EQ(Differences(shown, withPanel), 0) << "the first frame, and beside it the panel with the three rows ("
+                                                << shown.width << " x " << shown.height << ", " << shown.pixels.size()
+                                                << " pixels read)";
+    session.Xdotool("key t");
+    for (int attempt = 0; attempt < 50 && width != 640; ++attempt) {
+        SleepMs(50);
+        session.WindowPosition(window, x, y, width, height);
+    }
+    EXPECT_EQ(width, 640) << "t hides the panel: the window is 640 x 480 again";
+    EXPECT_EQ(Differences(session.WaitForPicture(window, FirstFrame()), FirstFrame()), 0);
     session.Xdotool("key m");  // the start values again: a fourth row after the three read back
     SleepMs(300);
     EXPECT_EQ(FileText(file), threeRows + "4;300;200;120;80;0,667;0,667\r\n");

@@ -111,6 +111,26 @@ TEST(WineProgram, BehavesAsOnLinux)
             << "after " << (step.clickX ? "a click at " + std::to_string(step.clickX) : std::string(step.key));
     }
 
+    // "m" records the start values into the series file of the Documents
+    // folder (where Wine puts it: inside the prefix, or the home folder).
+    session.Xdotool("key m");
+    const std::string expectedSeries = "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n"
+                                       "1;300;200;120;80;0,667;0,667\r\n";
+    std::string found;
+    for (int attempt = 0; attempt < 50 && found.empty(); ++attempt) {
+        SleepMs(100);
+        for (const std::filesystem::path& root : {prefix.home, std::filesystem::path(session.HomeFolder())}) {
+            std::error_code error;
+            for (auto entry = std::filesystem::recursive_directory_iterator(
+                     root, std::filesystem::directory_options::skip_permission_denied, error);
+                 !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error))
+                if (entry->path().filename() == "spektrolin-messreihe.csv") found = entry->path().string();
+        }
+    }
+    ASSERT_FALSE(found.empty()) << "no series file after m";
+    std::printf("the series file under Wine: %s\n", found.c_str());
+    EXPECT_EQ(ReadFile(found), expectedSeries);
+
     session.RequestClose(window);
     const std::optional<int> status = session.WaitForExit(pid, 10000);
     ASSERT_TRUE(status.has_value()) << "the close request did not end it";

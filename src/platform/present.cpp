@@ -10,6 +10,8 @@ namespace {
 std::atomic<bool> presentRequested{false};
 std::vector<Colour> presented(static_cast<std::size_t>(pageWidth) * pageHeight);
 PageSpans spans;
+std::vector<Colour> presentedSide(static_cast<std::size_t>(pageWidth) * pageHeight);
+PageSpans sideSpans;
 }  // namespace
 
 bool ClaimPresentRequest()
@@ -62,4 +64,35 @@ const PageSpans& PresentedSpans()
 void ScaleTaken(const View& view, std::uint8_t* target, int pitch, TargetRect& drawn)
 {
     ScalePageSpans(presented.data(), spans, spans.top, spans.bottom, view, target, pitch, drawn);
+}
+
+bool TakeSideChanges(bool wholePicture)
+{
+    if (!sideShown || (!wholePicture && !sideChanged)) return false;
+    for (int y = 0; y < pageHeight; ++y)
+        std::memcpy(presentedSide.data() + static_cast<std::ptrdiff_t>(y) * pageWidth, PageRow(sidePage, y),
+                    sidePageWidth * sizeof(Colour));
+    SpanWholeRows(sideSpans, 0, pageHeight - 1);
+    sideSpans.right.fill(sidePageWidth - 1);
+    sideChanged = false;
+    return true;
+}
+
+const Colour* PresentedSide()
+{
+    return presentedSide.data();
+}
+
+const PageSpans& PresentedSideSpans()
+{
+    return sideSpans;
+}
+
+bool TakeClipboardText(std::string& text)
+{
+    if (!clipboardWaiting) return false;
+    clipboardWaiting = false;
+    text = std::move(clipboardText);
+    clipboardText.clear();
+    return true;
 }

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "scaling/view.h"
 
@@ -36,3 +37,13 @@ const PageSpans& PresentedSpans();
 
 // Scales the taken spans onto a target as ScalePageSpans does.
 void ScaleTaken(const View& view, std::uint8_t* target, int pitch, TargetRect& drawn);
+
+// The side page (the measurement panel) the same way: taken whole, its left
+// sidePageWidth columns, when it is shown and was drawn on (or wholePicture);
+// false otherwise. The caller holds screenLock.
+bool TakeSideChanges(bool wholePicture);
+const Colour* PresentedSide();
+const PageSpans& PresentedSideSpans();
+
+// Text waiting for the clipboard, taken once. The caller holds screenLock.
+bool TakeClipboardText(std::string& text);

@@ -105,6 +105,7 @@ struct WindowThreadState {
     int windowScale = 1;      // the factor the window opened at
     bool fullScreen = false;  // F11 shows the picture on the whole screen
     bool toggleFullScreen = false;
+    bool side = false;  // the side page is shown beside the picture (the window is wider)
     int placeAgain = 0;  // cycles left in which a full-screen window is put back at the origin
     View view;
     bool updateWholeWindow = true;      // the black around the picture is new too
@@ -219,6 +220,24 @@ void DrawChangesOnSurface(WindowThreadState& state, TargetRect& drawn)
                       view.width * 4, format, targetRow, surface->pitch);
 }
 
+// The side page beside the picture, at its scale, where it lies on the
+// surface (the window has room for it unless a window manager keeps it small).
+void DrawSideOnSurface(WindowThreadState& state)
+{
+    SDL_Surface* surface = state.surface;
+    const View side = SideViewOf(state.view);
+    int first = 0, last = 0;
+    TargetColumnsOf(side, 0, sidePageWidth - 1, first, last);
+    const Uint32 format = surface->format->format;
+    const bool sameFormat = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    if (!sameFormat || side.left < 0 || side.top < 0 || side.left + last >= surface->w ||
+        side.top + side.height > surface->h)
+        return;
+    TargetRect drawn;
+    ScalePageSpans(PresentedSide(), PresentedSideSpans(), 0, pageHeight - 1, side,
+                   static_cast<std::uint8_t*>(surface->pixels), surface->pitch, drawn);
+}
+
 // Takes the (possibly new) window surface and fits the view to it: a window
 // shows a whole factor, the whole screen as much as it can hold.
 void FitViewToSurface(WindowThreadState& state)
@@ -227,13 +246,20 @@ void FitViewToSurface(WindowThreadState& state)
     if (!state.surface) return;
     const int width = state.surface->w;
     const int height = state.surface->h;
-    state.view = ShownView(width, height, state.fullScreen, state.windowScale);
+    state.view = ShownViewBeside(width, height, state.fullScreen, state.windowScale, state.side ? sidePageWidth : 0);
     const Uint32 format = state.surface->format->format;
     const bool direct = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
                         PictureFits(state.view, width, height);
     state.scaledPicture.assign(direct ? 0 : static_cast<std::size_t>(state.view.width) * state.view.height, 0);
     SDL_FillRect(state.surface, nullptr, SDL_MapRGB(state.surface->format, 0, 0, 0));  // black around the picture
     state.updateWholeWindow = true;
+}
+
+// The window's width at its whole factor: the picture, and the side page
+// beside it while it is shown.
+int WindowWidth(const WindowThreadState& state)
+{
+    return (pageWidth + (state.side ? sidePageWidth : 0)) * state.windowScale;
 }
 
 // The whole screen is a borderless window over the whole display rather than
@@ -257,11 +283,29 @@ void ToggleFullScreen(WindowThreadState& state)
         state.placeAgain = 0;
         SDL_SetWindowAlwaysOnTop(state.window, SDL_FALSE);
         SDL_SetWindowBordered(state.window, SDL_TRUE);
-        SDL_SetWindowSize(state.window, pageWidth * state.windowScale, pageHeight * state.windowScale);
+        SDL_SetWindowSize(state.window, WindowWidth(state), pageHeight * state.windowScale);
         SDL_SetWindowPosition(state.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
     SDL_RaiseWindow(state.window);
     state.repaintAll = true;
+}
+
+// The side page came or went: a window grows to the right or shrinks back
+// (its left edge stays); a full screen only fits both anew.
+void FollowSidePage(WindowThreadState& state, bool side)
+{
+    state.side = side;
+    state.repaintAll = true;
+    if (state.fullScreen) return;
+    SDL_SetWindowSize(state.window, WindowWidth(state), pageHeight * state.windowScale);
+    // Grown past the display's right edge (a 1024 x 768 projector): moved
+    // left as far as it needs to be seen whole.
+    SDL_Rect usable{0, 0, pageWidth, pageHeight};
+    SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(state.window)), &usable);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(state.window, &x, &y);
+    const int right = usable.x + usable.w;
+    if (x + WindowWidth(state) > right) SDL_SetWindowPosition(state.window, std::max(usable.x, right - WindowWidth(state)), y);
 }
 
 // Puts a full-screen window back at the display's origin while a window
@@ -286,9 +330,11 @@ void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
     SDL_PumpEvents();
     bool focusWas = false;
     bool focusIs = false;
+    bool side = state.side;
     {
         std::lock_guard lock(screenLock);
         focusWas = focused;
+        side = sideShown;
         if (wakingEvent) ApplyEvent(*wakingEvent, state);
         int count = 0;
         while ((count = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT, SDL_FIRSTEVENT,
@@ -296,26 +342,34 @@ void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
             for (int i = 0; i < count; ++i) ApplyEvent(events[i], state);
         focusIs = focused;
     }
+    if (side != state.side) FollowSidePage(state, side);
     const bool wholePicture = state.repaintAll || !state.surface;
     if (wholePicture) {
         FitViewToSurface(state);
         state.repaintAll = false;
     }
     bool changed = false;
+    bool sideChangedNow = false;
+    std::string clipboard;
+    bool copy = false;
     {
         std::lock_guard lock(screenLock);
         // Rows changed from here on are not in this cycle's changes: they must
         // wake us again. Cleared under screenLock, as RequestPresent runs.
         ClearPresentRequest();
         changed = TakeShownChanges(wholePicture);
+        sideChangedNow = state.side && TakeSideChanges(wholePicture);
+        copy = TakeClipboardText(clipboard);
     }
-    if (changed && state.surface) {
+    if (copy) SDL_SetClipboardText(clipboard.c_str());
+    if ((changed || sideChangedNow) && state.surface) {
         TargetRect drawn;
         if (SDL_MUSTLOCK(state.surface)) SDL_LockSurface(state.surface);
-        DrawChangesOnSurface(state, drawn);
+        if (changed) DrawChangesOnSurface(state, drawn);
+        if (sideChangedNow) DrawSideOnSurface(state);
         if (SDL_MUSTLOCK(state.surface)) SDL_UnlockSurface(state.surface);
         const View& view = state.view;
-        if (state.updateWholeWindow) {
+        if (state.updateWholeWindow || sideChangedNow) {
             SDL_UpdateWindowSurface(state.window);
             state.updateWholeWindow = false;
         } else if (drawn.width > 0) {

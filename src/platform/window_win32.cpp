@@ -23,6 +23,8 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "screen/cp437.h"
@@ -53,6 +55,10 @@ bool fullScreen = false;
 WINDOWPLACEMENT windowedPlacement{};
 View view;
 std::vector<Colour> scaledPicture;  // the scaled picture, unless shown 1:1
+bool side = false;                  // the side page is shown beside the picture
+std::vector<Colour> scaledSide;     // the side page at the picture's scale
+
+std::wstring Widen(const std::string& text);
 
 void Queue(std::int32_t code)
 {
@@ -94,8 +100,9 @@ void FitView()
 {
     RECT client;
     GetClientRect(window, &client);
-    view = ShownView(client.right, client.bottom, fullScreen, windowScale);
+    view = ShownViewBeside(client.right, client.bottom, fullScreen, windowScale, side ? sidePageWidth : 0);
     scaledPicture.assign(WholeFactorOf(view) == 1 ? 0 : static_cast<std::size_t>(view.width) * view.height, 0);
+    scaledSide.assign(side ? static_cast<std::size_t>(view.width) * view.height : 0, 0);
 }
 
 // Per-monitor DPI routines of Windows 10, looked up so that the program still
@@ -117,7 +124,7 @@ void LookUpDpiRoutines()
 // with a title bar and frame as drawn at `dpi` (0: the system's).
 SIZE WindowSizeFor(int scale, UINT dpi)
 {
-    RECT frame{0, 0, pageWidth * scale, pageHeight * scale};
+    RECT frame{0, 0, (pageWidth + (side ? sidePageWidth : 0)) * scale, pageHeight * scale};
     if (adjustWindowRectExForDpi && dpi)
         adjustWindowRectExForDpi(&frame, windowedStyle, FALSE, 0, dpi);
     else
@@ -175,17 +182,81 @@ void ToggleFullScreen()
     InvalidateRect(window, nullptr, FALSE);
 }
 
+// The side page beside the picture, scaled like it, its shown columns out.
+void PresentSide(HDC dc)
+{
+    const View own{view.width, view.height, 0, 0};
+    TargetRect drawn;
+    ScalePageSpans(PresentedSide(), PresentedSideSpans(), 0, pageHeight - 1, own,
+                   reinterpret_cast<std::uint8_t*>(scaledSide.data()), view.width * 4, drawn);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = view.width;
+    info.bmiHeader.biHeight = -view.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const View beside = SideViewOf(view);
+    SetDIBitsToDevice(dc, beside.left, beside.top, static_cast<DWORD>(drawn.width), static_cast<DWORD>(view.height), 0,
+                      0, 0, static_cast<UINT>(view.height), scaledSide.data(), &info, DIB_RGB_COLORS);
+}
+
+// Unicode text for the clipboard, from UTF-8.
+void PutOnClipboard(const std::string& utf8)
+{
+    const std::wstring text = Widen(utf8);
+    if (!OpenClipboard(window)) return;
+    EmptyClipboard();
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+        std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+// The side page came or went: the window grows to the right or shrinks
+// back; a full screen fits both anew. A repaint follows.
+void FollowSidePage(bool shown)
+{
+    side = shown;
+    if (!fullScreen) {
+        // Grown past the work area's right edge: moved left as far as needed.
+        const SIZE size = WindowSizeFor(windowScale, getDpiForWindow ? getDpiForWindow(window) : 0);
+        RECT frame{};
+        GetWindowRect(window, &frame);
+        const RECT work = WorkAreaOf(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
+        const LONG left = std::max(work.left, std::min(frame.left, work.right - size.cx));
+        SetWindowPos(window, nullptr, left, frame.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    FitView();
+    InvalidateRect(window, nullptr, TRUE);
+}
+
 // What changed on the shown page (everything, for a repaint) out to the
 // window; screenLock is held only while the changes are copied.
 void PresentChanges(HDC dc, bool wholePicture)
 {
     bool changed = false;
+    bool sideNow = side;
+    bool sideChangedNow = false;
+    std::string clipboard;
+    bool copy = false;
     {
         std::lock_guard lock(screenLock);
         ClearPresentRequest();  // a change from here on posts a new message
+        sideNow = sideShown;
         changed = TakeShownChanges(wholePicture);
+        sideChangedNow = sideNow == side && side && TakeSideChanges(wholePicture);
+        copy = TakeClipboardText(clipboard);
+    }
+    if (copy) PutOnClipboard(clipboard);
+    if (sideNow != side) {
+        FollowSidePage(sideNow);
+        return;
     }
     if (changed) PresentTaken(dc);
+    if (sideChangedNow) PresentSide(dc);
 }
 
 NamedKey NamedKeyFor(WPARAM key)

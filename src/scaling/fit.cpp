@@ -55,6 +55,30 @@ View ShownView(int width, int height, bool fullScreen, int windowScale)
     return WholeFactorView(width, height, std::min(windowScale, fits));
 }
 
+View ShownViewBeside(int width, int height, bool fullScreen, int windowScale, int sideWidth)
+{
+    if (sideWidth <= 0) return ShownView(width, height, fullScreen, windowScale);
+    const int contentWidth = pageWidth + sideWidth;
+    int scale = std::max(1, std::min(width / contentWidth, height / pageHeight));
+    if (!fullScreen) scale = std::min(scale, std::max(1, windowScale));
+    int shownHeight = pageHeight * scale;
+    if (fullScreen) {
+        // As large as both fit, the limiting side filled, never below 1:1.
+        const long long byWidth = (static_cast<long long>(width) * 2 * pageHeight + contentWidth) / (2 * contentWidth);
+        shownHeight = static_cast<int>(std::max<long long>(pageHeight, std::min<long long>(height, byWidth)));
+    }
+    const int pictureWidth = static_cast<int>((static_cast<long long>(shownHeight) * 2 * pageWidth + pageHeight) /
+                                              (2 * pageHeight));
+    const int sideShown = static_cast<int>((static_cast<long long>(shownHeight) * 2 * sideWidth + pageHeight) /
+                                           (2 * pageHeight));
+    return {pictureWidth, shownHeight, (width - pictureWidth - sideShown) / 2, (height - shownHeight) / 2};
+}
+
+View SideViewOf(const View& picture)
+{
+    return {picture.width, picture.height, picture.left + picture.width, picture.top};
+}
+
 bool PictureFits(const View& view, int width, int height)
 {
     return view.left >= 0 && view.top >= 0 && view.left + view.width <= width && view.top + view.height <= height;

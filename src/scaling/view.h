@@ -49,6 +49,15 @@ View FittedView(int width, int height);
 // the target holds (at least 1).
 View ShownView(int width, int height, bool fullScreen, int windowScale);
 
+// The same with `sideWidth` page columns shown beside the picture at its
+// scale (the measurement panel): both together as large as the target
+// allows, centred; the picture's view is returned, the side's follows from
+// it (SideViewOf). With sideWidth 0 this is ShownView.
+View ShownViewBeside(int width, int height, bool fullScreen, int windowScale, int sideWidth);
+
+// The view of a page shown to the right of the picture at the picture's scale.
+View SideViewOf(const View& picture);
+
 // Whether the picture lies wholly on a width x height target (a window
 // smaller than 640 x 480 holds only part of it).
 bool PictureFits(const View& view, int width, int height);

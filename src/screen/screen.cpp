@@ -8,7 +8,7 @@
 void AllocateScreen()
 {
     constexpr std::size_t pagePixels = std::size_t{pageWidth} * pageHeight;
-    for (int page = 0; page < pageCount; ++page) {
+    for (int page = 0; page <= sidePage; ++page) {
         if (!pageMemory[page]) pageMemory[page] = std::make_unique<Colour[]>(pagePixels);
         std::fill_n(pageMemory[page].get(), pagePixels, Colour{0xFF000000});
         pages[page] = pageMemory[page].get();
@@ -24,6 +24,9 @@ void AllocateScreen()
     penY = 0.0f;
     cursorRow = 1;
     cursorColumn = 1;
+    sideShown = false;
+    sideChanged = false;
+    clipboardWaiting = false;
     mouseWheel = 0;
     mouseButtons = 0;
     buttonsPressedSinceRead = 0;
@@ -106,4 +109,40 @@ int ReadMouse(int& x, int& y, int& wheel, int& buttons, int& clip)
     buttons = mouseButtons | latched;
     clip = 0;
     return 0;
+}
+
+void ShowSidePage(bool shown)
+{
+    std::lock_guard lock(screenLock);
+    if (sideShown == shown) return;
+    sideShown = shown;
+    sideChanged = true;
+    RequestPresent();
+}
+
+bool SidePageShown()
+{
+    std::lock_guard lock(screenLock);
+    return sideShown;
+}
+
+void BeginSidePage()
+{
+    std::lock_guard lock(screenLock);
+    if (workPage != sidePage) workPageBeforeSide = workPage;
+    workPage = sidePage;
+}
+
+void EndSidePage()
+{
+    std::lock_guard lock(screenLock);
+    if (workPage == sidePage) workPage = workPageBeforeSide;
+}
+
+void CopyToClipboard(const std::string& utf8)
+{
+    std::lock_guard lock(screenLock);
+    clipboardText = utf8;
+    clipboardWaiting = true;
+    RequestPresent();
 }

@@ -45,5 +45,20 @@ void Pause(int milliseconds);
 // polling loop calls this instead of spinning.
 void WaitForInput(int milliseconds);
 
+// The side page: 320 x 480 page pixels that the desktop window shows to the
+// right of the picture while ShowSidePage(true) (the measurement panel), the
+// picture itself unchanged. Drawing goes to it from BeginSidePage to
+// EndSidePage; it is a whole page to the drawing routines, of which the left
+// 320 columns are shown. The page keeps its own panel and shows nothing here.
+inline constexpr int sidePageWidth = 320;
+void ShowSidePage(bool shown);
+bool SidePageShown();
+void BeginSidePage();
+void EndSidePage();
+
+// Puts UTF-8 text on the system's clipboard (the desktop window's; the page
+// copies with its own button).
+void CopyToClipboard(const std::string& utf8);
+
 // Closes the window, releases the pages and ends the program with status.
 [[noreturn]] void CloseScreen(int status);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "screen/screen.h"
 #include "screen/window_port.h"
@@ -19,8 +20,18 @@ inline std::mutex screenLock;
 
 // The four pages, allocated once per open screen, each on its own so that a
 // stray write past one cannot pass unnoticed under the address sanitizer.
-inline std::array<std::unique_ptr<Colour[]>, pageCount> pageMemory;
-inline std::array<Colour*, pageCount> pages{};
+// Beyond them, the side page (index sidePage): what the window shows beside
+// the picture while sideShown, drawn between BeginSidePage and EndSidePage.
+inline constexpr int sidePage = pageCount;
+inline std::array<std::unique_ptr<Colour[]>, pageCount + 1> pageMemory;
+inline std::array<Colour*, pageCount + 1> pages{};
+inline bool sideShown = false;
+inline bool sideChanged = false;  // drawn on since the window layer last took it
+inline int workPageBeforeSide = 0;
+// Text for the clipboard, waiting for the window layer (which alone may
+// talk to the window system); taken and cleared there.
+inline std::string clipboardText;
+inline bool clipboardWaiting = false;
 
 inline int workPage = 0;
 inline int shownPage = 0;
@@ -81,6 +92,11 @@ inline Colour* WorkRow(int y) { return PageRow(workPage, y); }
 // The caller holds screenLock.
 inline void MarkWrittenRows(int top, int bottom)
 {
+    if (workPage == sidePage && top <= bottom) {
+        sideChanged = true;
+        RequestPresent();
+        return;
+    }
     if (workPage != shownPage || top > bottom) return;
     for (int y = top; y <= bottom; ++y) changedRows[y] = true;
     RequestPresent();

@@ -4,6 +4,8 @@
 #include "simulation/info_panel.h"
 #include "simulation/labels.h"
 #include "simulation/measuring.h"
+#include "simulation/series.h"
+#include "simulation/series_panel.h"
 #include "simulation/panel.h"
 #include "simulation/startup.h"
 #include "simulation/state.h"
@@ -16,6 +18,7 @@ constexpr int idleWaitLimit = -1;
 const std::string closeRequest = "\xFFk";
 const std::string removeLastMeasurement = "\xFFl";
 const std::string clearMeasurements = "\xFFm";
+const std::string deleteKey = "\xFFS";  // Entf
 
 // Made in floating point: the half of an odd height is not truncated.
 bool ImageHasRoom()
@@ -37,6 +40,9 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
         CloseScreen(0);
     } else if (keyText == "m") {
         RecordShownValues();
+        ShowSeriesPanel();
+    } else if (keyText == "t") {
+        ToggleSeriesPanel();
     } else if (keyText == removeLastMeasurement) {
         RemoveLastMeasurement();
     } else if (keyText == clearMeasurements) {
@@ -86,10 +92,38 @@ bool ApplyClick(int x)
     return false;
 }
 
+// The keys of the measurement panel while it is shown: "c" copies the
+// table, Backspace removes the last row, Delete twice removes them all
+// (the first asks; any other key cancels the question).
+void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
+{
+    const bool askedBefore = locals.clearAsked;
+    locals.clearAsked = false;
+    if (keyText.empty() || !SidePageShown()) return;
+    if (keyText == "c") {
+        CopyToClipboard(SeriesTabText());
+        seriesNote = "Die Tabelle ist in der Zwischenablage.";
+    } else if (keyText == "\x08") {
+        RemoveLastMeasurement();
+    } else if (keyText == deleteKey && !seriesRows.empty()) {
+        if (askedBefore) {
+            ClearMeasurements();
+        } else {
+            locals.clearAsked = true;
+            seriesNote = "Alle Messwerte l\xC3\xB6schen? Entf noch einmal dr\xC3\xBC" "cken.";
+        }
+    } else if (keyText != "m" && keyText != "t") {
+        if (askedBefore) seriesNote.clear();
+        return;
+    }
+    RedrawSeriesPanel();
+}
+
 PassResult RunInteractionPass(InteractionLocals& locals)
 {
     const std::string keyText = ReadKey();
     ApplyKey(keyText, locals);
+    ApplyPanelKey(keyText, locals);
     // A click that changes a value stands in for a key: the frame is redrawn,
     // and an "e" read in the same pass no longer ends the loop.
     bool valueChanged = false;

@@ -5,9 +5,11 @@
 #include <string>
 
 // What one pass of the loop keeps for the next: the position that the keys
-// "n" and "w" move and that bounds the key "r".
+// "n" and "w" move and that bounds the key "r", and whether the measurement
+// panel asked to remove all rows.
 struct InteractionLocals {
     int markX = 0;
+    bool clearAsked = false;  // Delete was pressed once with the panel shown
 };
 
 enum class PassResult { busy, idle, finished };

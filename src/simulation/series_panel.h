@@ -1,0 +1,14 @@
+// The measurement panel of the desktop window: the series as a table (its
+// last rows), a diagram of B over b with the line through the origin that
+// fits the points, the last note and the panel's keys, drawn with the
+// program's own font and lines on the side page beside the picture. The
+// picture itself never changes for it.
+#pragma once
+
+// "t" shows and hides the panel; "m" shows it.
+void ToggleSeriesPanel();
+void ShowSeriesPanel();
+
+// Draws the panel anew after any change of the series or its note, while it
+// is shown.
+void RedrawSeriesPanel();
