@@ -39,6 +39,7 @@ check "--version"            0 '^spektrolin [0-9]+\.[0-9]+\.[0-9]+$' ''  --versi
 check "--help"               0 '^Usage: spektrolin '                 ''  --help
 check "-h"                   0 '^Usage: spektrolin '                 ''  -h
 check "--help mentions keys" 0 'F11'                                 ''  --help
+check "--help names the file"  0 'spektrolin-messreihe.csv'            ''  --help
 check "unknown option"       2 '' "^spektrolin: unknown option '--fullscreen'; try 'spektrolin --help'$" --fullscreen
 check "stray argument"       2 '' "^spektrolin: unexpected argument 'bild.png'; try 'spektrolin --help'$" bild.png
 check "stray after --help"   2 '' "unexpected argument 'x'"          --help x
