@@ -23,8 +23,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "spektrolin: cannot open its window: %s\n", ScreenFailureReason().c_str());
         return 1;
     }
-    LoadKeptSeries();
     ShowFirstFrame();
+    LoadKeptSeries();  // after the first frame: finding the documents folder may take a moment
     RunInteraction();
     CloseScreen(0);
 }
