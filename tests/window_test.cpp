@@ -427,6 +427,20 @@ TEST(MeasurementSeries, MRecordsTheShownValuesIntoTheFileAndTheNextStartGoesOn)
                                            "2;302;200;120;79;0,658;0,662\r\n"
                                            "3;302;200;122;81;0,664;0,662\r\n";
     EXPECT_EQ(FileText(file), threeRows);
+    // "c" while the panel is shown: the table on the clipboard, tab-separated.
+    session.Xdotool("key c");
+    SleepMs(300);
+    std::string pasted;
+    if (FILE* clipboard = popen(("DISPLAY=" + session.DisplayName() +
+                                 " timeout 5 xclip -o -selection clipboard 2>/dev/null").c_str(), "r")) {
+        char buffer[512];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, clipboard)) > 0;) pasted.append(buffer, n);
+        pclose(clipboard);
+    }
+    EXPECT_EQ(pasted, "Nr.\tg in cm\tb in cm\tG in cm\tB in cm\tB : G\tb : g\r\n"
+                      "1\t300\t200\t120\t80\t0,667\t0,667\r\n"
+                      "2\t302\t200\t120\t79\t0,658\t0,662\r\n"
+                      "3\t302\t200\t122\t81\t0,664\t0,662\r\n");
     session.Xdotool("key e");
     ASSERT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 

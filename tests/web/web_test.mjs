@@ -386,6 +386,24 @@ await Check("Messreihe: recorded by button, key and finger, shown, announced, ex
   await context.close();
 });
 
+await Check("Messreihe on a tablet in portrait: the panel below the picture, opened and used with a finger", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2,
+                                                      hasTouch: true, isMobile: true });
+  const Tap = async (name) => {
+    const box = await page.getByRole("button", { name, exact: true }).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  await Tap("Messreihe");
+  await Tap("Messwert übernehmen");
+  await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length >= 1, null,
+                             { timeout: 5000 });
+  const [panelTop, canvasBottom] = await page.evaluate(() => [document.getElementById("series").getBoundingClientRect().top,
+                                                              canvas.getBoundingClientRect().bottom]);
+  if (Math.abs(panelTop - canvasBottom) > 1) throw new Error(`panel at ${panelTop}, picture ends at ${canvasBottom}`);
+  await WaitForFrame(DriverOf(page), frames, "first");
+  await context.close();
+});
+
 await Check("Messreihe: a stored series that cannot be read is kept aside and said once", async () => {
   const { page, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
   await page.evaluate(() => { localStorage.clear(); localStorage.setItem("spektrolin-messreihe", "kaputt;;"); });
