@@ -8,10 +8,13 @@
 // A driver gives: evaluate(functionSource, argument) -> result,
 // click(cssX, cssY), press(key), wait(ms).
 import { execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
 import { mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { inflateSync } from "node:zlib";
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 export const states = ["first", "200,120,82", "200,120,80", "200,120,78", "200,122,78", "200,121,78", "198,121,78",
                        "200,120,84", "200,120,86"];
@@ -259,5 +262,47 @@ export async function RunSeriesScenario(driver, frames, check) {
     await driver.reload();
     await WaitForFrame(driver, frames, "first");
     await waitForRows(2);
+  });
+  // Waits for a value the page sets when a promise in it settles (not every
+  // driver awaits promises itself).
+  const settled = async (start, read, what) => {
+    await driver.evaluate(start, null);
+    const begin = Date.now();
+    for (;;) {
+      const value = await driver.evaluate(read, null);
+      if (value !== null && value !== undefined) return value;
+      if (Date.now() - begin > 15000) throw new Error(what + " did not settle");
+      await driver.wait(100);
+    }
+  };
+  await check("Messreihe: the saved file's bytes, and axe with the panel open", async () => {
+    await driver.click(...(await cssMiddle("series-toggle")));
+    // The file as the browser saves it: the object handed to the download.
+    await driver.evaluate(`function () {
+      window.savedFiles = [];
+      const make = URL.createObjectURL;
+      URL.createObjectURL = function (blob) { savedFiles.push(blob); return make.call(URL, blob); };
+    }`, null);
+    await driver.click(...(await cssMiddle("series-download")));
+    const bytes = await settled(`function () {
+      window.savedBytes = null;
+      const wait = () => savedFiles.length ? savedFiles[0].arrayBuffer().then((data) => {
+        window.savedBytes = btoa(String.fromCharCode(...new Uint8Array(data)));
+      }) : setTimeout(wait, 50);
+      wait();
+    }`, "function () { return window.savedBytes; }", "the saved file");
+    const expected = "\uFEFFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n1;300;200;120;80;0,667;0,667\r\n" +
+                     "2;302;200;120;79;0,658;0,662\r\n";
+    if (Buffer.from(bytes, "base64").toString("utf8") !== expected || !Buffer.from(bytes, "base64").subarray(0, 3).equals(Buffer.from([0xEF, 0xBB, 0xBF])))
+      throw new Error("the file holds " + JSON.stringify(Buffer.from(bytes, "base64").toString("utf8")));
+    await driver.evaluate(`function (source) {
+      const script = document.createElement("script");
+      script.textContent = source;
+      document.head.appendChild(script);
+    }`, axeSource);
+    const violations = await settled(
+      "function () { window.axeFound = null; axe.run().then((r) => { window.axeFound = r.violations.map((v) => v.id).join(', '); }); }",
+      "function () { return window.axeFound; }", "axe");
+    if (violations) throw new Error("axe finds " + violations);
   });
 }
