@@ -112,10 +112,15 @@ TEST(WineProgram, BehavesAsOnLinux)
     }
 
     // "m" records the start values into the series file of the Documents
-    // folder (where Wine puts it: inside the prefix, or the home folder).
+    // folder (where Wine puts it: inside the prefix, or the home folder);
+    // the second record replaces the file written by the first.
+    session.Xdotool("key m");
+    SleepMs(300);
+    session.Xdotool("key l");
     session.Xdotool("key m");
     const std::string expectedSeries = "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n"
-                                       "1;300;200;120;80;0,667;0,667\r\n";
+                                       "1;300;200;120;80;0,667;0,667\r\n"
+                                       "2;302;200;120;79;0,658;0,662\r\n";
     std::string found;
     for (int attempt = 0; attempt < 50 && found.empty(); ++attempt) {
         SleepMs(100);
@@ -128,6 +133,7 @@ TEST(WineProgram, BehavesAsOnLinux)
         }
     }
     ASSERT_FALSE(found.empty()) << "no series file after m";
+    for (int attempt = 0; attempt < 30 && ReadFile(found) != expectedSeries; ++attempt) SleepMs(100);
     std::printf("the series file under Wine: %s\n", found.c_str());
     EXPECT_EQ(ReadFile(found), expectedSeries);
 

@@ -41,8 +41,10 @@ bool KeepSeries(const std::string& text)
     }
     std::error_code error;
     std::filesystem::rename(fresh, path, error);
-    if (error) std::filesystem::remove(fresh, error);
-    return !error;
+    if (!error) return true;
+    std::error_code ignored;
+    std::filesystem::remove(fresh, ignored);
+    return false;
 }
 
 std::string PutKeptSeriesAside()
