@@ -3,6 +3,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "simulation/lesson.h"
 
 namespace {
 
@@ -16,16 +20,32 @@ bool IsVersion(const char* argument)
     return std::strcmp(argument, "--version") == 0;
 }
 
-// The first argument that is neither --help nor --version, or null.
-const char* FirstUnknownArgument(int argc, const char* const* argv)
+// The arguments: lesson settings taken apart from the rest.
+struct Arguments {
+    std::vector<LessonProblem> problems;
+    std::vector<std::string> others;
+};
+
+Arguments ReadArguments(int argc, const char* const* argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (!IsHelp(argv[i]) && !IsVersion(argv[i])) return argv[i];
+    Arguments arguments;
+    LessonSettings checked;
+    ReadLessonOptions(argc, argv, 1, checked, arguments.problems, arguments.others);
+    return arguments;
+}
+
+// The first argument that is neither a lesson setting nor --help or
+// --version, or null.
+const char* FirstUnknownArgument(const Arguments& arguments)
+{
+    for (const std::string& other : arguments.others)
+        if (!IsHelp(other.c_str()) && !IsVersion(other.c_str())) return other.c_str();
     return nullptr;
 }
 
 const char helpText[] =
-    "Usage: spektrolin [--help | --version]\n"
+    "Usage: spektrolin [--g CM] [--b CM] [--G CM] [--verdeckt VALUES]\n"
+    "       spektrolin --help | --version\n"
     "\n"
     "spektrolin is an interactive pinhole camera for physics lessons, with a German\n"
     "user interface. A tree stands in front of a camera box; move it, resize it,\n"
@@ -59,6 +79,16 @@ const char helpText[] =
     "  -h, --help     print this text and exit\n"
     "  --version      print the version and exit\n"
     "\n"
+    "Lesson settings (the same as in the page's address, ?g=250&verdeckt=B):\n"
+    "  --g CM         start with the object distance g: 50 to 370 (default 300)\n"
+    "  --b CM         start with the image distance b: 60 to 258 (default 200)\n"
+    "  --G CM         start with the object size G: 30 to 160 (default 120)\n"
+    "  --verdeckt VALUES\n"
+    "                 hide g, b, G or B (comma-separated, e.g. B or g,B) as \"?\"\n"
+    "                 until the key a reveals them: predict first\n"
+    "  \"Startwerte\" returns to the lesson's start values. A value outside its range\n"
+    "  is refused with status 2.\n"
+    "\n"
     "Exit status: 0 when ended by the user, 1 when no display is available or the\n"
     "connection to it is lost, 2 on a wrong command line.\n";
 
@@ -66,10 +96,11 @@ const char helpText[] =
 
 CommandLineAction ReadCommandLine(int argc, const char* const* argv)
 {
-    if (argc <= 1) return CommandLineAction::start;
-    if (FirstUnknownArgument(argc, argv)) return CommandLineAction::refuse;
+    const Arguments arguments = ReadArguments(argc, argv);
+    if (!arguments.problems.empty() || FirstUnknownArgument(arguments)) return CommandLineAction::refuse;
+    if (arguments.others.empty()) return CommandLineAction::start;
     // The first of --help and --version decides, as in most GNU programs.
-    return IsHelp(argv[1]) ? CommandLineAction::printHelp : CommandLineAction::printVersion;
+    return IsHelp(arguments.others.front().c_str()) ? CommandLineAction::printHelp : CommandLineAction::printVersion;
 }
 
 int FinishCommandLine(CommandLineAction action, int argc, const char* const* argv)
@@ -82,7 +113,15 @@ int FinishCommandLine(CommandLineAction action, int argc, const char* const* arg
         std::fputs(helpText, stdout);
         return 0;
     case CommandLineAction::refuse: {
-        const char* unknown = FirstUnknownArgument(argc, argv);
+        const Arguments arguments = ReadArguments(argc, argv);
+        if (!arguments.problems.empty()) {
+            const LessonProblem& problem = arguments.problems.front();
+            std::fprintf(stderr, "spektrolin: --%s takes %s, not '%s'; try 'spektrolin --help'\n",
+                         problem.name.c_str(), LessonSettingAccepts(problem.name, false).c_str(),
+                         problem.value.c_str());
+            return 2;
+        }
+        const char* unknown = FirstUnknownArgument(arguments);
         const bool looksLikeOption = unknown[0] == '-' && unknown[1] != '\0';
         std::fprintf(stderr, "spektrolin: %s '%s'; try 'spektrolin --help'\n",
                      looksLikeOption ? "unknown option" : "unexpected argument", unknown);

@@ -2,7 +2,12 @@
 #include <cstdio>
 
 #include "screen/screen.h"
+#include <string>
+#include <vector>
+
+#include "screen/window_port.h"
 #include "simulation/interaction.h"
+#include "simulation/lesson.h"
 #include "simulation/measuring.h"
 #include "simulation/startup.h"
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
@@ -15,10 +20,22 @@ int main(int argc, char** argv)
     // Answered before any display is touched, so they work over ssh and in scripts.
     const CommandLineAction action = ReadCommandLine(argc, argv);
     if (action != CommandLineAction::start) return FinishCommandLine(action, argc, argv);
-#else
-    (void)argc;
-    (void)argv;
 #endif
+    // The lesson's settings: checked above on Linux; the Windows program says
+    // what it cannot take and ends; the page notes it and keeps the default.
+    std::vector<LessonProblem> problems;
+    std::vector<std::string> others;
+    ReadLessonOptions(argc, argv, 1, lesson, problems, others);
+    std::string notes;
+    for (const LessonProblem& problem : problems) notes += LessonProblemNote(problem) + "\n";
+    for (const std::string& other : others)
+        notes += "Die Einstellung " + (other.rfind("--", 0) == 0 ? other.substr(2) : other) + " gibt es nicht.\n";
+    if (!notes.empty()) {
+        ShowSettingsNote(notes);
+#if defined(_WIN32)
+        return 2;
+#endif
+    }
     if (OpenScreen(640, 480, 32, 4) != 0) {
         std::fprintf(stderr, "spektrolin: cannot open its window: %s\n", ScreenFailureReason().c_str());
         return 1;

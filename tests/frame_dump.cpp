@@ -1,10 +1,15 @@
 // Writes frames of given states as PNG files, for tests outside this build
 // (the browser page) to compare their pictures with.
 //
-// Usage: spektrolin_frames DIRECTORY first | b,G,X ...
-// "first" writes first.png; "200,120,82" writes 200_120_82.png.
+// Usage: spektrolin_frames DIRECTORY first | first@g,b,G[,HIDDEN] | b,G,X ...
+// "first" writes first.png; "200,120,82" writes 200_120_82.png; a lesson's
+// first frame "first@250,150,100" writes first@250_150_100.png, and
+// "first@300,200,120,B" (B hidden) first@300_200_120_B.png.
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+#include "simulation/lesson.h"
 
 #include "frames.h"
 
@@ -20,8 +25,19 @@ int main(int argc, char** argv)
         int b = 0, G = 0, X = 0;
         RgbPicture picture;
         std::string name = state;
+        int g = 0;
+        char hidden[8] = {};
         if (state == "first") {
             picture = FirstFrame();
+        } else if (std::sscanf(state.c_str(), "first@%d,%d,%d,%7s", &g, &b, &G, hidden) >= 3) {
+            // A lesson's first frame: its start values, and the values it hides.
+            lesson = {g, b, G, {}};
+            for (const char* at = hidden; *at; ++at)
+                if (const char* found = std::strchr("gbGB", *at)) lesson.hidden[found - "gbGB"] = true;
+            picture = FirstFrame();
+            lesson = {};
+            for (char& c : name)
+                if (c == ',') c = '_';
         } else if (std::sscanf(state.c_str(), "%d,%d,%d", &b, &G, &X) == 3) {
             picture = LaterFrame(b, G, X);
             name = std::to_string(b) + "_" + std::to_string(G) + "_" + std::to_string(X);

@@ -11,6 +11,7 @@
 
 #include "frames.h"
 #include "screen/screen_state.h"
+#include "simulation/lesson.h"
 #include "simulation/measuring.h"
 #include "simulation/series.h"
 #include "simulation/series_panel.h"
@@ -498,4 +499,26 @@ TEST(MeasurementSeries, AFolderThatCannotBeWrittenGivesOneMessageAndNoCrash)
     ASSERT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
     EXPECT_EQ(FileText(errors),
               "spektrolin: the series cannot be written to /proc/spektrolin-messreihe.csv; it stays in memory\n");
+}
+
+// A lesson's settings as options: the first frame of those start values,
+// with B hidden as "?", until the key a reveals it.
+TEST(LessonSettings, OptionsGiveTheLessonsFirstFrameAndAReveals)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const pid_t pid = session.StartCommand({program, "--g", "250", "--b=150", "--G", "100", "--verdeckt", "B"}, {});
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    lesson = {250, 150, 100, {}};
+    lesson.hidden[valueImageSize] = true;
+    const RgbPicture first = FirstFrame();
+    lesson = {};
+    EXPECT_EQ(Differences(session.WaitForPicture(window, first), first), 0) << "the lesson's first frame, B as ?";
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    session.Xdotool("key a");
+    const RgbPicture revealed = LaterFrame(150, 100, 130);
+    EXPECT_EQ(Differences(session.WaitForPicture(window, revealed), revealed), 0) << "a reveals B";
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }

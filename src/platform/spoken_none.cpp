@@ -1,7 +1,9 @@
-// The desktop windows (SDL, Win32) have no accessibility layer of their own
-// yet: the words for screen readers stay in screen/spoken.h, unpublished.
+// The desktop windows (SDL, Win32) have no page around the picture: the words
+// for screen readers stay in screen/spoken.h, unpublished (no accessibility
+// layer of their own yet), and there is no reveal button to show.
 #include "screen/window_port.h"
 
 void PublishSpokenButtons() {}
 void PublishSpokenStatus() {}
 void PublishSpokenPanel() {}
+void PublishValuesHidden(bool) {}

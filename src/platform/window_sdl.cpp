@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -550,4 +551,9 @@ std::string ProgramFilePath()
     std::error_code error;
     const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string("spektrolin") : path.string();
+}
+
+void ShowSettingsNote(const std::string& text)
+{
+    std::fputs(text.c_str(), stderr);
 }

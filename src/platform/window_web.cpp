@@ -47,6 +47,14 @@ EM_JS(void, WebSetNamedKey, (const char* name, int number), {
     spektrolinSetNamedKey(UTF8ToString(name), number);
 });
 
+EM_JS(void, WebShowReveal, (int shown), {
+    spektrolinShowReveal(shown);
+});
+
+EM_JS(void, WebShowSettingsNote, (const char* text), {
+    spektrolinShowSettingsNote(UTF8ToString(text));
+});
+
 EM_JS(void, WebShowEnd, (), {
     spektrolinShowEnd();
 });
@@ -368,4 +376,14 @@ std::string KeptSeriesPlace()
 void PublishSeries(const std::string& text, const std::string& spoken)
 {
     WebShowSeries(text.c_str(), spoken.c_str());
+}
+
+void ShowSettingsNote(const std::string& text)
+{
+    WebShowSettingsNote(text.c_str());
+}
+
+void PublishValuesHidden(bool hidden)
+{
+    WebShowReveal(hidden ? 1 : 0);
 }

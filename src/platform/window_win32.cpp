@@ -511,3 +511,8 @@ std::string ProgramFilePath()
                         nullptr);
     return utf8;
 }
+
+void ShowSettingsNote(const std::string& text)
+{
+    MessageBoxW(nullptr, Widen("spektrolin: " + text).c_str(), L"spektrolin", MB_ICONERROR | MB_OK);
+}

@@ -61,3 +61,12 @@ std::string KeptSeriesPlace();
 // The series changed: a platform that shows it itself (the page's table and
 // diagram) takes the new text; `spoken` is said in the live region.
 void PublishSeries(const std::string& text, const std::string& spoken);
+
+// A note about the lesson's settings that could not be taken (German, one
+// line each): the page shows it above the picture, the Windows program in a
+// message box; the Linux program refuses them on its command line instead.
+void ShowSettingsNote(const std::string& text);
+
+// Whether the lesson hides values now: the page shows its "Werte aufdecken"
+// button while it does (the desktop has the key a alone).
+void PublishValuesHidden(bool hidden);

@@ -3,6 +3,7 @@
 #include "screen/screen.h"
 #include "simulation/info_panel.h"
 #include "simulation/labels.h"
+#include "simulation/lesson.h"
 #include "simulation/measuring.h"
 #include "simulation/series.h"
 #include "simulation/series_panel.h"
@@ -43,6 +44,8 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
         ShowSeriesPanel();
     } else if (keyText == "t") {
         ToggleSeriesPanel();
+    } else if (keyText == "a") {
+        RevealValues();  // "aufdecken": the values a lesson hid are shown
     } else if (keyText == removeLastMeasurement) {
         RemoveLastMeasurement();
     } else if (keyText == clearMeasurements) {
@@ -84,9 +87,7 @@ bool ApplyClick(int x)
     } else if (Hits(infoButton, x)) {
         ShowInfoPanel();
     } else if (Hits(resetButton, x)) {
-        imageDistance = 200;
-        objectSize = 120;
-        objectX = 80;
+        StartLessonValues();  // g 300, b 200, G 120 unless the lesson starts elsewhere
         return true;
     }
     return false;

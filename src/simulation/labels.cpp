@@ -4,6 +4,7 @@
 
 #include "drawing/draw.h"
 #include "drawing/text.h"
+#include "simulation/lesson.h"
 #include "simulation/state.h"
 #include "simulation/text_block.h"
 
@@ -27,14 +28,14 @@ void DrawMeasurements()
     const Real P = pinholeX, A = axisY, b = imageDistance, X = objectX, G = objectSize, B = imageSize;
 
     StampSceneLabel(NearestEven(X + (P - X) / 2 - 40), measurementRow - 2,
-                    "g = " + FormatInteger(objectDistance) + " cm");
+                    "g = " + ValueText(valueG, objectDistance) + " cm");
     DrawDimensionLine(objectX, pinholeX, measurementRow);
-    StampSceneLabel(NearestEven(P + b / 2 - 40), measurementRow - 2, "b = " + FormatInteger(imageDistance) + " cm");
+    StampSceneLabel(NearestEven(P + b / 2 - 40), measurementRow - 2, "b = " + ValueText(valueb, imageDistance) + " cm");
     DrawDimensionLine(pinholeX, pinholeX + imageDistance, measurementRow);
     StampSceneLabel(objectX + 15, NearestEven(A - G / 2 - 12), "G =");
-    StampSceneLabel(objectX + 15, NearestEven(A - G / 2), FormatInteger(objectSize) + " cm");
+    StampSceneLabel(objectX + 15, NearestEven(A - G / 2), ValueText(valueObjectSize, objectSize) + " cm");
     StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 20), "B =");
-    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 4), FormatInteger(imageSize) + " cm");
+    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 4), ValueText(valueImageSize, imageSize) + " cm");
 }
 
 void DrawDimensionLine(int left, int right, int y)

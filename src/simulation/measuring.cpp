@@ -3,15 +3,25 @@
 #include <cstdio>
 
 #include "screen/window_port.h"
+#include "simulation/lesson.h"
 #include "simulation/series.h"
 
 namespace {
 bool keptBefore = true;  // the last KeepSeries worked: a failure is said once, not on every change
 
+// The row's values as said aloud; a value the lesson hides is left out.
 std::string Values(const SeriesRow& row)
 {
-    return "g = " + std::to_string(row.g) + " cm, b = " + std::to_string(row.b) + " cm, G = " + std::to_string(row.G) +
-           " cm, B = " + std::to_string(row.B) + " cm";
+    const struct {
+        ShownValue value;
+        const char* name;
+        int number;
+    } values[] = {{valueG, "g", row.g}, {valueb, "b", row.b}, {valueObjectSize, "G", row.G}, {valueImageSize, "B", row.B}};
+    std::string said;
+    for (const auto& shown : values)
+        if (!lesson.hidden[shown.value])
+            said += (said.empty() ? "" : ", ") + std::string(shown.name) + " = " + std::to_string(shown.number) + " cm";
+    return said;
 }
 
 void Note(const std::string& text)

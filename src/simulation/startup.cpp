@@ -4,24 +4,40 @@
 
 #include "screen/screen.h"
 #include "screen/spoken.h"
+#include "screen/window_port.h"
 #include "simulation/labels.h"
+#include "simulation/lesson.h"
 #include "simulation/panel.h"
 #include "simulation/scene.h"
 #include "simulation/state.h"
 
 namespace {
-// The four values of the frame just drawn, as a screen reader says them.
+// The four values of the frame just drawn, as a screen reader says them;
+// a value hidden for the lesson is left out.
 void SayValues()
 {
-    SayStatus("Gegenstandsweite g = " + std::to_string(objectDistance) + " cm, Bildweite b = " +
-              std::to_string(imageDistance) + " cm, Gegenstandsgröße G = " + std::to_string(objectSize) +
-              " cm, Bildgröße B = " + std::to_string(imageSize) + " cm");
+    const struct {
+        ShownValue value;
+        const char* words;
+        int number;
+    } values[] = {{valueG, "Gegenstandsweite g = ", objectDistance},
+                  {valueb, "Bildweite b = ", imageDistance},
+                  {valueObjectSize, "Gegenstandsgröße G = ", objectSize},
+                  {valueImageSize, "Bildgröße B = ", imageSize}};
+    std::string said;
+    for (const auto& shown : values) {
+        if (lesson.hidden[shown.value]) continue;
+        said += (said.empty() ? "" : ", ") + std::string(shown.words) + std::to_string(shown.number) + " cm";
+    }
+    SayStatus(said);
+    PublishValuesHidden(AnyValueHidden());
 }
 }  // namespace
 
 void ShowFirstFrame()
 {
     SetStartValues();
+    StartLessonValues();
     DrawBackdrop();
     DrawCamera();
     DrawObject();

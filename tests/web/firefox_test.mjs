@@ -4,7 +4,7 @@
 // Usage: node firefox_test.mjs PAGE.html FRAMES_TOOL
 import { resolve } from "node:path";
 import puppeteer from "puppeteer-core";
-import { Checker, DrawFrames, RunPixelScenario, RunSeriesScenario } from "./scenario.mjs";
+import { Checker, DrawFrames, RunLessonScenario, RunPixelScenario, RunSeriesScenario } from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
 const frames = DrawFrames(framesTool);
@@ -29,9 +29,11 @@ const driver = {
   press: (key) => page.keyboard.press(key),
   wait: (ms) => new Promise((done) => setTimeout(done, ms)),
   reload: () => page.reload(),
+  open: (query) => page.goto("file://" + resolve(page_) + query),
 };
 await RunPixelScenario(driver, frames, Check);
 await RunSeriesScenario(driver, frames, Check);
+await RunLessonScenario(driver, frames, Check);
 console.log(`firefox: page loaded and checked in ${Date.now() - started} ms`);
 await browser.close();
 Finish();

@@ -17,7 +17,7 @@ import { inflateSync } from "node:zlib";
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 export const states = ["first", "200,120,82", "200,120,80", "200,120,78", "200,122,78", "200,121,78", "198,121,78",
-                       "200,120,84", "200,120,86"];
+                       "200,120,84", "200,120,86", "first@250,150,100", "first@300,200,120,B", "150,100,130"];
 
 // A PNG file's pixels: 8-bit RGB or RGBA, not interlaced, any row filters.
 export function DecodePng(file) {
@@ -304,5 +304,53 @@ export async function RunSeriesScenario(driver, frames, check) {
       "function () { window.axeFound = null; axe.run().then((r) => { window.axeFound = r.violations.map((v) => v.id).join(', '); }); }",
       "function () { return window.axeFound; }", "axe");
     if (violations) throw new Error("axe finds " + violations);
+  });
+}
+
+// A lesson's settings in the address. The driver also gives open(query),
+// which opens the page with that query.
+export async function RunLessonScenario(driver, frames, check) {
+  const status = () => driver.evaluate("function () { return document.getElementById('status').textContent; }", null);
+  const visible = (id) => driver.evaluate(`function () { return !document.getElementById("${id}").hidden; }`, null);
+  await check("a link with start values gives the first frame of those values; Startwerte returns to them",
+    async () => {
+      await driver.open("?g=250&b=150&G=100");
+      await WaitForFrame(driver, frames, "first@250,150,100");
+      await driver.press("l");
+      const [x, y] = await CssPointOf(driver, 385, 465);
+      await driver.click(x, y);
+      await WaitForFrame(driver, frames, "150,100,130");
+      if (await visible("settings-note")) throw new Error("a note, though every setting was good");
+    });
+  await check("verdeckt=B shows ? and keeps B out of the live region until it is revealed", async () => {
+    await driver.open("?verdeckt=B");
+    await WaitForFrame(driver, frames, "first@300,200,120,B");
+    const said = await status();
+    if (said !== "Gegenstandsweite g = 300 cm, Bildweite b = 200 cm, Gegenstandsgröße G = 120 cm")
+      throw new Error("the live region says " + said);
+    if (!(await visible("reveal"))) throw new Error("no button to reveal the values");
+    const [x, y] = await driver.evaluate(`function () {
+      const box = document.getElementById("reveal").getBoundingClientRect();
+      return [box.left + box.width / 2, box.top + box.height / 2];
+    }`, null);
+    await driver.click(x, y);
+    await WaitForFrame(driver, frames, "200,120,80");
+    const start = Date.now();
+    while (!(await status()).endsWith("Bildgröße B = 80 cm")) {
+      if (Date.now() - start > 5000) throw new Error("revealed, the live region says " + (await status()));
+      await driver.wait(50);
+    }
+    if (await visible("reveal")) throw new Error("the reveal button stays after revealing");
+  });
+  await check("a bad setting shows a note naming it and what it accepts, and the default frame", async () => {
+    await driver.open("?g=abc&verdeckt=X");
+    await WaitForFrame(driver, frames, "first");
+    const note = await driver.evaluate("function () { return document.getElementById('settings-note').textContent; }",
+                                       null);
+    if (!note.includes("g=abc") || !note.includes("50 bis 370") || !note.includes("verdeckt=X"))
+      throw new Error("the note says: " + note);
+    await driver.open("");
+    await WaitForFrame(driver, frames, "first");
+    if (await visible("settings-note") || await visible("reveal")) throw new Error("without a query the page is not as before");
   });
 }

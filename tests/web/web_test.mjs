@@ -8,7 +8,8 @@ import { readFileSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
 import { chromium } from "playwright-core";
-import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunPixelScenario, WaitForFrame, breachesInPage }
+import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunLessonScenario, RunPixelScenario, WaitForFrame,
+  breachesInPage }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -68,6 +69,7 @@ const browser = await chromium.launch({
   const firstFrameMs = await page.evaluate(() => spektrolinWholePictureAt);
   console.log(`chromium: first frame ${firstFrameMs.toFixed(0)} ms after navigation`);
   await RunPixelScenario(DriverOf(page), frames, Check);
+  await RunLessonScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await context.close();
 }
 
@@ -417,7 +419,7 @@ await Check("Messreihe: a stored series that cannot be read is kept aside and sa
 });
 
 await Check("the page requests nothing but itself", async () => {
-  const others = requests.filter((url) => url !== pageUrl);
+  const others = requests.filter((url) => url !== pageUrl && !url.startsWith(pageUrl + "?"));
   if (others.length) throw new Error(others.join(", "));
 });
 

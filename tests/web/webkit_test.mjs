@@ -7,7 +7,7 @@ import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { Builder, Origin } from "selenium-webdriver";
-import { Checker, DrawFrames, RunPixelScenario, RunSeriesScenario } from "./scenario.mjs";
+import { Checker, DrawFrames, RunLessonScenario, RunPixelScenario, RunSeriesScenario } from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
 const frames = DrawFrames(framesTool);
@@ -42,9 +42,11 @@ await Check("the driver starts the browser and runs the scenario", async () => {
     press: async (key) => driver.actions().keyDown(key).keyUp(key).perform(),
     wait: Sleep,
     reload: () => driver.navigate().refresh(),
+    open: (query) => driver.get("file://" + resolve(page_) + query),
   };
   await RunPixelScenario(wrapper, frames, Check);
   await RunSeriesScenario(wrapper, frames, Check);
+  await RunLessonScenario(wrapper, frames, Check);
   console.log(`webkit: page loaded and checked in ${Date.now() - started} ms`);
 });
 if (driver) await driver.quit().catch(() => {});

@@ -1,0 +1,145 @@
+#include "simulation/lesson.h"
+
+#include <charconv>
+
+#include "drawing/text.h"
+#include "simulation/state.h"
+
+namespace {
+// The ranges the buttons reach from the start values.
+struct Range {
+    std::string_view name;
+    int lowest, highest;
+};
+constexpr Range ranges[] = {{"g", 50, 370}, {"b", 60, 258}, {"G", 30, 160}};
+
+const Range* RangeOf(std::string_view name)
+{
+    for (const Range& range : ranges)
+        if (range.name == name) return &range;
+    return nullptr;
+}
+
+bool WholeNumberIn(std::string_view text, const Range& range, int& value)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return false;
+    if (number < range.lowest || number > range.highest) return false;
+    value = number;
+    return true;
+}
+
+// "B", or "g,B", or "B, G": each of g, b, G and B at most once.
+bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden)
+{
+    std::array<bool, shownValues> read{};
+    bool any = false;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        std::string_view item = text.substr(0, comma);
+        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        const ShownValue value = item == "g" ? valueG : item == "b" ? valueb : item == "G" ? valueObjectSize
+                               : item == "B" ? valueImageSize : shownValues;
+        if (value == shownValues || read[value]) return false;
+        read[value] = any = true;
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    if (!any) return false;
+    hidden = read;
+    return true;
+}
+}  // namespace
+
+bool IsLessonSetting(std::string_view name)
+{
+    return RangeOf(name) || name == "verdeckt" || name == "sprache";
+}
+
+bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings)
+{
+    if (const Range* range = RangeOf(name)) {
+        int& target = name == "g" ? settings.g : name == "b" ? settings.b : settings.G;
+        return WholeNumberIn(value, *range, target);
+    }
+    if (name == "verdeckt") return HiddenList(value, settings.hidden);
+    return name == "sprache";  // reserved for a second language
+}
+
+std::string LessonSettingAccepts(std::string_view name, bool german)
+{
+    if (const Range* range = RangeOf(name))
+        return german ? "eine ganze Zahl von " + std::to_string(range->lowest) + " bis " +
+                            std::to_string(range->highest) + " (cm)"
+                      : "a whole number from " + std::to_string(range->lowest) + " to " +
+                            std::to_string(range->highest) + " (cm)";
+    if (name == "verdeckt")
+        return german ? "g, b, G oder B, mehrere durch Kommas getrennt (etwa B oder g,B)"
+                      : "g, b, G or B, several separated by commas (such as B or g,B)";
+    return german ? "nichts: diese Einstellung gibt es nicht" : "nothing: there is no such setting";
+}
+
+void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSettings& settings,
+                       std::vector<LessonProblem>& problems, std::vector<std::string>& others)
+{
+    for (int i = first; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        std::string_view name, value;
+        bool valueGiven = false;
+        if (argument.substr(0, 2) == "--") {
+            name = argument.substr(2);
+            if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+                value = name.substr(equals + 1);
+                name = name.substr(0, equals);
+                valueGiven = true;
+            }
+        }
+        if (!IsLessonSetting(name)) {
+            others.emplace_back(argument);
+            continue;
+        }
+        if (!valueGiven && i + 1 < argc) {
+            value = argv[++i];
+            valueGiven = true;
+        }
+        if (!valueGiven || !ReadLessonSetting(name, value, settings))
+            problems.push_back({std::string(name), std::string(value)});
+    }
+}
+
+std::string LessonProblemNote(const LessonProblem& problem)
+{
+    const LessonSettings defaults;
+    const std::string standard = problem.name == "g"   ? "g = " + std::to_string(defaults.g) + " cm"
+                                 : problem.name == "b" ? "b = " + std::to_string(defaults.b) + " cm"
+                                 : problem.name == "G" ? "G = " + std::to_string(defaults.G) + " cm"
+                                                       : "nichts verdeckt";
+    return "Die Einstellung " + problem.name + "=" + problem.value + " gilt nicht: " + problem.name + " ist " +
+           LessonSettingAccepts(problem.name, true) + ". Es gilt " + standard + ".";
+}
+
+void StartLessonValues()
+{
+    objectX = pinholeX - lesson.g;
+    imageDistance = lesson.b;
+    objectSize = lesson.G;
+}
+
+bool AnyValueHidden()
+{
+    for (const bool hidden : lesson.hidden)
+        if (hidden) return true;
+    return false;
+}
+
+void RevealValues()
+{
+    lesson.hidden.fill(false);
+}
+
+std::string ValueText(ShownValue value, int number)
+{
+    return lesson.hidden[value] ? std::string("?") : FormatInteger(number);
+}

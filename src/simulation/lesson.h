@@ -1,0 +1,58 @@
+// A lesson's settings: the start values a teacher chooses, and the values
+// that stay hidden ("?") until the learner reveals them, so that a class can
+// predict B first. Given as options (--g 250 --verdeckt B) to the desktop
+// programs, and as the page address's query (?g=250&verdeckt=B), which the
+// page hands over as the same options. Without settings everything is as it
+// always was: g = 300 cm, b = 200 cm, G = 120 cm, nothing hidden.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum ShownValue { valueG, valueb, valueObjectSize, valueImageSize, shownValues };  // g, b, G, B
+
+struct LessonSettings {
+    int g = 300;
+    int b = 200;
+    int G = 120;
+    std::array<bool, shownValues> hidden{};
+};
+
+inline LessonSettings lesson;
+
+// Whether `name` (without the leading "--") is a lesson setting: g, b, G,
+// verdeckt, or sprache (kept for a language setting, taken and ignored).
+bool IsLessonSetting(std::string_view name);
+
+// Takes one setting into `settings`; false when its value is not one it
+// accepts (settings unchanged then).
+bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings);
+
+// What a setting accepts, for messages: in English for the command line,
+// in German for the page's note.
+std::string LessonSettingAccepts(std::string_view name, bool german);
+
+// A setting given with a value it does not accept (its default stays).
+struct LessonProblem {
+    std::string name;
+    std::string value;
+};
+
+// The options from argv[first] on that are lesson settings ("--g 250" or
+// "--g=250"), into `settings`; `others` gets every argument that is none.
+void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSettings& settings,
+                       std::vector<LessonProblem>& problems, std::vector<std::string>& others);
+
+// A problem as the page's short note says it, in German.
+std::string LessonProblemNote(const LessonProblem& problem);
+
+// The lesson's start values into the state (the first frame and "Startwerte").
+void StartLessonValues();
+
+bool AnyValueHidden();
+void RevealValues();
+
+// A shown value's text in a label: its number, or "?" while it is hidden.
+std::string ValueText(ShownValue value, int number);
