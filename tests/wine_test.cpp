@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "frames.h"
+#include "simulation/lesson.h"
 #include "sharp_reference.h"
 #include "x11_session.h"
 
@@ -192,6 +193,41 @@ TEST(WineProgram, IsDpiAwareOpensTwiceAsLargeAndF11FillsA1920By1080Desktop)
     const std::optional<int> status = session.WaitForExit(pid, 10000);
     ASSERT_TRUE(status.has_value()) << "the close request did not end it";
     EXPECT_EQ(*status, 0);
+    const pid_t stop = session.StartCommand({"wineserver", "-k"}, prefix.environment);
+    session.WaitForExit(stop, 20000);
+}
+
+// A lesson's settings as options of the Windows program: the lesson's first
+// frame; a value it cannot take is said in a message box, and the program
+// ends with status 2 once that is closed.
+TEST(WineProgram, TakesTheLessonSettingsAndSaysWhatItCannotTake)
+{
+    const char* exe = std::getenv("SPEKTROLIN_WINDOWS_EXE");
+    if (!exe) GTEST_SKIP() << "SPEKTROLIN_WINDOWS_EXE is not set";
+    const std::string program = std::filesystem::absolute(exe).string();
+    WinePrefix prefix;
+    X11Session session;
+    ASSERT_TRUE(session.ok());
+    const pid_t boot = session.StartCommand({"wineboot", "-i"}, prefix.environment);
+    ASSERT_TRUE(session.WaitForExit(boot, 120000).has_value()) << "wineboot did not finish";
+
+    pid_t pid = session.StartCommand({"wine", program, "--g", "250", "--b=150", "--G", "100"}, prefix.environment);
+    unsigned long window = session.FindWindow("spektrolin", 30000);
+    ASSERT_NE(window, 0ul);
+    lesson = {250, 150, 100, {}};
+    const RgbPicture first = FirstFrame();
+    lesson = {};
+    EXPECT_EQ(Differences(session.WaitForPicture(window, first, 10000), first), 0) << "the lesson's first frame";
+    session.RequestClose(window);
+    ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
+
+    pid = session.StartCommand({"wine", program, "--g", "999"}, prefix.environment);
+    window = session.FindWindow("spektrolin", 30000);
+    ASSERT_NE(window, 0ul) << "no message box";
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    session.Xdotool("key Return");
+    EXPECT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(2));
+
     const pid_t stop = session.StartCommand({"wineserver", "-k"}, prefix.environment);
     session.WaitForExit(stop, 20000);
 }
