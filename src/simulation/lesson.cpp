@@ -139,6 +139,17 @@ void RevealValues()
     lesson.hidden.fill(false);
 }
 
+std::string SaidValues(const std::array<std::string_view, shownValues>& words,
+                       const std::array<int, shownValues>& numbers)
+{
+    std::string said;
+    for (int value = 0; value < shownValues; ++value) {
+        if (lesson.hidden[value]) continue;
+        said += (said.empty() ? "" : ", ") + std::string(words[value]) + std::to_string(numbers[value]) + " cm";
+    }
+    return said;
+}
+
 std::string ValueText(ShownValue value, int number)
 {
     return lesson.hidden[value] ? std::string("?") : FormatInteger(number);

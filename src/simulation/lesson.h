@@ -54,5 +54,11 @@ void StartLessonValues();
 bool AnyValueHidden();
 void RevealValues();
 
+// The four values as said aloud, "g = 300 cm, b = 200 cm, ...": each one's
+// words (in the order g, b, G, B) with its number and " cm", a hidden one
+// left out.
+std::string SaidValues(const std::array<std::string_view, shownValues>& words,
+                       const std::array<int, shownValues>& numbers);
+
 // A shown value's text in a label: its number, or "?" while it is hidden.
 std::string ValueText(ShownValue value, int number);

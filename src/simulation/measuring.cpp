@@ -12,16 +12,7 @@ bool keptBefore = true;  // the last KeepSeries worked: a failure is said once, 
 // The row's values as said aloud; a value the lesson hides is left out.
 std::string Values(const SeriesRow& row)
 {
-    const struct {
-        ShownValue value;
-        const char* name;
-        int number;
-    } values[] = {{valueG, "g", row.g}, {valueb, "b", row.b}, {valueObjectSize, "G", row.G}, {valueImageSize, "B", row.B}};
-    std::string said;
-    for (const auto& shown : values)
-        if (!lesson.hidden[shown.value])
-            said += (said.empty() ? "" : ", ") + std::string(shown.name) + " = " + std::to_string(shown.number) + " cm";
-    return said;
+    return SaidValues({"g = ", "b = ", "G = ", "B = "}, {row.g, row.b, row.G, row.B});
 }
 
 void Note(const std::string& text)

@@ -16,19 +16,9 @@ namespace {
 // a value hidden for the lesson is left out.
 void SayValues()
 {
-    const struct {
-        ShownValue value;
-        const char* words;
-        int number;
-    } values[] = {{valueG, "Gegenstandsweite g = ", objectDistance},
-                  {valueb, "Bildweite b = ", imageDistance},
-                  {valueObjectSize, "Gegenstandsgröße G = ", objectSize},
-                  {valueImageSize, "Bildgröße B = ", imageSize}};
-    std::string said;
-    for (const auto& shown : values) {
-        if (lesson.hidden[shown.value]) continue;
-        said += (said.empty() ? "" : ", ") + std::string(shown.words) + std::to_string(shown.number) + " cm";
-    }
+    const std::string said = SaidValues(
+        {"Gegenstandsweite g = ", "Bildweite b = ", "Gegenstandsgröße G = ", "Bildgröße B = "},
+        {objectDistance, imageDistance, objectSize, imageSize});
     SayStatus(said);
     PublishValuesHidden(AnyValueHidden());
 }
