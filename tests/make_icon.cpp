@@ -1,9 +1,14 @@
 // Writes the program's icon from a frame of its own: a tall tree close to a
-// short camera, cut out square and scaled down to 48, 32 and 16 pixels.
+// short camera, cut out square and scaled down to 48, 32 and 16 pixels; or
+// one PNG of any size (the web app's icons).
 //
 // Usage: spektrolin_make_icon OUTPUT.ico [OUTPUT.png]  (the PNG is 128 x 128)
+//        spektrolin_make_icon --png SIZE OUTPUT.png
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "frames.h"
@@ -16,15 +21,17 @@ std::uint32_t CropPixel(const RgbPicture& frame, int x, int y)
     return frame.pixels[static_cast<std::size_t>(cropTop + y) * frame.width + cropLeft + x];
 }
 
-// Each icon pixel is the mean of the crop pixels it covers.
+// Each icon pixel is the mean of the crop pixels it covers (at least the one
+// it lies on, where the icon is larger than the crop).
 std::vector<std::uint32_t> Scaled(const RgbPicture& frame, int size)
 {
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             unsigned long sum[3] = {}, count = 0;
-            for (int cy = y * cropSize / size; cy < (y + 1) * cropSize / size; ++cy)
-                for (int cx = x * cropSize / size; cx < (x + 1) * cropSize / size; ++cx) {
+            const int top = y * cropSize / size, left = x * cropSize / size;
+            for (int cy = top; cy < std::max((y + 1) * cropSize / size, top + 1); ++cy)
+                for (int cx = left; cx < std::max((x + 1) * cropSize / size, left + 1); ++cx) {
                     const std::uint32_t p = CropPixel(frame, cx, cy);
                     sum[0] += p >> 16 & 0xFF;
                     sum[1] += p >> 8 & 0xFF;
@@ -44,11 +51,14 @@ void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT.ico [OUTPUT.png]\n", argv[0]);
+    const bool pngOnly = argc == 4 && std::string_view(argv[1]) == "--png";
+    const int pngSize = pngOnly ? std::atoi(argv[2]) : 0;
+    if ((argc != 2 && argc != 3 && !pngOnly) || (pngOnly && (pngSize < 16 || pngSize > 1024))) {
+        std::fprintf(stderr, "usage: %s OUTPUT.ico [OUTPUT.png]\n       %s --png SIZE OUTPUT.png\n", argv[0], argv[0]);
         return 2;
     }
     const RgbPicture frame = LaterFrame(100, 120, 290);
+    if (pngOnly) return WritePng(argv[3], RgbPicture{pngSize, pngSize, Scaled(frame, pngSize)}) ? 0 : 1;
     if (argc == 3 && !WritePng(argv[2], RgbPicture{128, 128, Scaled(frame, 128)})) return 1;
     const int sizes[] = {48, 32, 16};
     std::vector<std::vector<std::uint8_t>> images;

@@ -92,6 +92,21 @@ TEST_F(Series, CsvAndTabTextByteForByte)
     EXPECT_EQ(SeriesCsv(), "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n");
 }
 
+// A learning platform keeps the series in SCORM 1.2's suspend_data, the CSV
+// text with each line end as one "|": at most 4096 characters, even for 50
+// rows of the widest values the buttons reach (g 50-370, b 60-258, G 30-160,
+// so B up to 826 and quotients up to 5,160).
+TEST_F(Series, AFullSeriesOfTheWidestValuesFitsALearningPlatformsSuspendData)
+{
+    for (int i = 0; i < seriesLimit; ++i)
+        seriesRows.push_back(i % 2 ? SeriesRow{370, 258, 160, 826} : SeriesRow{50, 258, 160, 826});
+    std::string kept = SeriesCsv().substr(3);  // the page's text has no byte-order mark
+    for (std::size_t at; (at = kept.find("\r\n")) != std::string::npos;) kept.replace(at, 2, "|");
+    EXPECT_LE(kept.size(), 4096u);
+    EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+        << "one byte per character, and no line break";
+}
+
 TEST_F(Series, WhatIsWrittenIsReadBackAndAnythingElseIsRefused)
 {
     for (int i = 0; i < seriesLimit; ++i) RecordRow({300 - 2 * i, 200 + i, 120 - i, 80 + i});

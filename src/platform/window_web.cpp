@@ -21,6 +21,7 @@
 #include "platform/page_input.h"
 #include "platform/present.h"
 #include "scaling/view.h"
+#include "simulation/lesson.h"
 #include "screen/window_port.h"
 
 namespace {
@@ -45,6 +46,10 @@ EM_JS(void, WebPutRows, (const std::uint8_t* rows, int left, int top, int width,
 
 EM_JS(void, WebSetNamedKey, (const char* name, int number), {
     spektrolinSetNamedKey(UTF8ToString(name), number);
+});
+
+EM_JS(void, WebSetLessonRange, (const char* name, int lowest, int highest, int standard), {
+    spektrolinSetLessonRange(UTF8ToString(name), lowest, highest, standard);
 });
 
 EM_JS(void, WebShowReveal, (int shown), {
@@ -269,6 +274,11 @@ EMSCRIPTEN_KEEPALIVE void WebFocus(int active)
 bool StartWindowThread(const std::string& /*title*/, std::string& failureReason)
 {
     for (int key = 1; const char* name = PageNameOfKey(key); ++key) WebSetNamedKey(name, key);
+    const LessonSettings standard;
+    for (const LessonRange& range : lessonRanges) {
+        const int value = range.name == "g" ? standard.g : range.name == "b" ? standard.b : standard.G;
+        WebSetLessonRange(std::string(range.name).c_str(), range.lowest, range.highest, value);
+    }
     if (!WebOpenCanvas()) {
         failureReason = "the page has no canvas to draw on";
         return false;

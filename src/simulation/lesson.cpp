@@ -6,16 +6,11 @@
 #include "simulation/state.h"
 
 namespace {
-// The ranges the buttons reach from the start values.
-struct Range {
-    std::string_view name;
-    int lowest, highest;
-};
-constexpr Range ranges[] = {{"g", 50, 370}, {"b", 60, 258}, {"G", 30, 160}};
+using Range = LessonRange;
 
 const Range* RangeOf(std::string_view name)
 {
-    for (const Range& range : ranges)
+    for (const Range& range : lessonRanges)
         if (range.name == name) return &range;
     return nullptr;
 }

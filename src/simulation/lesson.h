@@ -22,6 +22,14 @@ struct LessonSettings {
 
 inline LessonSettings lesson;
 
+// The ranges the buttons reach from the start values: what the settings g,
+// b and G accept, and what the teacher's form offers.
+struct LessonRange {
+    std::string_view name;
+    int lowest, highest;
+};
+inline constexpr LessonRange lessonRanges[] = {{"g", 50, 370}, {"b", 60, 258}, {"G", 30, 160}};
+
 // Whether `name` (without the leading "--") is a lesson setting: g, b, G,
 // verdeckt, or sprache (kept for a language setting, taken and ignored).
 bool IsLessonSetting(std::string_view name);

@@ -9,7 +9,7 @@
 // click(cssX, cssY), press(key), wait(ms).
 import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
-import { mkdtempSync, readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { inflateSync } from "node:zlib";
@@ -17,7 +17,8 @@ import { inflateSync } from "node:zlib";
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 export const states = ["first", "200,120,82", "200,120,80", "200,120,78", "200,122,78", "200,121,78", "198,121,78",
-                       "200,120,84", "200,120,86", "first@250,150,100", "first@300,200,120,B", "150,100,130"];
+                       "200,120,84", "200,120,86", "first@250,150,100", "first@300,200,120,B", "150,100,130",
+                       "first@250,150,100,B"];
 
 // A PNG file's pixels: 8-bit RGB or RGBA, not interlaced, any row filters.
 export function DecodePng(file) {
@@ -342,6 +343,37 @@ export async function RunLessonScenario(driver, frames, check) {
     }
     if (await visible("reveal")) throw new Error("the reveal button stays after revealing");
   });
+  await check("the teacher's view makes a link of its settings; its QR code decodes to it; the link opens them",
+    async () => {
+      await driver.open("#lehrkraft");
+      const start = Date.now();
+      while (await driver.evaluate("function () { return document.getElementById('teacher-range-g').textContent; }",
+                                   null) !== "50 bis 370") {
+        if (Date.now() - start > 8000) throw new Error("the teacher's view never learnt the ranges");
+        await driver.wait(50);
+      }
+      const [link, base, code] = await driver.evaluate(`function () {
+        const set = (id, value) => {
+          document.getElementById(id).value = value;
+          document.getElementById(id).dispatchEvent(new Event("input", { bubbles: true }));
+        };
+        set("teacher-g", "250");
+        set("teacher-b", "150");
+        set("teacher-G", "100");
+        const box = document.querySelector("#teacher-hidden input[value=B]");
+        box.checked = true;
+        box.dispatchEvent(new Event("input", { bubbles: true }));
+        return [document.getElementById("teacher-link").textContent, location.href.split(/[?#]/)[0],
+                document.getElementById("teacher-qr").toDataURL("image/png")];
+      }`, null);
+      if (link !== base + "?g=250&b=150&G=100&verdeckt=B") throw new Error("the link is " + link);
+      const file = join(mkdtempSync(join(tmpdir(), "spektrolin-qr-")), "code.png");
+      writeFileSync(file, Buffer.from(code.slice(code.indexOf(",") + 1), "base64"));
+      const decoded = execFileSync("zbarimg", ["--raw", "--quiet", "--nodbus", file], { encoding: "utf8" }).trim();
+      if (decoded !== link) throw new Error("the QR code says " + decoded);
+      await driver.open("?g=250&b=150&G=100&verdeckt=B");
+      await WaitForFrame(driver, frames, "first@250,150,100,B");
+    });
   await check("a bad setting shows a note naming it and what it accepts, and the default frame", async () => {
     await driver.open("?g=abc&verdeckt=X");
     await WaitForFrame(driver, frames, "first");

@@ -4,9 +4,11 @@
 // the canvas against the frames the desktop build draws.
 //
 // Usage: node web_test.mjs PAGE.html FRAMES_TOOL
-import { readFileSync, statSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
-import { resolve } from "node:path";
+import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
 import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunLessonScenario, RunPixelScenario, WaitForFrame,
   breachesInPage }
@@ -418,8 +420,64 @@ await Check("Messreihe: a stored series that cannot be read is kept aside and sa
   await context.close();
 });
 
+await Check("the teacher's view makes a link of its settings, its QR code decodes to it, and it opens them",
+  async () => {
+    const { page, context } = await OpenPage(browser, { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    await page.goto(pageUrl + "#lehrkraft");
+    await page.waitForFunction(() => document.getElementById("teacher-range-g").textContent === "50 bis 370");
+    // A value out of range is named and left out; a good one replaces it.
+    await page.fill("#teacher-b", "300");
+    const note = await page.textContent("#teacher-note");
+    if (!note.includes("60 bis 258")) throw new Error("the note says: " + note);
+    if ((await page.textContent("#teacher-link")).includes("b=")) throw new Error("a refused value is in the link");
+    await page.fill("#teacher-g", "250");
+    await page.fill("#teacher-b", "150");
+    await page.fill("#teacher-G", "100");
+    await page.check("#teacher-hidden input[value=B]");
+    const link = await page.textContent("#teacher-link");
+    if (link !== pageUrl + "?g=250&b=150&G=100&verdeckt=B") throw new Error("the link is " + link);
+    if ((await page.textContent("#teacher-note")) !== "") throw new Error("a note, though the settings are good");
+    // Keys in the form are not the program's.
+    await page.focus("#teacher-hidden input[value=g]");
+    await page.keyboard.press("l");
+    await page.keyboard.press("ArrowRight");
+    await page.waitForTimeout(300);
+    await WaitForFrame(DriverOf(page), frames, "first", 100).catch(() => {
+      throw new Error("a key typed in the teacher's view reached the program");
+    });
+    // The code as the screen shows it, decoded by zbar; modules of at least
+    // four pixels with a quiet zone of four.
+    const shot = join(mkdtempSync(join(tmpdir(), "spektrolin-qr-")), "code.png");
+    await page.locator("#teacher-qr").screenshot({ path: shot });
+    const decoded = execFileSync("zbarimg", ["--raw", "--quiet", "--nodbus", shot], { encoding: "utf8" }).trim();
+    if (decoded !== link) throw new Error("the QR code says " + decoded);
+    const width = await page.evaluate(() => document.getElementById("teacher-qr").width);
+    const image = DecodePng(readFileSync(shot));
+    let firstDark = -1;
+    for (let x = 0; x < image.width && firstDark < 0; ++x)
+      if (image.pixels[(Math.floor(image.height / 2) * image.width + x) * image.channels] < 128) firstDark = x;
+    if (width < 200 || firstDark < 16) throw new Error(`the code is ${width} pixels wide, its first dark at ${firstDark}`);
+    await page.addScriptTag({ content: axeSource });
+    const violations = await page.evaluate(async () => (await axe.run()).violations.map((v) => v.id));
+    if (violations.length) throw new Error("in the teacher's view, axe finds " + violations.join(", "));
+    await page.click("#teacher-copy");
+    await page.waitForFunction(() => document.getElementById("teacher-status").textContent !== "");
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    if (copied !== link) throw new Error("copied: " + copied);
+    // Opened, the link gives its settings; back from the view, the picture is as before.
+    await page.click("#teacher-link");
+    await WaitForFrame(DriverOf(page), frames, "first@250,150,100,B");
+    await page.goto(pageUrl + "#lehrkraft");
+    await page.evaluate(() => { window.location.hash = ""; });
+    await page.waitForFunction(() => document.getElementById("teacher").hidden);
+    await WaitForFrame(DriverOf(page), frames, "first");
+    await context.close();
+  });
+
 await Check("the page requests nothing but itself", async () => {
-  const others = requests.filter((url) => url !== pageUrl && !url.startsWith(pageUrl + "?"));
+  const others = requests.filter((url) => url !== pageUrl && !url.startsWith(pageUrl + "?") &&
+                                          !url.startsWith(pageUrl + "#"));
   if (others.length) throw new Error(others.join(", "));
 });
 

@@ -1,0 +1,159 @@
+// The SCORM 1.2 package (build-web/spektrolin-scorm.zip) in a test platform:
+// a page that hosts the package in a frame, as Moodle, ILIAS, itslearning or
+// IServ do, with scorm-again's LMS-side SCORM 1.2 runtime as its API. Each
+// visit is a fresh browser context, so the series comes back only through the
+// platform. Served from 127.0.0.1 in Debian's headless Chromium.
+//
+// Usage: node scorm_test.mjs PACKAGE.zip FRAMES_TOOL
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { chromium } from "playwright-core";
+import { Checker, DrawFrames, WaitForFrame } from "./scenario.mjs";
+import { Serve } from "./serve.mjs";
+
+const [zip, framesTool] = process.argv.slice(2);
+const frames = DrawFrames(framesTool);
+const { check: Check, Finish } = Checker("chromium SCORM");
+
+const unpacked = mkdtempSync(join(tmpdir(), "spektrolin-scorm-"));
+execFileSync("cmake", ["-E", "tar", "xf", resolve(zip)], { cwd: unpacked });
+
+// The platform's page. `start` is what the platform kept of this learner, or
+// null; `refuse` finishes the runtime before the package starts, so that it
+// refuses LMSInitialize.
+const platform = mkdtempSync(join(tmpdir(), "spektrolin-platform-"));
+writeFileSync(join(platform, "lms.html"), `<!doctype html>
+<html lang="de"><head><meta charset="utf-8"><title>Testplattform</title>
+<script src="/runtime/scorm12.js"></script>
+<script>
+  var options = JSON.parse(decodeURIComponent(location.hash.slice(1)) || "{}");
+  window.API = new Scorm12API({ autocommit: false, logLevel: 5 });
+  if (options.start) window.API.loadFromJSON(options.start, "");
+  if (options.refuse) { window.API.LMSInitialize(""); window.API.LMSFinish(""); }
+  window.finished = false;
+  var finish = window.API.LMSFinish;
+  window.API.LMSFinish = function (value) { var result = finish.call(window.API, value); window.finished = true; return result; };
+</script></head>
+<body><iframe id="package" title="spektrolin" src="/package/index.html" style="width: 1000px; height: 700px"></iframe>
+</body></html>
+`);
+const runtime = dirname(createRequire(import.meta.url).resolve("scorm-again/scorm12"));
+const server = await Serve({ "/platform/": platform, "/runtime/": runtime, "/package/": unpacked });
+
+const browser = await chromium.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: true,
+  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync"],
+});
+
+function DriverOf(frame) {
+  return {
+    evaluate: (source, argument) => frame.evaluate(([source, argument]) => (0, eval)("(" + source + ")")(argument),
+                                                   [source, argument]),
+    wait: (ms) => new Promise((done) => setTimeout(done, ms)),
+  };
+}
+
+const errors = [];
+
+// Opens the platform's page; resolves to the page, its context and the frame
+// of the package with the first frame drawn.
+async function Visit(options, url = server.base + "/platform/lms.html#" + encodeURIComponent(JSON.stringify(options))) {
+  const context = await browser.newContext({ viewport: { width: 1100, height: 800 } });
+  const page = await context.newPage();
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error" && !message.text().startsWith("Failed to load resource")) errors.push(message.text());
+  });
+  page.on("response", (response) => {
+    if (response.status() >= 400 && !response.url().endsWith("/favicon.ico")) errors.push(response.url() + " failed");
+  });
+  await page.goto(url);
+  const frame = url.includes("/platform/") ? page.frame({ url: /\/package\/index\.html/ }) : page.mainFrame();
+  await WaitForFrame(DriverOf(frame), frames, "first");
+  return { page, context, frame };
+}
+
+async function Rows(frame, count) {
+  const start = Date.now();
+  for (;;) {
+    const rows = await frame.evaluate(() => [...document.querySelectorAll("#series-table tbody tr")]
+      .map((row) => row.children[1].textContent));
+    if (rows.length === count) return rows;
+    if (Date.now() - start > 5000) throw new Error(`the series shows ${rows.length} rows, not ${count}`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
+// Keys on the picture: "l" moves the tree away (g + 2 cm), "m" records.
+async function Keys(visit, keys) {
+  await visit.frame.focus("#screen");
+  for (const key of keys) await visit.page.keyboard.press(key);
+}
+
+// The learner closes the package: the platform keeps what the runtime holds.
+async function Close(visit) {
+  await visit.page.evaluate(() => document.getElementById("package").remove());
+  await visit.page.waitForFunction(() => window.finished, null, { timeout: 5000 });
+  const kept = await visit.page.evaluate(() => {
+    const cmi = JSON.parse(window.API.renderCMIToJSONString()).cmi;  // as the platform stores it
+    return { suspend_data: cmi.suspend_data, lesson_status: cmi.core.lesson_status, exit: cmi.core.exit };
+  });
+  await visit.context.close();
+  return kept;
+}
+
+await Check("the package holds imsmanifest.xml and the page, a SCORM 1.2 SCO", async () => {
+  const files = readdirSync(unpacked).sort().join(" ");
+  if (files !== "imsmanifest.xml index.html") throw new Error("the package holds " + files);
+  const manifest = readFileSync(join(unpacked, "imsmanifest.xml"), "utf8");
+  if (!/<schemaversion>1\.2<\/schemaversion>/.test(manifest) ||
+      !/adlcp:scormtype="sco" href="index\.html"/.test(manifest)) throw new Error(manifest);
+});
+
+await Check("rows recorded in the platform come back at the next visit; three rows report completed", async () => {
+  const first = await Visit({});
+  await Keys(first, ["m", "l", "m"]);
+  await Rows(first.frame, 2);
+  const afterFirst = await Close(first);
+  if (afterFirst.lesson_status !== "incomplete" || afterFirst.exit !== "suspend")
+    throw new Error("after two rows: " + JSON.stringify(afterFirst));
+  if (afterFirst.suspend_data.includes("\n")) throw new Error("a line break in suspend_data");
+  const start = { cmi: { suspend_data: afterFirst.suspend_data, core: { lesson_status: afterFirst.lesson_status } } };
+  const second = await Visit({ start });
+  if ((await Rows(second.frame, 2)).join() !== "300,302") throw new Error("the rows did not come back");
+  await Keys(second, ["l", "l", "m"]);
+  await Rows(second.frame, 3);
+  const afterSecond = await Close(second);
+  if (afterSecond.lesson_status !== "completed") throw new Error("after three rows: " + JSON.stringify(afterSecond));
+  const third = await Visit({ start: { cmi: { suspend_data: afterSecond.suspend_data,
+                                              core: { lesson_status: afterSecond.lesson_status } } } });
+  if ((await Rows(third.frame, 3)).join() !== "300,302,304") throw new Error("the three rows did not come back");
+  await third.context.close();
+});
+
+await Check("where the platform's runtime refuses to start, or there is none, the page keeps the series itself",
+  async () => {
+    const refused = await Visit({ refuse: true });
+    await Keys(refused, ["m"]);
+    await Rows(refused.frame, 1);
+    const kept = await refused.frame.evaluate(() => localStorage.getItem("spektrolin-messreihe"));
+    if (!kept || !kept.includes("1;300;200;120;80")) throw new Error("the browser keeps " + kept);
+    await refused.context.close();
+    const alone = await Visit({}, server.base + "/package/index.html");
+    await Keys(alone, ["m"]);
+    await Rows(alone.frame, 1);
+    await alone.context.close();
+  });
+
+await Check("no error in any page", async () => {
+  if (errors.length) throw new Error(errors.join(" | "));
+});
+
+await browser.close();
+await server.close();
+Finish();
