@@ -1,9 +1,10 @@
 // The desktop windows (SDL, Win32) have no page around the picture: the words
 // for screen readers stay in screen/spoken.h, unpublished (no accessibility
-// layer of their own yet), and there is no reveal button to show.
+// layer of their own yet), and there is no reveal button or teacher's view.
 #include "screen/window_port.h"
 
 void PublishSpokenButtons() {}
 void PublishSpokenStatus() {}
 void PublishSpokenPanel() {}
 void PublishValuesHidden(bool) {}
+void PublishLessonRange(std::string_view, int, int, int) {}

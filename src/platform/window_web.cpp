@@ -21,7 +21,6 @@
 #include "platform/page_input.h"
 #include "platform/present.h"
 #include "scaling/view.h"
-#include "simulation/lesson.h"
 #include "screen/window_port.h"
 
 namespace {
@@ -274,11 +273,6 @@ EMSCRIPTEN_KEEPALIVE void WebFocus(int active)
 bool StartWindowThread(const std::string& /*title*/, std::string& failureReason)
 {
     for (int key = 1; const char* name = PageNameOfKey(key); ++key) WebSetNamedKey(name, key);
-    const LessonSettings standard;
-    for (const LessonRange& range : lessonRanges) {
-        const int value = range.name == "g" ? standard.g : range.name == "b" ? standard.b : standard.G;
-        WebSetLessonRange(std::string(range.name).c_str(), range.lowest, range.highest, value);
-    }
     if (!WebOpenCanvas()) {
         failureReason = "the page has no canvas to draw on";
         return false;
@@ -391,6 +385,11 @@ void PublishSeries(const std::string& text, const std::string& spoken)
 void ShowSettingsNote(const std::string& text)
 {
     WebShowSettingsNote(text.c_str());
+}
+
+void PublishLessonRange(std::string_view name, int lowest, int highest, int standard)
+{
+    WebSetLessonRange(std::string(name).c_str(), lowest, highest, standard);
 }
 
 void PublishValuesHidden(bool hidden)

@@ -70,3 +70,7 @@ void ShowSettingsNote(const std::string& text);
 // Whether the lesson hides values now: the page shows its "Werte aufdecken"
 // button while it does (the desktop has the key a alone).
 void PublishValuesHidden(bool hidden);
+
+// What a start value's setting accepts and its usual value: the page's
+// teacher's view offers these in its form.
+void PublishLessonRange(std::string_view name, int lowest, int highest, int standard);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "drawing/text.h"
+#include "screen/window_port.h"
 #include "simulation/state.h"
 
 namespace {
@@ -113,6 +114,14 @@ std::string LessonProblemNote(const LessonProblem& problem)
                                                        : "nichts verdeckt";
     return "Die Einstellung " + problem.name + "=" + problem.value + " gilt nicht: " + problem.name + " ist " +
            LessonSettingAccepts(problem.name, true) + ". Es gilt " + standard + ".";
+}
+
+void PublishLessonRanges()
+{
+    const LessonSettings standard;
+    for (const LessonRange& range : lessonRanges)
+        PublishLessonRange(range.name, range.lowest, range.highest,
+                           range.name == "g" ? standard.g : range.name == "b" ? standard.b : standard.G);
 }
 
 void StartLessonValues()

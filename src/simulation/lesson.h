@@ -59,6 +59,9 @@ std::string LessonProblemNote(const LessonProblem& problem);
 // The lesson's start values into the state (the first frame and "Startwerte").
 void StartLessonValues();
 
+// Tells the page's teacher's view what g, b and G accept.
+void PublishLessonRanges();
+
 bool AnyValueHidden();
 void RevealValues();
 

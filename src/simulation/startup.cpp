@@ -28,6 +28,7 @@ void ShowFirstFrame()
 {
     SetStartValues();
     StartLessonValues();
+    PublishLessonRanges();
     DrawBackdrop();
     DrawCamera();
     DrawObject();
