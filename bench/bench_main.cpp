@@ -28,7 +28,7 @@ bool StartsWith(const std::string& name, const char* prefix) { return name.rfind
 const char* ReferenceOf(const std::string& name)
 {
     if (name == "FrameAtStartValues" || name == "FrameAtLargestImage") return "CopyTwoPages";
-    for (const char* prefix : {"ScaleWholeFrame/", "FillWholePicture/", "Present"})
+    for (const char* prefix : {"ScaleWholeFrame/", "ScaleWholeFrameWithKernel/", "FillWholePicture/", "Present"})
         if (StartsWith(name, prefix)) return "CopyOnePage";
     return nullptr;
 }

@@ -35,6 +35,28 @@ void ScaleWholeFrame(benchmark::State& state)
 }
 BENCHMARK(ScaleWholeFrame)->Args({1280, 800})->Args({1920, 1080})->Args({3840, 2160})->Args({1280, 960});
 
+// The same at 1920 x 1080 with each kernel: 0 plain, 1 SSE2, 2 AVX2 (where
+// the processor has it), to compare them in one run.
+void ScaleWholeFrameWithKernel(benchmark::State& state)
+{
+    if (!UseScalerKernel(static_cast<ScalerKernel>(state.range(0)))) {
+        state.SkipWithError("this kernel is not available here");
+        return;
+    }
+    AllocateScreen();
+    ShowFirstFrame();
+    const View view = FittedView(1920, 1080);
+    std::vector<Colour> screen(static_cast<std::size_t>(1920) * 1080);
+    for (auto _ : state) {
+        ScalePageRows(pages[shownPage], 0, pageHeight - 1, view, reinterpret_cast<std::uint8_t*>(screen.data()),
+                      1920 * 4);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(ScalerKernelName());
+    UseBestScalerKernel();
+}
+BENCHMARK(ScaleWholeFrameWithKernel)->Arg(0)->Arg(1)->Arg(2);
+
 // The floor under any scaler: only writing the picture's pixels, once each.
 void FillWholePicture(benchmark::State& state)
 {

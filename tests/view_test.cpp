@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -112,26 +113,37 @@ TEST(View, ScaledPicturesFollowTheAreaRuleAtEveryScale)
     }
 }
 
-// Both kernels do the same integer arithmetic: the same pixels, bit for bit,
-// at odd widths too (where the vector loops leave a tail). So the rule above,
-// checked with the vector kernel, holds for the plain one.
-TEST(View, TheVectorKernelGivesThePlainKernelsPixels)
+// All kernels do the same integer arithmetic: the same pixels, bit for bit,
+// at odd widths too (where the vector loops leave tails of every length). So
+// the rule above, checked with the kernel in use, holds for the others.
+TEST(View, TheVectorKernelsGiveThePlainKernelsPixels)
 {
 #if defined(__x86_64__)
-    EXPECT_STREQ(ScalerKernelName(), "sse2") << "every x86-64 has SSE2";
+    ASSERT_TRUE(UseScalerKernel(ScalerKernel::sse2)) << "every x86-64 has SSE2";
+    UseBestScalerKernel();
+    EXPECT_STRNE(ScalerKernelName(), "plain");
 #endif
     const std::vector<Colour> page = TestPage();
     for (const auto& [width, height] : {std::pair{1067, 800}, std::pair{1440, 1080}, std::pair{2881, 2161},
-                                        std::pair{641, 481}}) {
+                                        std::pair{641, 481}, std::pair{1283, 963}, std::pair{1285, 965}}) {
         const View view{width, height, 0, 0};
-        std::vector<Colour> vector(static_cast<std::size_t>(width) * height), plain(vector.size());
-        UsePlainScalerKernel(false);
-        ScalePageRows(page.data(), 0, pageHeight - 1, view, reinterpret_cast<std::uint8_t*>(vector.data()), width * 4);
-        UsePlainScalerKernel(true);
-        ScalePageRows(page.data(), 0, pageHeight - 1, view, reinterpret_cast<std::uint8_t*>(plain.data()), width * 4);
-        EXPECT_TRUE(vector == plain) << width << " x " << height;
+        const auto draw = [&](ScalerKernel kernel) {
+            std::vector<Colour> pixels(static_cast<std::size_t>(width) * height);
+            UseScalerKernel(kernel);
+            ScalePageRows(page.data(), 0, pageHeight - 1, view, reinterpret_cast<std::uint8_t*>(pixels.data()),
+                          width * 4);
+            return pixels;
+        };
+        const std::vector<Colour> plain = draw(ScalerKernel::plain);
+        for (const ScalerKernel kernel : {ScalerKernel::sse2, ScalerKernel::avx2}) {
+            if (!UseScalerKernel(kernel)) {
+                std::printf("the %s kernel is not available here\n", kernel == ScalerKernel::avx2 ? "AVX2" : "SSE2");
+                continue;
+            }
+            EXPECT_TRUE(draw(kernel) == plain) << ScalerKernelName() << ", " << width << " x " << height;
+        }
     }
-    UsePlainScalerKernel(false);
+    UseBestScalerKernel();
 }
 
 // Changed spans are drawn alone (with the blended pixels around them) and

@@ -10,8 +10,9 @@
 //
 // With SSE2 (every x86-64; emscripten maps it to WebAssembly SIMD) one
 // multiply-add (pmaddwd) weighs two neighbours for all channels at once, in
-// both passes; the plain path does the same integer arithmetic one channel at
-// a time, so both give the same pixels.
+// both passes; AVX2, where the processor has it, does the same for twice as
+// many pixels at a time. The plain path does the same integer arithmetic one
+// channel at a time, so all give the same pixels.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -22,6 +23,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #define SPEKTROLIN_SSE2 1
+#endif
+// AVX2 functions are built for their own target and chosen at run time, so
+// the program still runs on any x86-64.
+#if defined(SPEKTROLIN_SSE2) && defined(__x86_64__) && !defined(__EMSCRIPTEN__) && defined(__GNUC__)
+#include <immintrin.h>
+#define SPEKTROLIN_AVX2 1
+#define AVX2_FUNCTION __attribute__((target("avx2")))
 #endif
 
 namespace {
@@ -81,11 +89,42 @@ struct ScalerRows {
     int width = 0;
     std::vector<int> columnIndex;
     std::vector<PairWeights> columnWeights;
+    // The weights of columns x and x + 2 side by side, for the AVX2 pass.
+    std::vector<PairWeights> skewedWeights;
     std::vector<PixelPair> pairs;  // one page row's neighbour pairs
     std::array<AcrossRow, 2> across;
 };
 ScalerRows scaler;
-bool plainKernel = false;  // tests and benchmarks compare the two kernels
+
+bool KernelAvailable(ScalerKernel kernel)
+{
+    switch (kernel) {
+    case ScalerKernel::plain:
+        return true;
+    case ScalerKernel::sse2:
+#ifdef SPEKTROLIN_SSE2
+        return true;
+#else
+        return false;
+#endif
+    case ScalerKernel::avx2:
+#ifdef SPEKTROLIN_AVX2
+        return __builtin_cpu_supports("avx2");
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+ScalerKernel BestKernel()
+{
+    for (ScalerKernel kernel : {ScalerKernel::avx2, ScalerKernel::sse2})
+        if (KernelAvailable(kernel)) return kernel;
+    return ScalerKernel::plain;
+}
+
+ScalerKernel kernelInUse = BestKernel();
 
 void PrepareScaler(int width)
 {
@@ -97,6 +136,11 @@ void PrepareScaler(int width)
         const Tap tap = TapOf(x, width, pageWidth);
         scaler.columnIndex[x] = tap.index;
         scaler.columnWeights[x] = WeightsOf(tap.weight);
+    }
+    scaler.skewedWeights.assign(static_cast<std::size_t>(width) * 2, PairWeights{});
+    for (int x = 0; x + 2 < width; ++x) {
+        scaler.skewedWeights[2 * x] = scaler.columnWeights[x];
+        scaler.skewedWeights[2 * x + 1] = scaler.columnWeights[x + 2];
     }
     scaler.pairs.assign(pageWidth, PixelPair{});
     for (AcrossRow& slot : scaler.across) slot.values.assign(static_cast<std::size_t>(width) * 4, 0);
@@ -236,10 +280,98 @@ void PackRowPairVector(const std::int16_t* upper, const std::int16_t* lower, int
 }
 #endif
 
+#ifdef SPEKTROLIN_AVX2
+// Four columns at a time, straight from the page row: each column's pixel
+// and its neighbour (eight bytes) spread channel by channel to 16 bits;
+// columns x and x + 2 in one register's lanes, x + 1 and x + 3 in the
+// other's, which the pack (lane by lane) puts back in order. Columns whose
+// neighbour would lie past the row's end go the pairs' way.
+AVX2_FUNCTION inline __m256i SpreadTwo(const Colour* source, int low, int high)
+{
+    const __m128i spread = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m128i bytes = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + low)),
+                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + high)));
+    return _mm256_cvtepu8_epi16(_mm_shuffle_epi8(bytes, spread));
+}
+
+AVX2_FUNCTION void AcrossFromRowAvx2(const Colour* source, int first, int last, std::int16_t* out)
+{
+    const __m256i round = _mm256_set1_epi32(1 << (acrossShift - 1));
+    const auto* weights = reinterpret_cast<const __m256i*>(scaler.skewedWeights.data());
+    const int* index = scaler.columnIndex.data();
+    int end = last;
+    while (end >= first && index[end] + 1 >= pageWidth) --end;
+    int x = first;
+    for (; x + 3 <= end; x += 4) {
+        const __m256i a = _mm256_madd_epi16(SpreadTwo(source, index[x], index[x + 2]), _mm256_loadu_si256(weights + x));
+        const __m256i b =
+            _mm256_madd_epi16(SpreadTwo(source, index[x + 1], index[x + 3]), _mm256_loadu_si256(weights + x + 1));
+        const __m256i packed = _mm256_packs_epi32(_mm256_srai_epi32(_mm256_add_epi32(a, round), acrossShift),
+                                                  _mm256_srai_epi32(_mm256_add_epi32(b, round), acrossShift));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * x), packed);
+    }
+    if (x <= last) {
+        MakePairsVector(source, index[x], index[last]);
+        AcrossVector(x, last, out);
+    }
+}
+
+// Eight pixels as bytes from two registers of four, whose pack interleaves
+// their lanes: the permutation puts the pixels back in order.
+AVX2_FUNCTION inline __m256i PackedInOrder(__m256i low, __m256i high)
+{
+    return _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8);
+}
+
+AVX2_FUNCTION void PackRowAvx2(const std::int16_t* row, int first, int last, Colour* target)
+{
+    const __m256i round = _mm256_set1_epi16(acrossOne / 2);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = first;
+    for (; x + 7 <= last; x += 8) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 4 * x));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 4 * x + 16));
+        const __m256i bytes = PackedInOrder(_mm256_srli_epi16(_mm256_add_epi16(low, round), rowShift),
+                                            _mm256_srli_epi16(_mm256_add_epi16(high, round), rowShift));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), _mm256_or_si256(bytes, opaque));
+    }
+    if (x <= last) PackRowVector(row, x, last, target);
+}
+
+AVX2_FUNCTION inline __m256i Load256(const std::int16_t* at)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+AVX2_FUNCTION inline __m256i BlendFour(__m256i upper, __m256i lower, __m256i weights, __m256i round)
+{
+    const __m256i first = _mm256_madd_epi16(_mm256_unpacklo_epi16(upper, lower), weights);
+    const __m256i second = _mm256_madd_epi16(_mm256_unpackhi_epi16(upper, lower), weights);
+    return _mm256_packs_epi32(_mm256_srai_epi32(_mm256_add_epi32(first, round), pairShift),
+                              _mm256_srai_epi32(_mm256_add_epi32(second, round), pairShift));
+}
+
+AVX2_FUNCTION void PackRowPairAvx2(const std::int16_t* upper, const std::int16_t* lower, int weight, int first,
+                                   int last, Colour* target)
+{
+    const __m256i weights = _mm256_set1_epi32(static_cast<int>((static_cast<unsigned>(weightOne - weight) << 16) |
+                                                               static_cast<unsigned>(weight)));
+    const __m256i round = _mm256_set1_epi32(1 << (pairShift - 1));
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = first;
+    for (; x + 7 <= last; x += 8) {
+        const __m256i low = BlendFour(Load256(upper + 4 * x), Load256(lower + 4 * x), weights, round);
+        const __m256i high = BlendFour(Load256(upper + 4 * x + 16), Load256(lower + 4 * x + 16), weights, round);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), _mm256_or_si256(PackedInOrder(low, high), opaque));
+    }
+    if (x <= last) PackRowPairVector(upper, lower, weight, x, last, target);
+}
+#endif
+
 void MakePairs(const Colour* source, int from, int to)
 {
 #ifdef SPEKTROLIN_SSE2
-    if (!plainKernel) return MakePairsVector(source, from, to);
+    if (kernelInUse != ScalerKernel::plain) return MakePairsVector(source, from, to);
 #endif
     MakePairsPlain(source, from, to);
 }
@@ -247,15 +379,18 @@ void MakePairs(const Colour* source, int from, int to)
 void Across(int first, int last, std::int16_t* out)
 {
 #ifdef SPEKTROLIN_SSE2
-    if (!plainKernel) return AcrossVector(first, last, out);
+    if (kernelInUse == ScalerKernel::sse2) return AcrossVector(first, last, out);
 #endif
     AcrossPlain(first, last, out);
 }
 
 void PackRow(const std::int16_t* row, int first, int last, Colour* target)
 {
+#ifdef SPEKTROLIN_AVX2
+    if (kernelInUse == ScalerKernel::avx2) return PackRowAvx2(row, first, last, target);
+#endif
 #ifdef SPEKTROLIN_SSE2
-    if (!plainKernel) return PackRowVector(row, first, last, target);
+    if (kernelInUse == ScalerKernel::sse2) return PackRowVector(row, first, last, target);
 #endif
     PackRowPlain(row, first, last, target);
 }
@@ -263,8 +398,11 @@ void PackRow(const std::int16_t* row, int first, int last, Colour* target)
 void PackRowPair(const std::int16_t* upper, const std::int16_t* lower, int weight, int first, int last,
                  Colour* target)
 {
+#ifdef SPEKTROLIN_AVX2
+    if (kernelInUse == ScalerKernel::avx2) return PackRowPairAvx2(upper, lower, weight, first, last, target);
+#endif
 #ifdef SPEKTROLIN_SSE2
-    if (!plainKernel) return PackRowPairVector(upper, lower, weight, first, last, target);
+    if (kernelInUse == ScalerKernel::sse2) return PackRowPairVector(upper, lower, weight, first, last, target);
 #endif
     PackRowPairPlain(upper, lower, weight, first, last, target);
 }
@@ -280,7 +418,14 @@ const std::int16_t* ScaleAcross(const Colour* page, int row, int first, int last
     slot.row = row;
     slot.first = first;
     slot.last = last;
-    MakePairs(page + static_cast<std::ptrdiff_t>(row) * pageWidth, scaler.columnIndex[first], scaler.columnIndex[last]);
+    const Colour* source = page + static_cast<std::ptrdiff_t>(row) * pageWidth;
+#ifdef SPEKTROLIN_AVX2
+    if (kernelInUse == ScalerKernel::avx2) {
+        AcrossFromRowAvx2(source, first, last, slot.values.data());
+        return slot.values.data();
+    }
+#endif
+    MakePairs(source, scaler.columnIndex[first], scaler.columnIndex[last]);
     Across(first, last, slot.values.data());
     return slot.values.data();
 }
@@ -346,18 +491,29 @@ void ScaleWholeFactorSpans(const Colour* page, const PageSpans& spans, int top, 
 }
 }  // namespace
 
-void UsePlainScalerKernel(bool plain)
+bool UseScalerKernel(ScalerKernel kernel)
 {
-    plainKernel = plain;
+    if (!KernelAvailable(kernel)) return false;
+    kernelInUse = kernel;
+    return true;
+}
+
+void UseBestScalerKernel()
+{
+    kernelInUse = BestKernel();
 }
 
 const char* ScalerKernelName()
 {
-#ifdef SPEKTROLIN_SSE2
-    return plainKernel ? "plain" : "sse2";
-#else
+    switch (kernelInUse) {
+    case ScalerKernel::avx2:
+        return "avx2";
+    case ScalerKernel::sse2:
+        return "sse2";
+    case ScalerKernel::plain:
+        break;
+    }
     return "plain";
-#endif
 }
 
 void ScalePageSpans(const Colour* page, const PageSpans& spans, int top, int bottom, const View& view,

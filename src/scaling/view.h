@@ -107,10 +107,15 @@ void ScalePageSpans(const Colour* page, const PageSpans& spans, int top, int bot
 // Whole page rows top..bottom, as ScalePageSpans draws them.
 void ScalePageRows(const Colour* page, int top, int bottom, const View& view, std::uint8_t* target, int pitch);
 
-// "sse2" where the scaler's vector kernel is built in and in use (x86-64,
-// and the browser's WebAssembly SIMD), else "plain".
-const char* ScalerKernelName();
+// The scaler's kernels, which all give the same pixels: the plain one; SSE2
+// (every x86-64, and the browser's WebAssembly SIMD); AVX2 (x86-64
+// processors that have it, chosen at run time). The best one is in use.
+enum class ScalerKernel { plain, sse2, avx2 };
 
-// Tests and benchmarks compare the plain kernel with the vector one; both
-// give the same pixels.
-void UsePlainScalerKernel(bool plain);
+// For tests and benchmarks: uses `kernel` where this build and processor
+// have it; false (and nothing changed) where not.
+bool UseScalerKernel(ScalerKernel kernel);
+void UseBestScalerKernel();
+
+// The kernel in use: "plain", "sse2" or "avx2".
+const char* ScalerKernelName();
