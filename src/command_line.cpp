@@ -44,7 +44,7 @@ const char* FirstUnknownArgument(const Arguments& arguments)
 }
 
 const char helpText[] =
-    "Usage: spektrolin [--g CM] [--b CM] [--G CM] [--verdeckt VALUES]\n"
+    "Usage: spektrolin [--g CM] [--b CM] [--G CM] [--verdeckt VALUES] [--sprache de|en]\n"
     "       spektrolin --help | --version\n"
     "\n"
     "spektrolin is an interactive pinhole camera for physics lessons, with a German\n"
@@ -86,6 +86,9 @@ const char helpText[] =
     "  --verdeckt VALUES\n"
     "                 hide g, b, G or B (comma-separated, e.g. B or g,B) as \"?\"\n"
     "                 until the key a reveals them: predict first\n"
+    "  --sprache de|en, --lang de|en\n"
+    "                 the picture's language: German (the default) or English,\n"
+    "                 with u, v, h and h' for g, b, G and B; the keys stay the same\n"
     "  \"Startwerte\" returns to the lesson's start values. A value outside its range\n"
     "  is refused with status 2.\n"
     "\n"

@@ -10,6 +10,7 @@
 #include "simulation/lesson.h"
 #include "simulation/measuring.h"
 #include "simulation/startup.h"
+#include "simulation/texts.h"
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include "command_line.h"
 #endif
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
         return 2;
 #endif
     }
+    language = lesson.language;
     if (OpenScreen(640, 480, 32, 4) != 0) {
         std::fprintf(stderr, "spektrolin: cannot open its window: %s\n", ScreenFailureReason().c_str());
         return 1;

@@ -44,6 +44,9 @@ check "--help names settings"  0 '\-\-verdeckt'                       ''  --help
 check "g out of range"         2 '' "^spektrolin: --g takes a whole number from 50 to 370 \\(cm\\), not '999'; try 'spektrolin --help'$" --g 999
 check "verdeckt malformed"     2 '' "^spektrolin: --verdeckt takes g, b, G or B" --verdeckt=X
 check "G without a value"      2 '' "^spektrolin: --G takes a whole number from 30 to 160"  --G
+check "--help names languages" 0 '\-\-sprache de\|en'                  ''  --help
+check "unknown language"       2 '' "^spektrolin: --sprache takes de or en, not 'fr'; try 'spektrolin --help'$" --sprache fr
+check "unknown language, lang" 2 '' "^spektrolin: --lang takes de or en, not 'x'"  --lang=x
 check "unknown option"       2 '' "^spektrolin: unknown option '--fullscreen'; try 'spektrolin --help'$" --fullscreen
 check "stray argument"       2 '' "^spektrolin: unexpected argument 'bild.png'; try 'spektrolin --help'$" bild.png
 check "stray after --help"   2 '' "unexpected argument 'x'"          --help x

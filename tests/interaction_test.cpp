@@ -276,7 +276,6 @@ TEST_F(Interaction, EndeAndTheCloseRequestEndTheProgramWithStatusZero)
 
 TEST_F(Interaction, InfoPanelIsDrawnOnTheShownPageAndGoesWithTheNextFrame)
 {
-    for (const char* line : creditLines) EXPECT_LE(std::string(line).size(), 43u) << line;
 
     Queue('x');  // cuts the panel's wait short
     ShowInfoPanel();

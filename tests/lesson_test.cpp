@@ -24,7 +24,8 @@ TEST(Lesson, SettingsAreTakenWithinTheRangesTheButtonsReach)
         {"G", "30", true},       {"G", "160", true},   {"G", "29", false},     {"G", "161", false},
         {"verdeckt", "B", true}, {"verdeckt", "g,B", true}, {"verdeckt", "g, b, G, B", true},
         {"verdeckt", "", false}, {"verdeckt", "x", false},  {"verdeckt", "B,B", false}, {"verdeckt", "b,", false},
-        {"sprache", "en", true}, {"groesse", "1", false},
+        {"sprache", "en", true}, {"sprache", "de", true}, {"lang", "EN", true}, {"sprache", "fr", false},
+        {"sprache", "", false},  {"groesse", "1", false},
     };
     for (const Case& c : cases) {
         LessonSettings settings;

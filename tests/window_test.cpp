@@ -522,3 +522,25 @@ TEST(LessonSettings, OptionsGiveTheLessonsFirstFrameAndAReveals)
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }
+
+// The picture's language as an option: --sprache en gives the English first
+// frame, and the keys act as in German.
+TEST(Languages, SpracheEnGivesTheEnglishPictureWithTheSameKeys)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const pid_t pid = session.StartCommand({program, "--sprache", "en"}, {});
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    language = Language::english;
+    const RgbPicture first = FirstFrame();
+    const RgbPicture later = LaterFrame(200, 120, 78);
+    language = Language::german;
+    EXPECT_EQ(Differences(session.WaitForPicture(window, first), first), 0) << "the English first frame";
+    EXPECT_NE(Differences(first, FirstFrame()), 0) << "English differs from German";
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    session.Xdotool("key l");
+    EXPECT_EQ(Differences(session.WaitForPicture(window, later), later), 0) << "l moves the tree";
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}

@@ -2,8 +2,15 @@
 // stays until the next frame is shown.
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "simulation/texts.h"
+
+// The panel's last two lines, "spektrolin VERSION - ..." and the licence;
+// from column 16, at most 43 characters stay inside the panel.
 inline constexpr int creditLineLimit = 43;
-extern const char* const creditLines[2];
+std::array<std::string, 2> CreditLines(Language of);
 
 // Draws the panel, then waits a second (a key ends the wait early).
 void ShowInfoPanel();

@@ -7,6 +7,7 @@
 #include "simulation/lesson.h"
 #include "simulation/state.h"
 #include "simulation/text_block.h"
+#include "simulation/texts.h"
 
 namespace {
 constexpr Colour labelGrey = 0xFF808080;
@@ -27,14 +28,19 @@ void DrawMeasurements()
     using Real = long double;
     const Real P = pinholeX, A = axisY, b = imageDistance, X = objectX, G = objectSize, B = imageSize;
 
+    // Every language's distance symbols are one letter: "g = 300 cm" and
+    // "u = 300 cm" are centred alike, 40 pixels left of the middle.
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    const std::string equals = " = ";
     StampSceneLabel(NearestEven(X + (P - X) / 2 - 40), measurementRow - 2,
-                    "g = " + ValueText(valueG, objectDistance) + " cm");
+                    std::string(symbol[0]) + equals + ValueText(valueG, objectDistance) + " cm");
     DrawDimensionLine(objectX, pinholeX, measurementRow);
-    StampSceneLabel(NearestEven(P + b / 2 - 40), measurementRow - 2, "b = " + ValueText(valueb, imageDistance) + " cm");
+    StampSceneLabel(NearestEven(P + b / 2 - 40), measurementRow - 2,
+                    std::string(symbol[1]) + equals + ValueText(valueb, imageDistance) + " cm");
     DrawDimensionLine(pinholeX, pinholeX + imageDistance, measurementRow);
-    StampSceneLabel(objectX + 15, NearestEven(A - G / 2 - 12), "G =");
+    StampSceneLabel(objectX + 15, NearestEven(A - G / 2 - 12), std::string(symbol[2]) + " =");
     StampSceneLabel(objectX + 15, NearestEven(A - G / 2), ValueText(valueObjectSize, objectSize) + " cm");
-    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 20), "B =");
+    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 20), std::string(symbol[3]) + " =");
     StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 4), ValueText(valueImageSize, imageSize) + " cm");
 }
 

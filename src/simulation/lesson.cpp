@@ -51,7 +51,7 @@ bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden)
 
 bool IsLessonSetting(std::string_view name)
 {
-    return RangeOf(name) || name == "verdeckt" || name == "sprache";
+    return RangeOf(name) || name == "verdeckt" || name == "sprache" || name == "lang";
 }
 
 bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings)
@@ -61,7 +61,8 @@ bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSett
         return WholeNumberIn(value, *range, target);
     }
     if (name == "verdeckt") return HiddenList(value, settings.hidden);
-    return name == "sprache";  // reserved for a second language
+    if (name == "sprache" || name == "lang") return ReadLanguage(value, settings.language);
+    return false;
 }
 
 std::string LessonSettingAccepts(std::string_view name, bool german)
@@ -74,6 +75,7 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
     if (name == "verdeckt")
         return german ? "g, b, G oder B, mehrere durch Kommas getrennt (etwa B oder g,B)"
                       : "g, b, G or B, several separated by commas (such as B or g,B)";
+    if (name == "sprache" || name == "lang") return german ? "de oder en" : "de or en";
     return german ? "nichts: diese Einstellung gibt es nicht" : "nothing: there is no such setting";
 }
 
@@ -111,7 +113,8 @@ std::string LessonProblemNote(const LessonProblem& problem)
     const std::string standard = problem.name == "g"   ? "g = " + std::to_string(defaults.g) + " cm"
                                  : problem.name == "b" ? "b = " + std::to_string(defaults.b) + " cm"
                                  : problem.name == "G" ? "G = " + std::to_string(defaults.G) + " cm"
-                                                       : "nichts verdeckt";
+                                 : problem.name == "verdeckt" ? "nichts verdeckt"
+                                                              : "Deutsch";
     return "Die Einstellung " + problem.name + "=" + problem.value + " gilt nicht: " + problem.name + " ist " +
            LessonSettingAccepts(problem.name, true) + ". Es gilt " + standard + ".";
 }

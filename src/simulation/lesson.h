@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "simulation/texts.h"
+
 enum ShownValue { valueG, valueb, valueObjectSize, valueImageSize, shownValues };  // g, b, G, B
 
 struct LessonSettings {
@@ -18,6 +20,7 @@ struct LessonSettings {
     int b = 200;
     int G = 120;
     std::array<bool, shownValues> hidden{};
+    Language language = Language::german;
 };
 
 inline LessonSettings lesson;
@@ -31,7 +34,7 @@ struct LessonRange {
 inline constexpr LessonRange lessonRanges[] = {{"g", 50, 370}, {"b", 60, 258}, {"G", 30, 160}};
 
 // Whether `name` (without the leading "--") is a lesson setting: g, b, G,
-// verdeckt, or sprache (kept for a language setting, taken and ignored).
+// verdeckt, or the picture's language, sprache (also lang): de or en.
 bool IsLessonSetting(std::string_view name);
 
 // Takes one setting into `settings`; false when its value is not one it

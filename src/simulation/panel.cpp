@@ -6,6 +6,7 @@
 #include "screen/spoken.h"
 #include "simulation/state.h"
 #include "simulation/text_block.h"
+#include "simulation/texts.h"
 
 namespace {
 constexpr Colour borderInk = 0xFF000001;
@@ -52,8 +53,11 @@ void DrawBackdrop()
 
 void DrawControlPanel()
 {
-    StampPanelLabel(178, 438, "Gegenstand");
-    StampPanelLabel(278, 438, "Kamera");
+    // The group labels centred where "Gegenstand" and "Kamera" are (from x 178
+    // and 278): over the object's and the camera's buttons.
+    const Texts& texts = CurrentTexts();
+    StampPanelLabel(218 - 4 * static_cast<int>(texts.objectGroup.size()), 438, texts.objectGroup);
+    StampPanelLabel(302 - 4 * static_cast<int>(texts.cameraGroup.size()), 438, texts.cameraGroup);
     StampPanelLabel(230, 10, "S P E K T R O L I N");
 
     buttonRowY = 456;
@@ -79,7 +83,7 @@ void DrawControlPanel()
 
     DrawButtonFor(cameraShorter, 220, 220, 220, "<-");
     DrawButtonFor(cameraLonger, 220, 220, 220, "->");
-    DrawButtonFor(endButton, 250, 0, 220, "Ende");
+    DrawButtonFor(endButton, 250, 0, 220, texts.endCaption);
 
     // The info knob: a pale yellow disc in a black ring, marked "i".
     const auto knobX = static_cast<float>(buttonLayout[infoButton].x + 6);
@@ -88,30 +92,21 @@ void DrawControlPanel()
     FloodFill(knobX, knobY, 0x00FFFFAA, 0x00000000, absolutePoint);
     StampPanelLabel(buttonLayout[infoButton].x + 2, buttonRowY + 3, "i");
 
-    DrawButtonFor(resetButton, 220, 220, 220, "Startwerte");
+    DrawButtonFor(resetButton, 220, 220, 220, texts.resetCaption);
     NameButtons();
 }
 
 void NameButtons()
 {
     // In the panel's order, from left to right, named for what they do.
-    const struct {
-        Button button;
-        const char* name;
-    } named[] = {
-        {infoButton, "Hinweis anzeigen"},
-        {objectLeft, "Gegenstand nach links"},
-        {objectRight, "Gegenstand nach rechts"},
-        {objectSmaller, "Gegenstand kleiner"},
-        {objectLarger, "Gegenstand größer"},
-        {cameraShorter, "Kamera kürzer"},
-        {cameraLonger, "Kamera länger"},
-        {resetButton, "Startwerte"},
-        {endButton, "Ende"},
-    };
-    int index = 0;
-    for (const auto& [button, name] : named)
-        NameButton(index++, buttonLayout[button].x, buttonRowY, buttonLayout[button].width, 20, name);
+    const Button order[] = {infoButton,    objectLeft,   objectRight, objectSmaller, objectLarger,
+                            cameraShorter, cameraLonger, resetButton, endButton};
+    const Texts& texts = CurrentTexts();
+    for (int index = 0; index < 9; ++index) {
+        const Button button = order[index];
+        NameButton(index, buttonLayout[button].x, buttonRowY, buttonLayout[button].width, 20,
+                   std::string(texts.buttonNames[index]));
+    }
 }
 
 void StampPanelLabel(int x, int y, std::string_view text)

@@ -10,15 +10,14 @@
 #include "simulation/panel.h"
 #include "simulation/scene.h"
 #include "simulation/state.h"
+#include "simulation/texts.h"
 
 namespace {
 // The four values of the frame just drawn, as a screen reader says them;
 // a value hidden for the lesson is left out.
 void SayValues()
 {
-    const std::string said = SaidValues(
-        {"Gegenstandsweite g = ", "Bildweite b = ", "Gegenstandsgröße G = ", "Bildgröße B = "},
-        {objectDistance, imageDistance, objectSize, imageSize});
+    const std::string said = SaidValues(CurrentTexts().valueWords, {objectDistance, imageDistance, objectSize, imageSize});
     SayStatus(said);
     PublishValuesHidden(AnyValueHidden());
 }

@@ -1,0 +1,45 @@
+// Every text of the picture, and the words said for it, in one table per
+// language: German, the program's own, and English. The picture's texts are
+// code page 437 bytes (the font's), the said words UTF-8. The German table
+// gives the picture its long-known texts; the English one fits the same
+// places (tests check every text against its button, panel and window).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+enum class Language { german, english };
+
+// The language of the picture; German unless the user chose English.
+inline Language language = Language::german;
+
+struct HelpLine {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+struct Texts {
+    std::string_view objectGroup;  // the label over the object's buttons
+    std::string_view cameraGroup;  // the label over the camera's buttons
+    std::string_view resetCaption;
+    std::string_view endCaption;
+    // The four values' symbols in the labels: object distance, image
+    // distance, object size, image size.
+    std::array<std::string_view, 4> symbols;
+    // The same four as said, each followed by its number and " cm".
+    std::array<std::string_view, 4> valueWords;
+    // The buttons as said, in the panel's order: the "i" knob, the object's
+    // four, the camera's two, the reset button and the end button.
+    std::array<std::string_view, 9> buttonNames;
+    // The help panel's lines above the two credit lines.
+    std::array<HelpLine, 7> helpLines;
+    std::string_view creditTitle;  // follows "spektrolin VERSION - "
+    std::string_view licence;
+};
+
+const Texts& TextsOf(Language of);
+inline const Texts& CurrentTexts() { return TextsOf(language); }
+
+// "de" or "en" (also "deutsch", "english", any case); false for anything else.
+bool ReadLanguage(std::string_view name, Language& chosen);
