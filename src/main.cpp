@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     // what it cannot take and ends; the page notes it and keeps the default.
     std::vector<LessonProblem> problems;
     std::vector<std::string> others;
+    lesson.language = LanguageOfLocale(UserLocaleName());  // unless an option says otherwise
     ReadLessonOptions(argc, argv, 1, lesson, problems, others);
     std::string notes;
     for (const LessonProblem& problem : problems) notes += LessonProblemNote(problem) + "\n";

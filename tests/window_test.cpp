@@ -523,6 +523,45 @@ TEST(LessonSettings, OptionsGiveTheLessonsFirstFrameAndAReveals)
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }
 
+// The user's language: LANG beginning with "en" gives English, LC_ALL and
+// LC_MESSAGES come first, anything else is German, and --sprache overrides.
+TEST(Languages, TheUsersLanguageChoosesThePictureUnlessAnOptionDoes)
+{
+    language = Language::english;
+    const RgbPicture english = FirstFrame();
+    language = Language::german;
+    const RgbPicture german = FirstFrame();
+    struct Case {
+        std::vector<std::string> environment;
+        std::vector<std::string> options;
+        bool english;
+    };
+    const Case cases[] = {
+        {{"LANG=en_GB.UTF-8"}, {}, true},
+        {{"LANG=de_DE.UTF-8"}, {}, false},
+        {{"LANG=C.UTF-8"}, {}, false},
+        {{"LANG=de_DE.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, {}, true},
+        {{"LANG=en_GB.UTF-8", "LC_ALL=de_AT.UTF-8"}, {}, false},
+        {{"LANG=en_GB.UTF-8"}, {"--sprache", "de"}, false},
+        {{"LANG=de_DE.UTF-8"}, {"--lang=en"}, true},
+    };
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    for (const Case& c : cases) {
+        std::vector<std::string> command = {program};
+        command.insert(command.end(), c.options.begin(), c.options.end());
+        const pid_t pid = session.StartCommand(command, c.environment);
+        const unsigned long window = session.FindWindow("spektrolin");
+        ASSERT_NE(window, 0ul);
+        const RgbPicture& expected = c.english ? english : german;
+        EXPECT_EQ(Differences(session.WaitForPicture(window, expected), expected), 0)
+            << c.environment.back() << (c.options.empty() ? "" : " " + c.options[0]);
+        session.Xdotool("windowfocus --sync " + std::to_string(window));
+        session.Xdotool("key e");
+        ASSERT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+    }
+}
+
 // The picture's language as an option: --sprache en gives the English first
 // frame, and the keys act as in German.
 TEST(Languages, SpracheEnGivesTheEnglishPictureWithTheSameKeys)

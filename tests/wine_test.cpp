@@ -221,6 +221,32 @@ TEST(WineProgram, TakesTheLessonSettingsAndSaysWhatItCannotTake)
     session.RequestClose(window);
     ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
 
+    // German by default, English with --sprache en (or --lang en).
+    language = Language::english;
+    const RgbPicture english = FirstFrame();
+    language = Language::german;
+    const RgbPicture german = FirstFrame();
+    struct Case {
+        const char* locale;
+        const char* option;
+        bool english;
+    };
+    for (const Case& c : {Case{"LANG=en_GB.UTF-8", "", false}, Case{"LANG=en_GB.UTF-8", "--sprache=en", true},
+                          Case{"LANG=C.UTF-8", "--lang=en", true}}) {
+        std::vector<std::string> environment = prefix.environment;
+        environment.push_back(c.locale);
+        std::vector<std::string> command = {"wine", program};
+        if (*c.option) command.push_back(c.option);
+        const RgbPicture& wanted = c.english ? english : german;
+        const std::string locale = c.locale, option = c.option;
+        pid = session.StartCommand(command, environment);
+        window = session.FindWindow("spektrolin", 30000);
+        ASSERT_NE(window, 0ul);
+        EXPECT_EQ(Differences(session.WaitForPicture(window, wanted, 10000), wanted), 0) << locale << " " << option;
+        session.RequestClose(window);
+        ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
+    }
+
     pid = session.StartCommand({"wine", program, "--g", "999"}, prefix.environment);
     window = session.FindWindow("spektrolin", 30000);
     ASSERT_NE(window, 0ul) << "no message box";

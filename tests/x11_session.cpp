@@ -129,6 +129,10 @@ pid_t X11Session::StartCommand(const std::vector<std::string>& arguments, const 
         // test's program never touches the user's own.
         setenv("HOME", homeFolder.c_str(), 1);
         unsetenv("XDG_CONFIG_HOME");
+        // German unless a test asks for another language.
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", "C.UTF-8", 1);
         for (const std::string& variable : environment) putenv(const_cast<char*>(variable.c_str()));
         execvp(argv[0], argv.data());
         _exit(127);

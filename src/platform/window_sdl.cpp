@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <array>
 #include <atomic>
@@ -551,6 +552,15 @@ std::string ProgramFilePath()
     std::error_code error;
     const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string("spektrolin") : path.string();
+}
+
+// The first of LC_ALL, LC_MESSAGES and LANG that is set, as the C library
+// would choose the language of messages.
+std::string UserLocaleName()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return "";
 }
 
 void ShowSettingsNote(const std::string& text)

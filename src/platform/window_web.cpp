@@ -387,6 +387,11 @@ void ShowSettingsNote(const std::string& text)
     WebShowSettingsNote(text.c_str());
 }
 
+std::string UserLocaleName()
+{
+    return "";
+}
+
 void PublishLessonRange(std::string_view name, int lowest, int highest, int standard)
 {
     WebSetLessonRange(std::string(name).c_str(), lowest, highest, standard);

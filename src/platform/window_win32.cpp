@@ -512,6 +512,13 @@ std::string ProgramFilePath()
     return utf8;
 }
 
+// German unless --sprache says otherwise: following the Windows interface
+// language needs a test under a German Wine first.
+std::string UserLocaleName()
+{
+    return "";
+}
+
 void ShowSettingsNote(const std::string& text)
 {
     MessageBoxW(nullptr, Widen("spektrolin: " + text).c_str(), L"spektrolin", MB_ICONERROR | MB_OK);

@@ -71,6 +71,10 @@ void ShowSettingsNote(const std::string& text);
 // button while it does (the desktop has the key a alone).
 void PublishValuesHidden(bool hidden);
 
+// The user's language as the system names it ("en_GB.UTF-8", "en-US"), or
+// "" where the program does not ask (the page chooses its own).
+std::string UserLocaleName();
+
 // What a start value's setting accepts and its usual value: the page's
 // teacher's view offers these in its form.
 void PublishLessonRange(std::string_view name, int lowest, int highest, int standard);

@@ -6,6 +6,7 @@
 #include "simulation/lesson.h"
 #include "simulation/measuring.h"
 #include "simulation/series.h"
+#include "simulation/texts.h"
 #include "simulation/series_panel.h"
 #include "simulation/panel.h"
 #include "simulation/startup.h"
@@ -103,7 +104,7 @@ void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
     if (keyText.empty() || !SidePageShown()) return;
     if (keyText == "c") {
         CopyToClipboard(SeriesTabText());
-        seriesNote = "Die Tabelle ist in der Zwischenablage.";
+        seriesNote = CurrentTexts().series.copied;
     } else if (keyText == "\x08") {
         RemoveLastMeasurement();
     } else if (keyText == deleteKey && !seriesRows.empty()) {
@@ -111,7 +112,7 @@ void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
             ClearMeasurements();
         } else {
             locals.clearAsked = true;
-            seriesNote = "Alle Messwerte l\xC3\xB6schen? Entf noch einmal dr\xC3\xBC" "cken.";
+            seriesNote = CurrentTexts().series.askClear;
         }
     } else if (keyText != "m" && keyText != "t") {
         if (askedBefore) seriesNote.clear();

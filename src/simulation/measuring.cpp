@@ -5,6 +5,7 @@
 #include "screen/window_port.h"
 #include "simulation/lesson.h"
 #include "simulation/series.h"
+#include "simulation/texts.h"
 
 namespace {
 bool keptBefore = true;  // the last KeepSeries worked: a failure is said once, not on every change
@@ -12,7 +13,10 @@ bool keptBefore = true;  // the last KeepSeries worked: a failure is said once, 
 // The row's values as said aloud; a value the lesson hides is left out.
 std::string Values(const SeriesRow& row)
 {
-    return SaidValues({"g = ", "b = ", "G = ", "B = "}, {row.g, row.b, row.G, row.B});
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    const std::array<std::string, 4> words = {std::string(symbol[0]) + " = ", std::string(symbol[1]) + " = ",
+                                              std::string(symbol[2]) + " = ", std::string(symbol[3]) + " = "};
+    return SaidValues({words[0], words[1], words[2], words[3]}, {row.g, row.b, row.G, row.B});
 }
 
 void Note(const std::string& text)
@@ -27,9 +31,7 @@ void SeriesChanged(const std::string& spoken)
     const std::string text = SeriesCsv();
     const bool kept = KeepSeries(text);
     if (!kept && keptBefore) {
-        Note("Die Messreihe kann nicht gespeichert werden (" + KeptSeriesPlace() +
-             "): Der Ordner ist schreibgesch\xC3\xBCtzt oder voll. Die Messwerte bleiben erhalten, solange das "
-             "Programm l\xC3\xA4uft.");
+        Note(Filled(CurrentTexts().series.cannotKeep, {KeptSeriesPlace()}));
         std::fprintf(stderr, "spektrolin: the series cannot be written to %s; it stays in memory\n",
                      KeptSeriesPlace().c_str());
     } else {
@@ -53,12 +55,11 @@ void LoadKeptSeries()
         // Neither readable nor movable: leave it alone, and keep nothing
         // over it in this run.
         keptBefore = false;
-        Note("Die gespeicherte Messreihe (" + KeptSeriesPlace() +
-             ") ist nicht lesbar und bleibt unver\xC3\xA4ndert. Neue Messwerte werden nicht gespeichert.");
+        Note(Filled(CurrentTexts().series.unreadable, {KeptSeriesPlace()}));
         std::fprintf(stderr, "spektrolin: %s cannot be read and is left as it is\n", KeptSeriesPlace().c_str());
         return;
     }
-    Note("Die gespeicherte Messreihe war nicht lesbar und liegt jetzt in " + aside + ". Eine neue Messreihe beginnt.");
+    Note(Filled(CurrentTexts().series.putAside, {aside}));
     std::fprintf(stderr, "spektrolin: %s cannot be read; kept aside as %s\n", KeptSeriesPlace().c_str(),
                  aside.c_str());
     PublishSeries(SeriesCsv(), seriesNote);
@@ -69,15 +70,14 @@ void RecordShownValues()
     const SeriesRow row = CurrentRow();
     switch (RecordRow(row)) {
     case RecordResult::added:
-        SeriesChanged("Messwert " + std::to_string(seriesRows.size()) + " \xC3\xBC" "bernommen: " + Values(row));
+        SeriesChanged(Filled(CurrentTexts().series.recorded, {std::to_string(seriesRows.size()), Values(row)}));
         break;
     case RecordResult::sameAsLast:
-        Note("Dieser Messwert steht schon in Zeile " + std::to_string(seriesRows.size()) + ".");
+        Note(Filled(CurrentTexts().series.sameAsLast, {std::to_string(seriesRows.size())}));
         PublishSeries(SeriesCsv(), seriesNote);
         break;
     case RecordResult::full:
-        Note("Die Messreihe ist voll (" + std::to_string(seriesLimit) +
-             " Messwerte). L\xC3\xB6sche Messwerte, um weiter zu messen.");
+        Note(Filled(CurrentTexts().series.full, {std::to_string(seriesLimit)}));
         PublishSeries(SeriesCsv(), seriesNote);
         break;
     }
@@ -87,12 +87,12 @@ void RemoveLastMeasurement()
 {
     if (seriesRows.empty()) return;
     RemoveLastRow();
-    SeriesChanged("Letzter Messwert gel\xC3\xB6scht. Noch " + std::to_string(seriesRows.size()) + " Messwerte.");
+    SeriesChanged(Filled(CurrentTexts().series.removedLast, {std::to_string(seriesRows.size())}));
 }
 
 void ClearMeasurements()
 {
     if (seriesRows.empty()) return;
     ClearSeries();
-    SeriesChanged("Alle Messwerte gel\xC3\xB6scht.");
+    SeriesChanged(std::string(CurrentTexts().series.cleared));
 }

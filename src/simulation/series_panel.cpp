@@ -10,6 +10,7 @@
 #include "screen/screen.h"
 #include "simulation/measuring.h"
 #include "simulation/series.h"
+#include "simulation/texts.h"
 
 namespace {
 constexpr Colour panelGrey = 0xFFDCDCDC;  // the backdrop's colour
@@ -104,9 +105,10 @@ void DrawDiagram()
     // axis labels below it.
     const int aboveRow = (plotTop - 16) / 16 + 1;
     const int belowRow = plotBottom / 16 + 2;
-    Print(aboveRow, 2, "B " + std::to_string(5 * yStep) + " cm");
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    Print(aboveRow, 2, std::string(symbol[3]) + " " + std::to_string(5 * yStep) + " cm");
     Print(belowRow, 2, "0");
-    Print(belowRow, 25, "b " + RightAligned(std::to_string(5 * xStep), 4) + " cm");
+    Print(belowRow, 25, std::string(symbol[1]) + " " + RightAligned(std::to_string(5 * xStep), 4) + " cm");
     // The line through the origin that fits the points best: B = m * b.
     double xy = 0, xx = 0;
     for (const SeriesRow& row : seriesRows) {
@@ -142,13 +144,17 @@ void RedrawSeriesPanel()
     BeginSidePage();
     Line(0, 0, sidePageWidth - 1, pageHeight - 1, panelGrey, filledBoxShape);
     Line(0, 0, 0, pageHeight - 1, gridGrey);  // the border to the picture
-    Print(1, 2, "Messreihe (" + std::to_string(seriesRows.size()) + " von " + std::to_string(seriesLimit) + ")");
-    Print(2, 2, TableLine("Nr.", "g", "b", "G", "B", "B:G", "b:g"));
+    const SeriesTexts& texts = CurrentTexts().series;
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    Print(1, 2, Filled(texts.title, {std::to_string(seriesRows.size()), std::to_string(seriesLimit)}));
+    Print(2, 2, TableLine(std::string(texts.number), std::string(symbol[0]), std::string(symbol[1]),
+                          std::string(symbol[2]), std::string(symbol[3]), std::string(texts.quotients[0]),
+                          std::string(texts.quotients[1])));
     const int count = static_cast<int>(seriesRows.size());
     const int first = std::max(0, count - tableRows);
     int row = 4;
     if (first > 0) {
-        Print(3, 2, "   ... " + std::to_string(first) + " weitere oben");
+        Print(3, 2, Filled(texts.moreAbove, {std::to_string(first)}));
     }
     for (int i = first; i < count; ++i, ++row) {
         const SeriesRow& r = seriesRows[static_cast<std::size_t>(i)];
@@ -156,10 +162,10 @@ void RedrawSeriesPanel()
               TableLine(std::to_string(i + 1), std::to_string(r.g), std::to_string(r.b), std::to_string(r.G),
                         std::to_string(r.B), QuotientText(r.B, r.G, ','), QuotientText(r.b, r.g, ',')));
     }
-    if (count == 0) Print(4, 2, "Noch keine Messwerte: m misst.");
+    if (count == 0) Print(4, 2, std::string(texts.empty));
     DrawDiagram();
     const std::vector<std::string> note = Wrapped(seriesNote, 2);
     for (std::size_t i = 0; i < note.size(); ++i) Print(28 + static_cast<int>(i), 2, note[i]);
-    Print(30, 2, "m misst  c kopiert  R\xC3\xBC" "ck l\xC3\xB6scht  t zu");
+    Print(30, 2, std::string(texts.keys));
     EndSidePage();
 }

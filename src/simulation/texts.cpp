@@ -26,6 +26,26 @@ constexpr Texts german = {
     }},
     "Lochkamera-Simulation",
     "Lizenz: GNU GPL, Version 2 oder neuer",
+    {
+        "Messreihe ({} von {})",
+        "Nr.",
+        {"B:G", "b:g"},
+        "   ... {} weitere oben",
+        "Noch keine Messwerte: m misst.",
+        "m misst  c kopiert  Rück löscht  t zu",
+        "Messwert {} übernommen: {}",
+        "Dieser Messwert steht schon in Zeile {}.",
+        "Die Messreihe ist voll ({} Messwerte). Lösche Messwerte, um weiter zu messen.",
+        "Letzter Messwert gelöscht. Noch {} Messwerte.",
+        "Alle Messwerte gelöscht.",
+        "Die Tabelle ist in der Zwischenablage.",
+        "Alle Messwerte löschen? Entf noch einmal drücken.",
+        "Die Messreihe kann nicht gespeichert werden ({}): Der Ordner ist schreibgeschützt oder voll. Die Messwerte "
+        "bleiben erhalten, solange das Programm läuft.",
+        "Die gespeicherte Messreihe ({}) ist nicht lesbar und bleibt unverändert. Neue Messwerte werden nicht "
+        "gespeichert.",
+        "Die gespeicherte Messreihe war nicht lesbar und liegt jetzt in {}. Eine neue Messreihe beginnt.",
+    },
 };
 
 // English textbooks write u (object distance), v (image distance), h and h'
@@ -50,12 +70,51 @@ constexpr Texts english = {
     }},
     "pinhole camera",
     "Licence: GNU GPL, version 2 or later",
+    {
+        "Series ({} of {})",
+        "No.",
+        {"h':h", "v:u"},
+        "   ... {} more above",
+        "No measurements yet: m measures.",
+        "m add  c copy  Backspace undo  t close",
+        "Measurement {} recorded: {}",
+        "This measurement is already in row {}.",
+        "The series is full ({} measurements). Delete measurements to measure on.",
+        "Last measurement deleted. {} measurements left.",
+        "All measurements deleted.",
+        "The table is on the clipboard.",
+        "Delete all measurements? Press Delete again.",
+        "The series cannot be saved ({}): the folder is read-only or full. The measurements stay while the program "
+        "runs.",
+        "The saved series ({}) cannot be read and is left unchanged. New measurements are not saved.",
+        "The saved series could not be read and is now in {}. A new series begins.",
+    },
 };
 }  // namespace
 
 const Texts& TextsOf(Language of)
 {
     return of == Language::english ? english : german;
+}
+
+std::string Filled(std::string_view pattern, std::initializer_list<std::string> values)
+{
+    std::string out;
+    auto value = values.begin();
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern.substr(at, 2) == "{}" && value != values.end()) {
+            out += *value++;
+            ++at;
+        } else {
+            out += pattern[at];
+        }
+    }
+    return out;
+}
+
+Language LanguageOfLocale(std::string_view name)
+{
+    return name.substr(0, 2) == "en" ? Language::english : Language::german;
 }
 
 bool ReadLanguage(std::string_view name, Language& chosen)

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 enum class Language { german, english };
@@ -17,6 +19,27 @@ struct HelpLine {
     int row;
     int column;
     std::string_view text;
+};
+
+// The measurement series' texts, in UTF-8; "{}" marks where a number or a
+// name goes (Filled puts them in, in order).
+struct SeriesTexts {
+    std::string_view title;       // the desktop panel's first line: "{} von {}" rows
+    std::string_view number;      // the table's first column
+    std::array<std::string_view, 2> quotients;  // B : G and b : g
+    std::string_view moreAbove;   // rows scrolled away above the table
+    std::string_view empty;       // the table without rows
+    std::string_view keys;        // the panel's last line
+    std::string_view recorded;    // a row recorded: its number, its values
+    std::string_view sameAsLast;  // the row it repeats
+    std::string_view full;        // the limit
+    std::string_view removedLast; // the rows left
+    std::string_view cleared;
+    std::string_view copied;
+    std::string_view askClear;
+    std::string_view cannotKeep;  // where it is kept
+    std::string_view unreadable;  // where it is kept
+    std::string_view putAside;    // where it went
 };
 
 struct Texts {
@@ -36,10 +59,18 @@ struct Texts {
     std::array<HelpLine, 7> helpLines;
     std::string_view creditTitle;  // follows "spektrolin VERSION - "
     std::string_view licence;
+    SeriesTexts series;
 };
 
 const Texts& TextsOf(Language of);
 inline const Texts& CurrentTexts() { return TextsOf(language); }
+
+// `pattern` with each "{}" replaced by the next of `values`.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string> values);
+
+// English for a locale name beginning with "en" ("en_GB.UTF-8", "en-US"),
+// German for anything else.
+Language LanguageOfLocale(std::string_view name);
 
 // "de" or "en" (also "deutsch", "english", any case); false for anything else.
 bool ReadLanguage(std::string_view name, Language& chosen);
