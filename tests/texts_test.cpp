@@ -10,6 +10,7 @@
 
 #include "frames.h"
 #include "pages_fixture.h"
+#include "screen/cp437.h"
 #include "screen/input.h"
 #include "simulation/info_panel.h"
 #include "simulation/lesson.h"
@@ -97,6 +98,14 @@ TEST_F(Languages, EveryTextFitsItsPlace)
             EXPECT_LE((line.column - 1) * 8 + 8 * static_cast<int>(line.text.size()), 479) << NameOf(each) << " " << line.text;
             EXPECT_GE((line.row - 1) * 16, 101);
             EXPECT_LE(line.row * 16, 339);
+        }
+        // The series panel's lines, from column 2 of its 40: at most 39 characters.
+        const SeriesTexts& series = texts.series;
+        for (const std::string& line : {Filled(series.title, {"50", "50"}), Filled(series.moreAbove, {"38"}),
+                                        std::string(series.empty), std::string(series.keys)}) {
+            std::vector<std::uint8_t> cells;
+            AppendCp437FromUtf8(line, cells);
+            EXPECT_LE(cells.size(), 39u) << NameOf(each) << " " << line;
         }
         EXPECT_EQ(texts.symbols[0].size(), 1u);
         EXPECT_EQ(texts.symbols[1].size(), 1u);
