@@ -45,7 +45,7 @@ async function MeasureChromium() {
   });
   const first = [], idle = [];
   for (let run = 0; run < runs; ++run) {
-    const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+    const context = await browser.newContext({ viewport: { width: 800, height: 600 }, locale: "de-DE" });
     const page = await context.newPage();
     await page.goto(pageUrl);
     first.push(await Poll(() => page.evaluate(new Function(firstFrameScript))));

@@ -29,9 +29,10 @@ int main(int argc, char** argv)
     lesson.language = LanguageOfLocale(UserLocaleName());  // unless an option says otherwise
     ReadLessonOptions(argc, argv, 1, lesson, problems, others);
     std::string notes;
-    for (const LessonProblem& problem : problems) notes += LessonProblemNote(problem) + "\n";
+    for (const LessonProblem& problem : problems) notes += LessonProblemNote(problem, lesson.language) + "\n";
     for (const std::string& other : others)
-        notes += "Die Einstellung " + (other.rfind("--", 0) == 0 ? other.substr(2) : other) + " gibt es nicht.\n";
+        notes += Filled(TextsOf(lesson.language).settingUnknown, {other.rfind("--", 0) == 0 ? other.substr(2) : other}) +
+                 "\n";
     if (!notes.empty()) {
         ShowSettingsNote(notes);
 #if defined(_WIN32)

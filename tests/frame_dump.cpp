@@ -4,7 +4,8 @@
 // Usage: spektrolin_frames DIRECTORY first | first@g,b,G[,HIDDEN] | b,G,X ...
 // "first" writes first.png; "200,120,82" writes 200_120_82.png; a lesson's
 // first frame "first@250,150,100" writes first@250_150_100.png, and
-// "first@300,200,120,B" (B hidden) first@300_200_120_B.png.
+// "first@300,200,120,B" (B hidden) first@300_200_120_B.png. Any of them
+// after "en:" is the English picture, written with that prefix.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,7 +22,10 @@ int main(int argc, char** argv)
     }
     const std::string directory = argv[1];
     for (int i = 2; i < argc; ++i) {
-        const std::string state = argv[i];
+        // "en:" before a state: the same in English (en:first.png, en:200_120_82.png).
+        const bool english = std::strncmp(argv[i], "en:", 3) == 0;
+        language = english ? Language::english : Language::german;
+        const std::string state = argv[i] + (english ? 3 : 0);
         int b = 0, G = 0, X = 0;
         RgbPicture picture;
         std::string name = state;
@@ -45,7 +49,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "not a state: %s\n", state.c_str());
             return 2;
         }
-        if (!WritePng(directory + "/" + name + ".png", picture)) return 1;
+        if (!WritePng(directory + "/" + (english ? "en:" : "") + name + ".png", picture)) return 1;
     }
     return 0;
 }

@@ -116,6 +116,8 @@ TEST(PageInput, ValuesOutsideTheTablesAreIgnored)
     }
     for (const int codePoint : {INT_MIN, -1, 0x110000, INT_MAX}) EXPECT_EQ(TakePageCharacter(codePoint, 0), 0);
     EXPECT_EQ(TakePageCharacter(INT_MIN, 1), 0);
+    for (const int request : {INT_MIN, -1, 0, 3, INT_MAX}) TakePageSeriesRequest(request);
+    for (const int language : {INT_MIN, -1, 2, INT_MAX}) TakePageLanguageRequest(language);
     EXPECT_EQ(queued(), 0);
     for (const int bit : {INT_MIN, -1, 0, 3, 32, 1 << 30}) TakePageButton(bit, 1);
     EXPECT_EQ(mouseButtons, 0);
@@ -141,4 +143,8 @@ TEST(PageInput, ValuesOutsideTheTablesAreIgnored)
     EXPECT_EQ(ReadKey(), std::string("\xFF\x73", 2)) << "Ctrl+Left";
     EXPECT_EQ(ReadKey(), "l");
     EXPECT_EQ(ReadKey(), "\x12") << "Ctrl+R";
+    TakePageLanguageRequest(1);
+    TakePageLanguageRequest(0);
+    EXPECT_EQ(ReadKey(), "\xFFo") << "English";
+    EXPECT_EQ(ReadKey(), "\xFFn") << "German";
 }

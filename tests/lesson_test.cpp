@@ -53,7 +53,7 @@ TEST(Lesson, OptionsComeAsNameAndValueOrWithAnEqualsSign)
     EXPECT_EQ(settings.G, 120) << "999 is refused; the default stays";
     EXPECT_TRUE(settings.hidden[valueImageSize]);
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(LessonProblemNote(problems[0]),
+    EXPECT_EQ(LessonProblemNote(problems[0], Language::german),
               "Die Einstellung G=999 gilt nicht: G ist eine ganze Zahl von 30 bis 160 (cm). Es gilt G = 120 cm.");
     EXPECT_EQ(problems[1].name, "g") << "a setting without a value";
     EXPECT_EQ(others, (std::vector<std::string>{"--help", "x"}));

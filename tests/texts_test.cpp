@@ -15,6 +15,8 @@
 #include "simulation/info_panel.h"
 #include "simulation/lesson.h"
 #include "simulation/panel.h"
+#include "screen/spoken.h"
+#include "simulation/startup.h"
 #include "simulation/state.h"
 #include "simulation/texts.h"
 
@@ -62,8 +64,10 @@ TEST(Language, ChosenByItsNameAsAnOption)
         EXPECT_EQ(problems.size(), o.problems) << o.argv.size();
         EXPECT_TRUE(others.empty());
     }
-    EXPECT_EQ(LessonProblemNote({"sprache", "fr"}),
+    EXPECT_EQ(LessonProblemNote({"sprache", "fr"}, Language::german),
               "Die Einstellung sprache=fr gilt nicht: sprache ist de oder en. Es gilt Deutsch.");
+    EXPECT_EQ(LessonProblemNote({"g", "999"}, Language::english),
+              "The setting g=999 does not hold: g is a whole number from 50 to 370 (cm). g = 300 cm holds instead.");
 }
 
 // Captions inside their buttons, the group labels over their buttons, the
@@ -110,6 +114,11 @@ TEST_F(Languages, EveryTextFitsItsPlace)
         EXPECT_EQ(texts.symbols[0].size(), 1u);
         EXPECT_EQ(texts.symbols[1].size(), 1u);
         for (const std::string_view name : texts.buttonNames) EXPECT_FALSE(name.empty());
+        // The page's texts: the same names in both tables, each with a text.
+        for (int i = 0; i < pageTextCount; ++i) {
+            EXPECT_EQ(texts.page[i].name, TextsOf(Language::german).page[i].name) << i;
+            EXPECT_FALSE(texts.page[i].text.empty()) << NameOf(each) << " " << i;
+        }
     }
 }
 
@@ -148,4 +157,24 @@ TEST_F(Languages, EnglishPicturesEqualTheirGoldenPictures)
     const std::optional<RgbPicture> german = ReadPng(std::string(SPEKTROLIN_TEST_DATA) + "/first_frame.png");
     ASSERT_TRUE(german.has_value());
     EXPECT_EQ(Differences(FirstFrame(), *german), 0);
+}
+
+// The page's switch: the picture, the buttons' names and the values said
+// change language; the state stays.
+TEST_F(Languages, SwitchingTheLanguageKeepsTheState)
+{
+    language = Language::english;
+    const RgbPicture english = LaterFrame(150, 100, 130);
+    language = Language::german;
+    const RgbPicture german = LaterFrame(150, 100, 130);
+    ShowInLanguage(Language::english);
+    RecomposeFrame();
+    EXPECT_EQ(Differences(ShownPage(), english), 0);
+    EXPECT_EQ(spokenButtons.back().name, "End");
+    EXPECT_EQ(spokenStatus, "object distance u = 250 cm, image distance v = 150 cm, object height h = 100 cm, "
+                            "image height h' = 60 cm");
+    ShowInLanguage(Language::german);
+    RecomposeFrame();
+    EXPECT_EQ(Differences(ShownPage(), german), 0);
+    EXPECT_EQ(spokenButtons.back().name, "Ende");
 }

@@ -74,6 +74,13 @@ bool PageCanvasSizeIsValid(int width, int height)
     return width >= 1 && height >= 1 && width <= largestCanvasSide && height <= largestCanvasSide;
 }
 
+void TakePageLanguageRequest(int language)
+{
+    if (language != 0 && language != 1) return;
+    std::lock_guard lock(screenLock);
+    QueueKeyCode(language == 0 ? germanPictureCode : englishPictureCode);
+}
+
 void TakePageSeriesRequest(int request)
 {
     if (request != 1 && request != 2) return;

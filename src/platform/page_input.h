@@ -31,5 +31,9 @@ void TakePageWheel(int steps);
 // A request of the page's series controls: 1 removes the last row, 2 clears
 // the series (queued as the program's own keys); others are ignored.
 void TakePageSeriesRequest(int request);
+
+// The page's language switch: 0 German, 1 English; anything else is ignored.
+// Queued as the program's own keys.
+void TakePageLanguageRequest(int language);
 // Whether a canvas of width x height device pixels can be drawn on.
 bool PageCanvasSizeIsValid(int width, int height);

@@ -8,3 +8,4 @@ void PublishSpokenStatus() {}
 void PublishSpokenPanel() {}
 void PublishValuesHidden(bool) {}
 void PublishLessonRange(std::string_view, int, int, int) {}
+void PublishPageText(std::string_view, std::string_view) {}

@@ -51,6 +51,10 @@ EM_JS(void, WebSetLessonRange, (const char* name, int lowest, int highest, int s
     spektrolinSetLessonRange(UTF8ToString(name), lowest, highest, standard);
 });
 
+EM_JS(void, WebSetPageText, (const char* name, const char* text), {
+    spektrolinSetText(UTF8ToString(name), UTF8ToString(text));
+});
+
 EM_JS(void, WebShowReveal, (int shown), {
     spektrolinShowReveal(shown);
 });
@@ -263,6 +267,12 @@ EMSCRIPTEN_KEEPALIVE void WebSeriesRequest(int request)
     TakePageSeriesRequest(request);
 }
 
+// The language switch: 0 German, 1 English; anything else is ignored.
+EMSCRIPTEN_KEEPALIVE void WebChooseLanguage(int language)
+{
+    TakePageLanguageRequest(language);
+}
+
 EMSCRIPTEN_KEEPALIVE void WebFocus(int active)
 {
     std::lock_guard lock(screenLock);
@@ -390,6 +400,11 @@ void ShowSettingsNote(const std::string& text)
 std::string UserLocaleName()
 {
     return "";
+}
+
+void PublishPageText(std::string_view name, std::string_view text)
+{
+    WebSetPageText(std::string(name).c_str(), std::string(text).c_str());
 }
 
 void PublishLessonRange(std::string_view name, int lowest, int highest, int standard)

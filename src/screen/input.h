@@ -12,6 +12,10 @@ inline constexpr std::int32_t closeRequestCode = 0x6BFF;
 // nothing in this program).
 inline constexpr std::int32_t removeLastMeasurementCode = 0x6CFF;
 inline constexpr std::int32_t clearMeasurementsCode = 0x6DFF;
+// The page's language switch: the picture in German or English (the codes
+// of Alt+F7 and Alt+F8).
+inline constexpr std::int32_t germanPictureCode = 0x6EFF;
+inline constexpr std::int32_t englishPictureCode = 0x6FFF;
 
 void QueueKeyCode(std::int32_t code);
 void MovePointer(int x, int y);

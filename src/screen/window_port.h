@@ -75,6 +75,10 @@ void PublishValuesHidden(bool hidden);
 // "" where the program does not ask (the page chooses its own).
 std::string UserLocaleName();
 
+// A text of the page around the picture, by its name (the page's language
+// comes from the program's table); nothing where there is no page.
+void PublishPageText(std::string_view name, std::string_view text);
+
 // What a start value's setting accepts and its usual value: the page's
 // teacher's view offers these in its form.
 void PublishLessonRange(std::string_view name, int lowest, int highest, int standard);

@@ -21,6 +21,8 @@ const std::string closeRequest = "\xFFk";
 const std::string removeLastMeasurement = "\xFFl";
 const std::string clearMeasurements = "\xFFm";
 const std::string deleteKey = "\xFFS";  // Entf
+const std::string germanPicture = "\xFFn";
+const std::string englishPicture = "\xFFo";
 
 // Made in floating point: the half of an odd height is not truncated.
 bool ImageHasRoom()
@@ -51,6 +53,8 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
         RemoveLastMeasurement();
     } else if (keyText == clearMeasurements) {
         ClearMeasurements();
+    } else if (keyText == germanPicture || keyText == englishPicture) {
+        ShowInLanguage(keyText == englishPicture ? Language::english : Language::german);
     } else if (keyText == "w") {
         if (locals.markX < 640 - imageDistance) locals.markX += 2;
     } else if (keyText == "n") {

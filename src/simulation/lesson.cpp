@@ -107,16 +107,17 @@ void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSetti
     }
 }
 
-std::string LessonProblemNote(const LessonProblem& problem)
+std::string LessonProblemNote(const LessonProblem& problem, Language in)
 {
     const LessonSettings defaults;
-    const std::string standard = problem.name == "g"   ? "g = " + std::to_string(defaults.g) + " cm"
-                                 : problem.name == "b" ? "b = " + std::to_string(defaults.b) + " cm"
-                                 : problem.name == "G" ? "G = " + std::to_string(defaults.G) + " cm"
-                                 : problem.name == "verdeckt" ? "nichts verdeckt"
-                                                              : "Deutsch";
-    return "Die Einstellung " + problem.name + "=" + problem.value + " gilt nicht: " + problem.name + " ist " +
-           LessonSettingAccepts(problem.name, true) + ". Es gilt " + standard + ".";
+    const bool german = in == Language::german;
+    const std::string standard = problem.name == "g"          ? "g = " + std::to_string(defaults.g) + " cm"
+                                 : problem.name == "b"        ? "b = " + std::to_string(defaults.b) + " cm"
+                                 : problem.name == "G"        ? "G = " + std::to_string(defaults.G) + " cm"
+                                 : problem.name == "verdeckt" ? (german ? "nichts verdeckt" : "nothing hidden")
+                                                              : (german ? "Deutsch" : "German");
+    return Filled(TextsOf(in).settingRefused, {problem.name + "=" + problem.value, problem.name,
+                                               LessonSettingAccepts(problem.name, german), standard});
 }
 
 void PublishLessonRanges()

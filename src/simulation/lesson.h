@@ -56,8 +56,9 @@ struct LessonProblem {
 void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSettings& settings,
                        std::vector<LessonProblem>& problems, std::vector<std::string>& others);
 
-// A problem as the page's short note says it, in German.
-std::string LessonProblemNote(const LessonProblem& problem);
+// A problem as the page's short note (and the Windows program's message
+// box) says it, in the given language.
+std::string LessonProblemNote(const LessonProblem& problem, Language in);
 
 // The lesson's start values into the state (the first frame and "Startwerte").
 void StartLessonValues();

@@ -9,6 +9,7 @@
 #include "simulation/lesson.h"
 #include "simulation/panel.h"
 #include "simulation/scene.h"
+#include "simulation/series_panel.h"
 #include "simulation/state.h"
 #include "simulation/texts.h"
 
@@ -23,8 +24,22 @@ void SayValues()
 }
 }  // namespace
 
+void PublishPageTexts()
+{
+    for (const PageText& text : CurrentTexts().page) PublishPageText(text.name, text.text);
+}
+
+void ShowInLanguage(Language chosen)
+{
+    language = chosen;
+    DrawBackdrop();  // the panel's captions and the buttons' names
+    RedrawSeriesPanel();
+    PublishPageTexts();
+}
+
 void ShowFirstFrame()
 {
+    PublishPageTexts();
     SetStartValues();
     StartLessonValues();
     PublishLessonRanges();

@@ -42,6 +42,15 @@ struct SeriesTexts {
     std::string_view putAside;    // where it went
 };
 
+// A text of the page around the picture (the browser's): the name by which
+// the page finds where it goes, and the text, UTF-8, with "{}" where the page
+// fills in a value.
+struct PageText {
+    std::string_view name;
+    std::string_view text;
+};
+inline constexpr int pageTextCount = 49;
+
 struct Texts {
     std::string_view objectGroup;  // the label over the object's buttons
     std::string_view cameraGroup;  // the label over the camera's buttons
@@ -60,6 +69,10 @@ struct Texts {
     std::string_view creditTitle;  // follows "spektrolin VERSION - "
     std::string_view licence;
     SeriesTexts series;
+    // A lesson setting that was not taken, and one that does not exist.
+    std::string_view settingRefused;  // name=value, name, what it accepts, what holds instead
+    std::string_view settingUnknown;  // name
+    std::array<PageText, pageTextCount> page;
 };
 
 const Texts& TextsOf(Language of);

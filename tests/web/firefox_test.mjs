@@ -4,7 +4,8 @@
 // Usage: node firefox_test.mjs PAGE.html FRAMES_TOOL
 import { resolve } from "node:path";
 import puppeteer from "puppeteer-core";
-import { Checker, DrawFrames, RunLessonScenario, RunPixelScenario, RunSeriesScenario } from "./scenario.mjs";
+import { Checker, DrawFrames, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunSeriesScenario, WaitForFrame }
+  from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
 const frames = DrawFrames(framesTool);
@@ -15,7 +16,8 @@ const browser = await puppeteer.launch({
   executablePath: "/usr/bin/firefox-esr",
   headless: true,
   // Offline: no updates, telemetry or remote settings.
-  extraPrefsFirefox: { "network.dns.disableIPv6": true, "app.update.enabled": false,
+  // A German browser (the page follows the browser's language).
+  extraPrefsFirefox: { "intl.accept_languages": "de-DE", "network.dns.disableIPv6": true, "app.update.enabled": false,
                        "datareporting.policy.dataSubmissionEnabled": false },
 });
 const page = await browser.newPage();
@@ -34,6 +36,30 @@ const driver = {
 await RunPixelScenario(driver, frames, Check);
 await RunSeriesScenario(driver, frames, Check);
 await RunLessonScenario(driver, frames, Check);
+await RunLanguageScenario(driver, frames, Check);
 console.log(`firefox: page loaded and checked in ${Date.now() - started} ms`);
 await browser.close();
+
+await Check("a browser set to English gets the English page; ?sprache=de overrides it", async () => {
+  const english = await puppeteer.launch({
+    browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true,
+    extraPrefsFirefox: { "intl.accept_languages": "en-GB", "network.dns.disableIPv6": true, "app.update.enabled": false,
+                         "datareporting.policy.dataSubmissionEnabled": false },
+  });
+  try {
+    const page = await english.newPage();
+    await page.setViewport({ width: 800, height: 600 });
+    const on = {
+      evaluate: (source, argument) => page.evaluate((source, argument) => (0, eval)("(" + source + ")")(argument),
+                                                    source, argument),
+      wait: (ms) => new Promise((done) => setTimeout(done, ms)),
+    };
+    await page.goto("file://" + resolve(page_));
+    await WaitForFrame(on, frames, "en:first");
+    await page.goto("file://" + resolve(page_) + "?sprache=de");
+    await WaitForFrame(on, frames, "first");
+  } finally {
+    await english.close();
+  }
+});
 Finish();

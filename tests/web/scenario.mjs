@@ -18,7 +18,7 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/
 
 export const states = ["first", "200,120,82", "200,120,80", "200,120,78", "200,122,78", "200,121,78", "198,121,78",
                        "200,120,84", "200,120,86", "first@250,150,100", "first@300,200,120,B", "150,100,130",
-                       "first@250,150,100,B"];
+                       "first@250,150,100,B", "en:first", "en:200,120,78"];
 
 // A PNG file's pixels: 8-bit RGB or RGBA, not interlaced, any row filters.
 export function DecodePng(file) {
@@ -249,7 +249,7 @@ export async function RunSeriesScenario(driver, frames, check) {
       await driver.click(...(await cssMiddle("series-toggle")));
       await driver.click(...(await cssMiddle("series-record")));
       await waitForRows(1);
-      const [x, y] = await CssPointOf(driver, 20, 20);  // the picture takes the keys again
+      const [x, y] = await CssPointOf(driver, 20, 300);  // the picture takes the keys again
       await driver.click(x, y);
       await driver.press("l");
       await driver.press("m");
@@ -384,5 +384,98 @@ export async function RunLessonScenario(driver, frames, check) {
     await driver.open("");
     await WaitForFrame(driver, frames, "first");
     if (await visible("settings-note") || await visible("reveal")) throw new Error("without a query the page is not as before");
+  });
+}
+
+// axe-core's violations on the page as it is, by name ("" for none).
+async function AxeViolations(driver) {
+  await driver.evaluate(`function (source) {
+    const script = document.createElement("script");
+    script.textContent = source;
+    document.head.appendChild(script);
+    window.axeFound = null;
+    axe.run().then((r) => { window.axeFound = r.violations.map((v) => v.id).join(", "); });
+  }`, axeSource);
+  const start = Date.now();
+  for (;;) {
+    const found = await driver.evaluate("function () { return window.axeFound; }", null);
+    if (found !== null && found !== undefined) return found;
+    if (Date.now() - start > 15000) throw new Error("axe did not settle");
+    await driver.wait(100);
+  }
+}
+
+// The page's two languages, in a German browser. The driver also gives
+// open(query).
+export async function RunLanguageScenario(driver, frames, check) {
+  const read = (source) => driver.evaluate(source, null);
+  const status = () => read("function () { return document.getElementById('status').textContent; }");
+  const waitFor = async (what, test) => {
+    const start = Date.now();
+    for (;;) {
+      const value = await test();
+      if (value === true) return;
+      if (Date.now() - start > 5000) throw new Error(what + ": " + value);
+      await driver.wait(50);
+    }
+  };
+  const middleOf = (id) => driver.evaluate(`function () {
+    const box = document.getElementById("${id}").getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2];
+  }`, null);
+  await check("a German browser gets German; ?sprache=en gives the English picture, buttons, live region and lang",
+    async () => {
+      await driver.open("");
+      await WaitForFrame(driver, frames, "first");
+      if ((await read("function () { return document.documentElement.lang; }")) !== "de") throw new Error("lang is not de");
+      await driver.open("?sprache=en");
+      await WaitForFrame(driver, frames, "en:first");
+      await waitFor("the live region", async () => (await status()).startsWith("object distance u = 300 cm") || await status());
+      const page = await read(`function () {
+        return [document.documentElement.lang, document.title, [...document.querySelectorAll("#buttons button")].map((b) => b.textContent).join("|"),
+                document.getElementById("series-toggle").textContent, document.getElementById("language-en").getAttribute("aria-pressed")];
+      }`);
+      if (page[0] !== "en" || page[1] !== "spektrolin – pinhole camera simulation" || !page[2].endsWith("|Reset|End") ||
+          page[3] !== "Series" || page[4] !== "true")
+        throw new Error("the page says " + JSON.stringify(page));
+      const violations = await AxeViolations(driver);
+      if (violations) throw new Error("in English, axe finds " + violations);
+    });
+  await check("the switch changes the language of the picture, the buttons and the live region, keeping the state and " +
+              "the series; the choice is remembered", async () => {
+    await driver.open("?sprache=en");
+    await WaitForFrame(driver, frames, "en:first");
+    const [px, py] = await CssPointOf(driver, 20, 300);
+    await driver.click(px, py);
+    await driver.press("m");
+    await driver.press("l");
+    await WaitForFrame(driver, frames, "en:200,120,78");
+    const rows = await read("function () { return document.querySelectorAll('#series-table tbody tr').length; }");
+    await driver.click(...(await middleOf("language-de")));
+    await WaitForFrame(driver, frames, "200,120,78");
+    await waitFor("the live region", async () => (await status()).startsWith("Gegenstandsweite g = 302 cm") || await status());
+    const after = await read(`function () {
+      return [document.documentElement.lang, document.querySelectorAll("#series-table tbody tr").length,
+              document.getElementById("series-record").textContent];
+    }`);
+    if (after.join("|") !== `de|${rows}|Messwert übernehmen` || rows < 1)
+      throw new Error(`after the switch (${rows} rows before): ` + after.join(", "));
+    await driver.click(...(await middleOf("language-en")));
+    await WaitForFrame(driver, frames, "en:200,120,78");
+    // Without ?sprache=, the learner's own choice beats the browser's German.
+    await driver.open("");
+    await WaitForFrame(driver, frames, "en:first");
+    await driver.click(...(await middleOf("language-de")));
+    await WaitForFrame(driver, frames, "first");
+    await driver.open("");
+    await WaitForFrame(driver, frames, "first");
+  });
+  await check("an unknown ?sprache= gives a short note and German", async () => {
+    await driver.open("?sprache=fr");
+    await WaitForFrame(driver, frames, "first");
+    const note = await read("function () { return document.getElementById('settings-note').textContent; }");
+    if (!note.includes("sprache=fr") || !note.includes("de oder en")) throw new Error("the note says " + note);
+    await driver.open("");
+    await WaitForFrame(driver, frames, "first");
   });
 }

@@ -63,7 +63,7 @@ const errors = [];
 // Opens the platform's page; resolves to the page, its context and the frame
 // of the package with the first frame drawn.
 async function Visit(options, url = server.base + "/platform/lms.html#" + encodeURIComponent(JSON.stringify(options))) {
-  const context = await browser.newContext({ viewport: { width: 1100, height: 800 } });
+  const context = await browser.newContext({ viewport: { width: 1100, height: 800 }, locale: "de-DE" });
   const page = await context.newPage();
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => {

@@ -10,7 +10,8 @@ import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
-import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunLessonScenario, RunPixelScenario, WaitForFrame,
+import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunLanguageScenario, RunLessonScenario, RunPixelScenario,
+  WaitForFrame,
   breachesInPage }
   from "./scenario.mjs";
 
@@ -35,7 +36,8 @@ function DriverOf(page) {
 // Every request the page makes; it may make none but the file itself.
 const requests = [];
 async function OpenPage(browser, options) {
-  const context = await browser.newContext(options);
+  // A German browser, unless a check asks for another language.
+  const context = await browser.newContext({ locale: "de-DE", ...options });
   const page = await context.newPage();
   page.on("request", (request) => requests.push(request.url()));
   await page.goto(pageUrl);
@@ -72,6 +74,7 @@ const browser = await chromium.launch({
   console.log(`chromium: first frame ${firstFrameMs.toFixed(0)} ms after navigation`);
   await RunPixelScenario(DriverOf(page), frames, Check);
   await RunLessonScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
+  await RunLanguageScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await context.close();
 }
 
@@ -81,8 +84,11 @@ await Check("a 1366 x 648 window is filled in height at 1.35 and a device-pixel 
   if (view.height !== 648 || view.width !== 864 || view.left !== 251 || view.top !== 0)
     throw new Error("the picture lies at " + JSON.stringify(view));
   // The screenshot is what the screen shows: compare it in the page with the
-  // rule (the series panel's small button in the margin is left out).
-  await page.evaluate(() => { document.getElementById("series-toggle").style.visibility = "hidden"; });
+  // rule (the page's own small buttons in the margins are left out).
+  await page.evaluate(() => {
+    document.getElementById("series-toggle").style.visibility = "hidden";
+    document.getElementById("top-left").style.visibility = "hidden";
+  });
   const shot = DecodePng(await page.screenshot({ clip: { x: 0, y: 0, width: 1366, height: 648 } }));
   const rgba = Buffer.alloc(shot.width * shot.height * 4);
   for (let i = 0; i < shot.width * shot.height; ++i) {
@@ -259,7 +265,7 @@ await Check("zoom steps keep one size watcher: a resize fits the picture once", 
               "and a named picture", async () => {
       const buttons = page.getByRole("button");
       const found = await buttons.evaluateAll((all) => all.map((button) => button.textContent));
-      if (found.join("|") !== [...names, "Messreihe"].join("|")) throw new Error("buttons: " + found.join(", "));
+      if (found.join("|") !== [...names, "Messreihe", "Deutsch", "English"].join("|")) throw new Error("buttons: " + found.join(", "));
       for (const name of names)
         if ((await page.getByRole("button", { name, exact: true }).count()) !== 1) throw new Error("no button " + name);
       if ((await page.getByRole("main").count()) !== 1) throw new Error("no main landmark");
@@ -474,6 +480,17 @@ await Check("the teacher's view makes a link of its settings, its QR code decode
     await WaitForFrame(DriverOf(page), frames, "first");
     await context.close();
   });
+
+await Check("a browser set to English gets the English page; ?sprache=de overrides it", async () => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 }, locale: "en-GB" });
+  const page = await context.newPage();
+  await page.goto(pageUrl);
+  await WaitForFrame(DriverOf(page), frames, "en:first");
+  if ((await page.evaluate(() => document.documentElement.lang)) !== "en") throw new Error("lang is not en");
+  await page.goto(pageUrl + "?sprache=de");
+  await WaitForFrame(DriverOf(page), frames, "first");
+  await context.close();
+});
 
 await Check("the page requests nothing but itself", async () => {
   const others = requests.filter((url) => url !== pageUrl && !url.startsWith(pageUrl + "?") &&

@@ -7,7 +7,8 @@ import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { Builder, Origin } from "selenium-webdriver";
-import { Checker, DrawFrames, RunLessonScenario, RunPixelScenario, RunSeriesScenario } from "./scenario.mjs";
+import { Checker, DrawFrames, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunSeriesScenario, WaitForFrame }
+  from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
 const frames = DrawFrames(framesTool);
@@ -34,6 +35,10 @@ await Check("the driver starts the browser and runs the scenario", async () => {
   driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(capabilities).build();
   await driver.manage().window().setRect({ width: 900, height: 700 });
   const started = Date.now();
+  // WebKitGTK's browser speaks English here (it takes German only from an
+  // installed German locale): the learner's remembered choice makes it German.
+  await driver.get("file://" + resolve(page_));
+  await driver.executeScript("localStorage.setItem('spektrolin-sprache', 'de');");
   await driver.get("file://" + resolve(page_));
   const wrapper = {
     evaluate: (source, argument) => driver.executeScript(`return (${source})(arguments[0]);`, argument),
@@ -47,8 +52,33 @@ await Check("the driver starts the browser and runs the scenario", async () => {
   await RunPixelScenario(wrapper, frames, Check);
   await RunSeriesScenario(wrapper, frames, Check);
   await RunLessonScenario(wrapper, frames, Check);
+  await RunLanguageScenario(wrapper, frames, Check);
   console.log(`webkit: page loaded and checked in ${Date.now() - started} ms`);
 });
 if (driver) await driver.quit().catch(() => {});
+webDriver.kill("SIGKILL");
+
+await Check("a browser in English gets the English page; ?sprache=de overrides it", async () => {
+  const englishPort = port + 1;
+  // An English environment: WebKitGTK then reports en-US.
+  const englishDriver = spawn("WebKitWebDriver", [`--port=${englishPort}`],
+                              { stdio: "ignore", env: { ...process.env, DISPLAY: display, LANG: "en_US.UTF-8" } });
+  await Sleep(500);
+  let english;
+  try {
+    english = await new Builder().usingServer(`http://127.0.0.1:${englishPort}`).withCapabilities(capabilities).build();
+    const on = { evaluate: (source, argument) => english.executeScript(`return (${source})(arguments[0]);`, argument), wait: Sleep };
+    // MiniBrowser keeps the page's storage between sessions: forget the choice.
+    await english.get("file://" + resolve(page_));
+    await english.executeScript("localStorage.removeItem('spektrolin-sprache');");
+    await english.get("file://" + resolve(page_));
+    await WaitForFrame(on, frames, "en:first");
+    await english.get("file://" + resolve(page_) + "?sprache=de");
+    await WaitForFrame(on, frames, "first");
+  } finally {
+    if (english) await english.quit().catch(() => {});
+    englishDriver.kill("SIGKILL");
+  }
+});
 stop();
 Finish();
