@@ -83,7 +83,8 @@ async function MeasureWebKit() {
   const server = spawn("Xvfb", [display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], { stdio: "ignore" });
   for (let i = 0; i < 100 && !existsSync(`/tmp/.X11-unix/X${display.slice(1)}`); ++i) await Sleep(50);
   const port = 5400 + (process.pid % 500);
-  const webDriver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env: { ...process.env, DISPLAY: display } });
+  const webDriver = spawn("WebKitWebDriver", [`--port=${port}`],
+                          { stdio: "ignore", env: { ...process.env, DISPLAY: display, LANG: "de_DE.UTF-8" } });
   await Sleep(500);
   const folder = readdirSync("/usr/lib/x86_64-linux-gnu").find((name) => /^webkit2gtk-4\.[01]$/.test(name));
   const first = [];

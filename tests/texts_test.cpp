@@ -64,6 +64,11 @@ TEST(Language, ChosenByItsNameAsAnOption)
         EXPECT_EQ(problems.size(), o.problems) << o.argv.size();
         EXPECT_TRUE(others.empty());
     }
+    // The user's language as the system names it: English only for "en...".
+    for (const auto& [locale, english] : {std::pair{"en_GB.UTF-8", true}, std::pair{"en-US", true}, std::pair{"en", true},
+                                          std::pair{"de_DE.UTF-8", false}, std::pair{"C.UTF-8", false},
+                                          std::pair{"", false}, std::pair{"fr_FR", false}, std::pair{"EN", false}})
+        EXPECT_EQ(LanguageOfLocale(locale) == Language::english, english) << locale;
     EXPECT_EQ(LessonProblemNote({"sprache", "fr"}, Language::german),
               "Die Einstellung sprache=fr gilt nicht: sprache ist de oder en. Es gilt Deutsch.");
     EXPECT_EQ(LessonProblemNote({"g", "999"}, Language::english),

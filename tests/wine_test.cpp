@@ -29,8 +29,10 @@ std::string ReadFile(const std::filesystem::path& path)
 struct WinePrefix {
     std::filesystem::path home =
         std::filesystem::temp_directory_path() / ("spektrolin-wine-" + std::to_string(getpid()));
+    // A German Windows, as in a German school (Wine takes its interface
+    // language from the C library's locale, which scripts/test generates).
     std::vector<std::string> environment = {"WINEPREFIX=" + (home / "prefix").string(), "WINEDEBUG=-all",
-                                            "WINEDLLOVERRIDES=mscoree,mshtml="};
+                                            "WINEDLLOVERRIDES=mscoree,mshtml=", "LANG=de_DE.UTF-8"};
     WinePrefix() { std::filesystem::create_directories(home); }
     ~WinePrefix() { std::filesystem::remove_all(home); }
 };
@@ -221,7 +223,8 @@ TEST(WineProgram, TakesTheLessonSettingsAndSaysWhatItCannotTake)
     session.RequestClose(window);
     ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
 
-    // German by default, English with --sprache en (or --lang en).
+    // An English Windows gives the English picture; --sprache (or --lang)
+    // overrides the interface language.
     language = Language::english;
     const RgbPicture english = FirstFrame();
     language = Language::german;
@@ -231,10 +234,10 @@ TEST(WineProgram, TakesTheLessonSettingsAndSaysWhatItCannotTake)
         const char* option;
         bool english;
     };
-    for (const Case& c : {Case{"LANG=en_GB.UTF-8", "", false}, Case{"LANG=en_GB.UTF-8", "--sprache=en", true},
-                          Case{"LANG=C.UTF-8", "--lang=en", true}}) {
+    for (const Case& c : {Case{"LANG=en_GB.UTF-8", "", true}, Case{"LANG=en_GB.UTF-8", "--lang=de", false},
+                          Case{"LANG=de_DE.UTF-8", "--sprache=en", true}}) {
         std::vector<std::string> environment = prefix.environment;
-        environment.push_back(c.locale);
+        environment.back() = c.locale;
         std::vector<std::string> command = {"wine", program};
         if (*c.option) command.push_back(c.option);
         const RgbPicture& wanted = c.english ? english : german;

@@ -512,11 +512,15 @@ std::string ProgramFilePath()
     return utf8;
 }
 
-// German unless --sprache says otherwise: following the Windows interface
-// language needs a test under a German Wine first.
+// The language of the user's Windows interface, as a locale name ("en-GB").
 std::string UserLocaleName()
 {
-    return "";
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    if (!LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0))
+        return "";
+    std::string ascii;
+    for (const wchar_t* at = name; *at; ++at) ascii += static_cast<char>(*at & 0x7F);
+    return ascii;
 }
 
 void ShowSettingsNote(const std::string& text)

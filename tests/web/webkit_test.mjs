@@ -20,7 +20,9 @@ const display = `:${90 + (process.pid % 100)}`;
 const server = spawn("Xvfb", [display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], { stdio: "ignore" });
 for (let i = 0; i < 100 && !existsSync(`/tmp/.X11-unix/X${display.slice(1)}`); ++i) await Sleep(50);
 const port = 4400 + (process.pid % 500);
-const webDriver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env: { ...process.env, DISPLAY: display } });
+// A German browser: WebKitGTK takes its language from the C library's locale.
+const webDriver = spawn("WebKitWebDriver", [`--port=${port}`],
+                        { stdio: "ignore", env: { ...process.env, DISPLAY: display, LANG: "de_DE.UTF-8" } });
 const stop = () => { webDriver.kill("SIGKILL"); server.kill("SIGKILL"); };
 process.on("exit", stop);
 await Sleep(500);
@@ -35,10 +37,9 @@ await Check("the driver starts the browser and runs the scenario", async () => {
   driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(capabilities).build();
   await driver.manage().window().setRect({ width: 900, height: 700 });
   const started = Date.now();
-  // WebKitGTK's browser speaks English here (it takes German only from an
-  // installed German locale): the learner's remembered choice makes it German.
+  // MiniBrowser keeps the page's storage between runs: no remembered choice.
   await driver.get("file://" + resolve(page_));
-  await driver.executeScript("localStorage.setItem('spektrolin-sprache', 'de');");
+  await driver.executeScript("localStorage.removeItem('spektrolin-sprache');");
   await driver.get("file://" + resolve(page_));
   const wrapper = {
     evaluate: (source, argument) => driver.executeScript(`return (${source})(arguments[0]);`, argument),
@@ -60,9 +61,8 @@ webDriver.kill("SIGKILL");
 
 await Check("a browser in English gets the English page; ?sprache=de overrides it", async () => {
   const englishPort = port + 1;
-  // An English environment: WebKitGTK then reports en-US.
   const englishDriver = spawn("WebKitWebDriver", [`--port=${englishPort}`],
-                              { stdio: "ignore", env: { ...process.env, DISPLAY: display, LANG: "en_US.UTF-8" } });
+                              { stdio: "ignore", env: { ...process.env, DISPLAY: display, LANG: "en_GB.UTF-8" } });
   await Sleep(500);
   let english;
   try {
