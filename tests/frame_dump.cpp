@@ -5,7 +5,9 @@
 // "first" writes first.png; "200,120,82" writes 200_120_82.png; a lesson's
 // first frame "first@250,150,100" writes first@250_150_100.png, and
 // "first@300,200,120,B" (B hidden) first@300_200_120_B.png. Any of them
-// after "en:" is the English picture, written with that prefix.
+// after "en:" is the English picture, written with that prefix. The aperture
+// lesson's frames: "a10,kreis,3,0@200,120,80" (D, shape, holes, f @ b, G, X)
+// writes a10_kreis_3_0@200_120_80.png.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -35,10 +37,20 @@ int main(int argc, char** argv)
             picture = FirstFrame();
         } else if (std::sscanf(state.c_str(), "first@%d,%d,%d,%7s", &g, &b, &G, hidden) >= 3) {
             // A lesson's first frame: its start values, and the values it hides.
-            lesson = {g, b, G, {}};
+            lesson = {};
+            lesson.g = g, lesson.b = b, lesson.G = G;
             for (const char* at = hidden; *at; ++at)
                 if (const char* found = std::strchr("gbGB", *at)) lesson.hidden[found - "gbGB"] = true;
             picture = FirstFrame();
+            lesson = {};
+            for (char& c : name)
+                if (c == ',') c = '_';
+        } else if (char shape[16] = {};
+                   std::sscanf(state.c_str(), "a%d,%15[a-z],%d,%d@%d,%d,%d", &lesson.aperture.diameter, shape,
+                               &lesson.aperture.holes, &lesson.aperture.focalLength, &b, &G, &X) == 7) {
+            // The aperture lesson: "a10,kreis,3,0@200,120,80" (D, shape, holes, f @ b, G, X).
+            ReadHoleShape(shape, lesson.aperture.shape);
+            picture = LaterFrame(b, G, X);
             lesson = {};
             for (char& c : name)
                 if (c == ',') c = '_';

@@ -64,7 +64,8 @@ TEST(Lesson, OptionsComeAsNameAndValueOrWithAnEqualsSign)
 TEST(Lesson, StartValuesAndHiddenValuesShowInTheFrameAndTheWords)
 {
     AllocateScreen();
-    lesson = {250, 150, 100, {}};
+    lesson = {};
+    lesson.g = 250, lesson.b = 150, lesson.G = 100;
     lesson.hidden[valueImageSize] = true;
     ShowFirstFrame();
     EXPECT_EQ(objectDistance, 250);

@@ -510,7 +510,8 @@ TEST(LessonSettings, OptionsGiveTheLessonsFirstFrameAndAReveals)
     const pid_t pid = session.StartCommand({program, "--g", "250", "--b=150", "--G", "100", "--verdeckt", "B"}, {});
     const unsigned long window = session.FindWindow("spektrolin");
     ASSERT_NE(window, 0ul);
-    lesson = {250, 150, 100, {}};
+    lesson = {};
+    lesson.g = 250, lesson.b = 150, lesson.G = 100;
     lesson.hidden[valueImageSize] = true;
     const RgbPicture first = FirstFrame();
     lesson = {};

@@ -216,7 +216,8 @@ TEST(WineProgram, TakesTheLessonSettingsAndSaysWhatItCannotTake)
     pid_t pid = session.StartCommand({"wine", program, "--g", "250", "--b=150", "--G", "100"}, prefix.environment);
     unsigned long window = session.FindWindow("spektrolin", 30000);
     ASSERT_NE(window, 0ul);
-    lesson = {250, 150, 100, {}};
+    lesson = {};
+    lesson.g = 250, lesson.b = 150, lesson.G = 100;
     const RgbPicture first = FirstFrame();
     lesson = {};
     EXPECT_EQ(Differences(session.WaitForPicture(window, first, 10000), first), 0) << "the lesson's first frame";

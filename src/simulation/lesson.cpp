@@ -51,7 +51,8 @@ bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden)
 
 bool IsLessonSetting(std::string_view name)
 {
-    return RangeOf(name) || name == "verdeckt" || name == "sprache" || name == "lang";
+    return RangeOf(name) || name == "verdeckt" || name == "sprache" || name == "lang" || name == "blende" ||
+           name == "form" || name == "loecher" || name == "linse";
 }
 
 bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings)
@@ -62,6 +63,10 @@ bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSett
     }
     if (name == "verdeckt") return HiddenList(value, settings.hidden);
     if (name == "sprache" || name == "lang") return ReadLanguage(value, settings.language);
+    if (name == "blende") return ReadHoleDiameter(value, settings.aperture.diameter);
+    if (name == "form") return ReadHoleShape(value, settings.aperture.shape);
+    if (name == "loecher") return ReadHoleCount(value, settings.aperture.holes);
+    if (name == "linse") return ReadFocalLength(value, settings.aperture.focalLength);
     return false;
 }
 
@@ -76,6 +81,12 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
         return german ? "g, b, G oder B, mehrere durch Kommas getrennt (etwa B oder g,B)"
                       : "g, b, G or B, several separated by commas (such as B or g,B)";
     if (name == "sprache" || name == "lang") return german ? "de oder en" : "de or en";
+    if (name == "blende")
+        return german ? "0, 1, 2, 3, 4, 5, 6, 8, 10, 15 oder 20 (cm; 0 ist das ideale Loch)"
+                      : "0, 1, 2, 3, 4, 5, 6, 8, 10, 15 or 20 (cm; 0 is the ideal pinhole)";
+    if (name == "form") return german ? "kreis, quadrat oder dreieck" : "kreis, quadrat or dreieck";
+    if (name == "loecher") return german ? "1, 2 oder 3" : "1, 2 or 3";
+    if (name == "linse") return german ? "aus, 80, 100, 120 oder 150 (cm)" : "aus, 80, 100, 120 or 150 (cm)";
     return german ? "nichts: diese Einstellung gibt es nicht" : "nothing: there is no such setting";
 }
 
@@ -115,6 +126,10 @@ std::string LessonProblemNote(const LessonProblem& problem, Language in)
                                  : problem.name == "b"        ? "b = " + std::to_string(defaults.b) + " cm"
                                  : problem.name == "G"        ? "G = " + std::to_string(defaults.G) + " cm"
                                  : problem.name == "verdeckt" ? (german ? "nichts verdeckt" : "nothing hidden")
+                                 : problem.name == "blende"   ? (german ? "das ideale Loch" : "the ideal pinhole")
+                                 : problem.name == "form"     ? (german ? "Kreis" : "circle")
+                                 : problem.name == "loecher"  ? (german ? "ein Loch" : "one hole")
+                                 : problem.name == "linse"    ? (german ? "keine Linse" : "no lens")
                                                               : (german ? "Deutsch" : "German");
     return Filled(TextsOf(in).settingRefused, {problem.name + "=" + problem.value, problem.name,
                                                LessonSettingAccepts(problem.name, german), standard});

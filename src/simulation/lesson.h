@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "simulation/aperture.h"
 #include "simulation/texts.h"
 
 enum ShownValue { valueG, valueb, valueObjectSize, valueImageSize, shownValues };  // g, b, G, B
@@ -21,6 +22,7 @@ struct LessonSettings {
     int G = 120;
     std::array<bool, shownValues> hidden{};
     Language language = Language::german;
+    ApertureSettings aperture;  // blende, form, loecher, linse
 };
 
 inline LessonSettings lesson;
@@ -34,7 +36,8 @@ struct LessonRange {
 inline constexpr LessonRange lessonRanges[] = {{"g", 50, 370}, {"b", 60, 258}, {"G", 30, 160}};
 
 // Whether `name` (without the leading "--") is a lesson setting: g, b, G,
-// verdeckt, or the picture's language, sprache (also lang): de or en.
+// verdeckt, the picture's language, sprache (also lang): de or en, or the
+// aperture's blende (D in cm), form, loecher and linse (f in cm, or aus).
 bool IsLessonSetting(std::string_view name);
 
 // Takes one setting into `settings`; false when its value is not one it

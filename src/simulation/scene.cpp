@@ -5,21 +5,12 @@
 #include <array>
 
 #include "drawing/draw.h"
+#include "simulation/aperture.h"
+#include "simulation/scene_colours.h"
+#include "simulation/aperture_scene.h"
 #include "simulation/state.h"
 
 namespace {
-constexpr Colour borderInk = 0xFF000001;
-constexpr Colour black = 0xFF000000;
-constexpr Colour farWallGrey = 0xFF323232;
-constexpr Colour floorGrey = 0xFF505050;
-constexpr Colour backWallGrey = 0xFF202020;
-constexpr Colour lidYellow = 0xFFFFFF80;
-constexpr Colour frontWallBeige = 0xFFDCDCA0;
-constexpr Colour pinholeGrey = 0xFF808080;
-constexpr Colour trunkBrown = 0xFF804040;
-constexpr Colour crownGreen = 0xFF00E600;
-constexpr Colour rayGreen = 0xFF00FF00;
-constexpr std::uint16_t rayStyle = 0x047F;
 
 using Real = long double;
 
@@ -104,9 +95,16 @@ void DrawCamera()
     LineBy(0, -H, black);
     FloodFill(F(P + 5), F(A + 10), frontWallBeige, black, absolutePoint);
 
-    // Pinhole.
-    DrawCircle(F(P), F(A), 4, pinholeGrey, 1.5f, 0, fullTurn, 1, absolutePoint);
-    DrawCircle(F(P), F(A), 4, black, 1.5f, 0, fullTurn, 0, absolutePoint);
+    if (ApertureInUse(aperture))
+        DrawHoles();
+    else
+        DrawPinholeAt(pinholeX, axisY);
+}
+
+void DrawPinholeAt(long double x, long double y)
+{
+    DrawCircle(F(x), F(y), 4, pinholeGrey, 1.5f, 0, fullTurn, 1, absolutePoint);
+    DrawCircle(F(x), F(y), 4, black, 1.5f, 0, fullTurn, 0, absolutePoint);
 }
 
 void DrawObject()
@@ -135,14 +133,8 @@ void DrawObject()
     if (LiesInside(crown, {crownStart.x + 1, crownStart.y})) FloodFill(1, 0, crownGreen, black, relativePoint);
 }
 
-void DrawImageAndRays()
+void DrawImageFigure(long double Q, long double A, long double B)
 {
-    RecomputeDerivedValues();
-    const Real P = pinholeX, A = axisY, b = imageDistance, H = cameraHeight;
-    const Real X = objectX, G = objectSize, B = imageSize;
-    const Real Q = P + b;  // the back wall's centre line, where the image stands
-    SetPages(composePage, visiblePage);
-
     // Image trunk: the tree's trunk turned by half a turn about the axis.
     LineFrom(Q + 0.05 * B, A + 0.05 * B, -0.1 * B, -0.1 * B, black);
     LineBy(0, 0.2 * B, black);
@@ -160,6 +152,20 @@ void DrawImageAndRays()
     LineBy(0.1 * B, -0.7 * B, black);
     const std::array<Point, 3> crown{{{Q + 0.1 * B, A + 0.3 * B}, {Q - 0.1 * B, A + 0.1 * B}, {Q, A + B}}};
     if (LiesInside(crown, {Q, A + 0.2 * B + 2})) FloodFill(F(Q), F(A + 0.2 * B + 2), crownGreen, black, absolutePoint);
+}
+
+void DrawImageAndRays()
+{
+    RecomputeDerivedValues();
+    if (ApertureInUse(aperture)) {
+        DrawApertureImageAndRays();
+        return;
+    }
+    const Real P = pinholeX, A = axisY, b = imageDistance, H = cameraHeight;
+    const Real X = objectX, G = objectSize, B = imageSize;
+    const Real Q = P + b;  // the back wall's centre line, where the image stands
+    SetPages(composePage, visiblePage);
+    DrawImageFigure(Q, A, B);
 
     // The rays: outside up to the pinhole, inside from just behind the front
     // wall's near edge to the image.

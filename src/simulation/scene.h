@@ -9,3 +9,9 @@ void DrawCamera();
 void DrawObject();
 // Recomputes g and B, then draws the image and the rays.
 void DrawImageAndRays();
+
+// The pieces the aperture lesson draws again: the small pinhole at a point
+// of the front wall, and the sharp inverted tree standing at x = Q on the
+// axis A, B tall, on the work page.
+void DrawPinholeAt(long double x, long double y);
+void DrawImageFigure(long double Q, long double A, long double B);

@@ -5,6 +5,7 @@
 #include "screen/screen.h"
 #include "screen/spoken.h"
 #include "screen/window_port.h"
+#include "simulation/aperture.h"
 #include "simulation/labels.h"
 #include "simulation/lesson.h"
 #include "simulation/panel.h"
@@ -42,6 +43,7 @@ void ShowFirstFrame()
     PublishPageTexts();
     SetStartValues();
     StartLessonValues();
+    aperture = lesson.aperture;
     PublishLessonRanges();
     DrawBackdrop();
     DrawCamera();

@@ -1,0 +1,36 @@
+// Spreading light over a spot: the blurred image of a hole larger than a
+// point. The sharp image is drawn on a source page (pixels with alpha 0 give
+// no light); every sharp pixel's light is spread evenly over a spot of the
+// hole's shape and added to the work page, once per hole, at that hole's
+// shift. Light adds up where copies overlap.
+//
+// Usage: SpreadLight(scratchPage, box, spot, copies, level, levels) after the
+// sharp image was drawn inside `box` on the source page.
+#pragma once
+
+#include <span>
+
+// One row of the spot: the pixel offsets dx = left..right at offset dy
+// from the point whose light it spreads. A spot is convex, so one span per row.
+struct SpotRow {
+    int dy;
+    int left;
+    int right;
+};
+
+struct PixelShift {
+    int dx;
+    int dy;
+};
+
+struct PixelBox {
+    int left, top, right, bottom;  // inclusive
+};
+
+// Each work-page pixel under a copy becomes, channel by channel,
+//   under + level / levels * (sum of light - covered count * under) / spot pixels,
+// the sums taken over the spot around it and over the copies, rounded to the
+// nearest unit and held within 0..255. With a one-pixel spot, one copy and
+// level = levels this puts the sharp image over the page unchanged.
+void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const SpotRow> spot,
+                 std::span<const PixelShift> copies, int level, int levels);

@@ -1,0 +1,86 @@
+// The aperture lesson ("Blende"): the pinhole grows to a hole of D cm, takes
+// a shape, becomes two or three holes, or holds a lens. Ray optics only:
+// every point of the tree lights a spot of the hole's shape on the back wall,
+// S = D * (g + b) / g across (with a lens D * |b - bSharp| / bSharp), so the
+// image is the sharp image spread over that spot, one copy per hole, and as
+// bright as the hole's area over b squared allows.
+//
+// Usage: `aperture` holds what the learner chose; ApertureInUse() says
+// whether the picture differs from the ideal pinhole at all. The routines
+// below take plain values, so tests can ask them for any g and b.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+enum class HoleShape { circle, square, triangle };
+
+struct ApertureSettings {
+    int diameter = 0;  // D in cm; 0 is the ideal pinhole
+    HoleShape shape = HoleShape::circle;
+    int holes = 1;
+    int focalLength = 0;  // f in cm; 0: no lens
+    bool operator==(const ApertureSettings&) const = default;
+};
+
+inline ApertureSettings aperture;
+
+// The steps the controls offer. Classroom holes of a few millimetres blur by
+// less than a pixel at 1 px = 1 cm, so the lesson is the shoebox scaled up.
+inline constexpr std::array<int, 11> holeDiameters = {0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20};
+inline constexpr std::array<int, 4> focalLengths = {80, 100, 120, 150};
+inline constexpr int largestHoleCount = 3;
+// Centre to centre, across the hole plate: wide enough that 20 cm holes
+// stay apart.
+inline constexpr int holeSpacing = 25;
+// Brightness is shown in steps of a factor 2: a learner tells 8 apart.
+inline constexpr int brightnessLevels = 8;
+
+// Whether the picture is anything but the ideal pinhole's: a hole of some
+// size, more than one hole, or a lens. The shape alone changes nothing.
+bool ApertureInUse(const ApertureSettings& settings);
+
+// The signed factor from the hole to the spot on the wall at image distance
+// b: (g + b) / g through a bare hole; (bSharp - b) / bSharp through a lens,
+// negative beyond bSharp, where the spot stands upside down. Needs g > 0.
+long double SpreadFactor(const ApertureSettings& settings, int g, int b);
+
+// S: the spot's size across, in cm.
+long double SpotSize(const ApertureSettings& settings, int g, int b);
+
+// bSharp = f * g / (g - f): false when g <= f (no sharp image).
+bool SharpDistance(int focalLength, int g, long double& bSharp);
+
+// E relative to a 1 cm hole at b = 200 cm: (D / 1 cm)^2 * (200 cm / b)^2.
+long double BrightnessFactor(int diameter, int b);
+
+// The shade of the image, 1 (dim) to 8 (full colours): one step per factor
+// 2 of E from E = 1 on. The ideal pinhole shows full colours, as ever.
+int BrightnessLevel(int diameter, int b);
+
+// The vertical offset of hole `index` (0 first, top) from the axis, in cm.
+long double HoleOffset(int index, int holes);
+
+// Whether the spot of size `size` covers the pixel offset (dx, dy) from
+// where the sharp image point lies: a disc of diameter `size`, an upright
+// square of that side, or an equilateral triangle of that side pointing up
+// (down when `flipped`) with its centroid on the point. (0, 0) always.
+bool SpotCovers(HoleShape shape, long double size, bool flipped, int dx, int dy);
+
+// The names as the settings take them: "kreis", "quadrat", "dreieck".
+std::string_view ShapeSettingName(HoleShape shape);
+bool ReadHoleShape(std::string_view name, HoleShape& shape);
+
+// A setting's value checked against the steps above; false when refused.
+bool ReadHoleDiameter(std::string_view text, int& diameter);
+bool ReadHoleCount(std::string_view text, int& holes);
+bool ReadFocalLength(std::string_view text, int& focalLength);  // "aus" or "0" for none
+
+// The controls' moves: the next or previous step of D, the next shape, the
+// next number of holes, the next lens (after the last: none). Each keeps
+// within its steps.
+void StepHoleDiameter(int direction);
+void NextHoleShape();
+void NextHoleCount();
+void NextLens();
