@@ -67,18 +67,21 @@ long double HoleOffset(int index, int holes)
 bool SpotCovers(HoleShape shape, long double size, bool flipped, int dx, int dy)
 {
     if (dx == 0 && dy == 0) return true;
+    // A pixel on the figure's edge counts as covered, whatever the rounding.
+    constexpr Real onEdge = 1e-9L;
     const Real x = dx, y = flipped ? -dy : dy, half = size / 2;
     switch (shape) {
     case HoleShape::circle:
-        return x * x + y * y <= half * half;
+        return std::sqrt(x * x + y * y) <= half + onEdge;
     case HoleShape::square:
-        return std::fabs(x) <= half && std::fabs(y) <= half;
+        return std::fabs(x) <= half + onEdge && std::fabs(y) <= half + onEdge;
     case HoleShape::triangle: {
         // Apex 2/3 of the height above the centroid, base 1/3 below it;
         // the half width grows by 1/sqrt(3) per pixel down from the apex.
         const Real height = size * std::sqrt(static_cast<Real>(3)) / 2;
         const Real fromApex = y + 2 * height / 3;
-        return fromApex >= 0 && y <= height / 3 && std::fabs(x) * std::sqrt(static_cast<Real>(3)) <= fromApex;
+        return fromApex >= -onEdge && y <= height / 3 + onEdge &&
+               std::fabs(x) * std::sqrt(static_cast<Real>(3)) <= fromApex + onEdge;
     }
     }
     return false;
