@@ -10,6 +10,7 @@
 
 #include "platform/series_file.h"
 #include "screen/screen_state.h"
+#include "simulation/aperture.h"
 #include "simulation/interaction.h"
 #include "simulation/measuring.h"
 #include "simulation/series.h"
@@ -92,14 +93,72 @@ TEST_F(Series, CsvAndTabTextByteForByte)
     EXPECT_EQ(SeriesCsv(), "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n");
 }
 
+// The aperture lesson's columns, worked out by hand from its optics:
+// S = D (g + b) / g, or D |b - bSharp| / bSharp with bSharp = f g / (g - f),
+// and the brightness D^2 (200 / b)^2.
+TEST_F(Series, ApertureColumnsFollowTheRowsThatHaveThem)
+{
+    RecordRow({300, 200, 120, 80, true, 10, 0});     // S 16,67, S : D 5/3, E 100
+    RecordRow({300, 150, 120, 60, true, 4, 100});    // at bSharp = 150: S 0
+    RecordRow({300, 200, 120, 80});                  // recorded with the ideal pinhole
+    RecordRow({100, 200, 120, 240, true, 5, 150});   // g < f: bSharp = -300, no sharp image; S = 5 * 5/3
+    RecordRow({300, 200, 120, 80, true, 0, 80});     // bSharp = 109,09, S : D = 1 - 200 / 109,09; no brightness factor
+    EXPECT_EQ(SeriesCsv(),
+              "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;S in cm;S : D;Helligkeit;f in cm;scharf\r\n"
+              "1;300;200;120;80;0,667;0,667;10;16,7;1,667;100,00;;\r\n"
+              "2;300;150;120;60;0,500;0,500;4;0,0;0,000;28,44;100;ja\r\n"
+              "3;300;200;120;80;0,667;0,667;;;;;;\r\n"
+              "4;100;200;120;240;2,000;2,000;5;8,3;1,667;25,00;150;nein\r\n"
+              "5;300;200;120;80;0,667;0,667;0;0,0;0,833;;80;ja\r\n");
+    std::vector<SeriesRow> read;
+    ASSERT_TRUE(ReadSeriesCsv(SeriesCsv(), read));
+    EXPECT_EQ(read, seriesRows);
+    const std::string header =
+        "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;S in cm;S : D;Helligkeit;f in cm;scharf\r\n";
+    for (const std::string& bad : {header + "1;300;200;120;80;;;7;;;;;\r\n", header + "1;300;200;120;80;;;10;;;;90;\r\n",
+                                   header + "1;300;200;120;80;;;;;;;100;\r\n", header + "1;300;200;120;80;;;10\r\n"}) {
+        read.clear();
+        EXPECT_FALSE(ReadSeriesCsv(bad, read)) << bad;
+    }
+}
+
+// The lesson's measurement: D = 2, 4, 6 and 8 cm at one g and b.
+TEST_F(Series, HoleSizesGiveOneSpreadAndBrightnessesAsTheAreas)
+{
+    SetStartValues();
+    objectX = 180;  // g = 200
+    imageDistance = 150;
+    for (const int D : {2, 4, 6, 8}) {
+        aperture.diameter = D;
+        RecomputeDerivedValues();
+        RecordShownValues();
+    }
+    aperture = {};
+    ASSERT_EQ(seriesRows.size(), 4u);
+    std::vector<double> brightness;
+    for (const SeriesRow& row : seriesRows) {
+        const ApertureCells cells = ApertureCellsOf(row);
+        EXPECT_EQ(cells.spread, "1,750");  // (200 + 150) / 200
+        std::string number = cells.brightness;
+        std::replace(number.begin(), number.end(), ',', '.');
+        brightness.push_back(std::stod(number));
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(brightness[i] / brightness[0], (i + 1) * (i + 1), 0.01);
+    EXPECT_EQ(ApertureCellsOf(seriesRows[3]).spot, "14,0");
+}
+
 // A learning platform keeps the series in SCORM 1.2's suspend_data, the CSV
 // text with each line end as one "|": at most 4096 characters, even for 50
 // rows of the widest values the buttons reach (g 50-370, b 60-258, G 30-160,
 // so B up to 826 and quotients up to 5,160).
 TEST_F(Series, AFullSeriesOfTheWidestValuesFitsALearningPlatformsSuspendData)
 {
+    // With the aperture lesson's widest cells too: S 123,2 cm, S : D 6,160,
+    // brightness 4444,44 (D 20 at b 60), f 150 and "nein".
     for (int i = 0; i < seriesLimit; ++i)
-        seriesRows.push_back(i % 2 ? SeriesRow{370, 258, 160, 826} : SeriesRow{50, 258, 160, 826});
+        seriesRows.push_back(i % 2 ? SeriesRow{370, 258, 160, 826, true, 20, 150}
+                                   : SeriesRow{50, 258, 160, 826, true, 20, 0});
+    seriesRows[1] = {50, 60, 160, 826, true, 20, 150};
     std::string kept = SeriesCsv().substr(3);  // the page's text has no byte-order mark
     for (std::size_t at; (at = kept.find("\r\n")) != std::string::npos;) kept.replace(at, 2, "|");
     EXPECT_LE(kept.size(), 4096u);

@@ -17,6 +17,12 @@ struct SeriesRow {
     int b = 0;  // image distance, cm
     int G = 0;  // object size, cm
     int B = 0;  // image size, cm
+    // Recorded while the aperture lesson was in use: the hole's D and the
+    // lens's f (0 for none), from which S, S : D, the brightness and whether
+    // the image is sharp follow.
+    bool withAperture = false;
+    int D = 0;
+    int f = 0;
     bool operator==(const SeriesRow&) const = default;
 };
 
@@ -38,10 +44,25 @@ void ClearSeries();
 // numerator : denominator with three decimals, rounded half up, with the
 // given decimal mark ("0,667"); empty when the denominator is 0.
 std::string QuotientText(int numerator, int denominator, char decimalMark);
+// The same with any number of decimals.
+std::string DecimalText(long long numerator, long long denominator, int decimals, char decimalMark);
+
+// The aperture lesson's cells of a row, with decimal commas: S in cm (one
+// decimal), S : D (three), the brightness factor (two; "" for the ideal
+// hole), f ("" without a lens) and whether the image is sharp ("ja" or
+// "nein"; "" without a lens). S : D is (g + b) / g, with a lens
+// |bSharp - b| / bSharp, computed from the whole numbers, so it is the same
+// in every row of the same g and b.
+struct ApertureCells {
+    std::string spot, spread, brightness, focalLength, sharp;
+};
+ApertureCells ApertureCellsOf(const SeriesRow& row);
 
 // The series as a CSV file that German spreadsheets open without questions:
 // UTF-8 with a byte-order mark, semicolons, decimal commas, CRLF line ends,
-// one header line ("Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g").
+// one header line ("Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g"),
+// followed by "D in cm;S in cm;S : D;Helligkeit;f in cm;scharf" when some
+// row was recorded with the aperture lesson (other rows leave those empty).
 std::string SeriesCsv();
 
 // The series as tab-separated lines with decimal commas, header first, to
