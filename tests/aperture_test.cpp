@@ -10,13 +10,17 @@
 #include <vector>
 
 #include "drawing/spread.h"
+#include "screen/cp437.h"
 #include "pages_fixture.h"
 #include "simulation/aperture.h"
+#include "simulation/aperture_panel.h"
 #include "simulation/aperture_scene.h"
+#include "simulation/interaction.h"
 #include "simulation/labels.h"
 #include "simulation/lesson.h"
 #include "simulation/scene.h"
 #include "simulation/series.h"
+#include "simulation/side_text.h"
 #include "simulation/startup.h"
 #include "simulation/state.h"
 
@@ -105,6 +109,7 @@ protected:
     {
         aperture = {};
         lesson = {};
+        aperturePanelShown = false;
     }
 
     static Page Copy(int page) { return Page(pages[page], pages[page] + pageWidth * pageHeight); }
@@ -355,4 +360,106 @@ TEST(ApertureControls, StepThroughTheirValuesAndStayWithin)
         EXPECT_EQ(aperture.focalLength, f);
     }
     aperture = {};
+}
+
+// The desktop panel: "b" shows it beside the picture (which stays as it
+// was), its keys and buttons change the aperture, "t" and "b" trade places
+// with the measurement panel, and its texts fit in both languages.
+TEST_F(ApertureTest, PanelKeysAndClicksChangeTheApertureBesideAnUnchangedPicture)
+{
+    ShowFirstFrame();
+    const Page before = Copy(visiblePage);
+    InteractionLocals locals;
+    ApplyKey("+", locals);  // the panel's keys do nothing while it is hidden
+    EXPECT_FALSE(ApplyApertureKey("+"));
+    ApplyKey("b", locals);
+    ASSERT_TRUE(SidePageShown());
+    EXPECT_TRUE(aperturePanelShown);
+    RecomposeFrame();
+    EXPECT_EQ(Copy(visiblePage), before);
+    EXPECT_TRUE(ApplyApertureKey("+"));
+    EXPECT_TRUE(ApplyApertureKey("+"));
+    EXPECT_TRUE(ApplyApertureKey("f"));
+    EXPECT_TRUE(ApplyApertureKey("h"));
+    EXPECT_TRUE(ApplyApertureKey("s"));
+    EXPECT_EQ(aperture, (ApertureSettings{2, HoleShape::square, 2, 80}));
+    EXPECT_FALSE(ApplyApertureKey("c"));
+
+    // Buttons by their text cells: "+" at row 3, column 24; "Dreieck" from
+    // column 27 of row 5 (after "Kreis" and "Quadrat"); "3" at column 18 of
+    // row 7; "150" from column 33 of row 9 (after "aus", "80", "100", "120").
+    const auto click = [](int row, int column) { return ApplyApertureClick(8 * (column - 1) + 4, 16 * (row - 1) + 8); };
+    EXPECT_TRUE(click(3, 24));
+    EXPECT_EQ(aperture.diameter, 3);
+    EXPECT_TRUE(click(3, 10));
+    EXPECT_EQ(aperture.diameter, 2);
+    EXPECT_TRUE(click(5, 28));
+    EXPECT_EQ(aperture.shape, HoleShape::triangle);
+    EXPECT_TRUE(click(7, 18));
+    EXPECT_EQ(aperture.holes, 3);
+    EXPECT_TRUE(click(9, 34));
+    EXPECT_EQ(aperture.focalLength, 150);
+    EXPECT_FALSE(click(9, 34)) << "the chosen lens again changes nothing";
+    EXPECT_FALSE(click(20, 20)) << "the values are no button";
+
+    // The measurement panel takes the side page, and "b" takes it back.
+    ApplyKey("t", locals);
+    EXPECT_TRUE(SidePageShown());
+    EXPECT_FALSE(aperturePanelShown);
+    EXPECT_FALSE(ApplyApertureKey("+"));
+    ApplyKey("b", locals);
+    EXPECT_TRUE(aperturePanelShown);
+    ApplyKey("b", locals);
+    EXPECT_FALSE(SidePageShown());
+}
+
+TEST_F(ApertureTest, PageRequestsSetEachControlAndNothingElse)
+{
+    // 0xFF and a byte from 0xC0: the 11 steps of D, 3 shapes, 3 counts, 5 lenses.
+    const auto request = [](int offset) { return std::string{'\xFF', static_cast<char>(0xC0 + offset)}; };
+    EXPECT_TRUE(ApplyApertureKey(request(10)));
+    EXPECT_EQ(aperture.diameter, 20);
+    EXPECT_TRUE(ApplyApertureKey(request(13)));
+    EXPECT_EQ(aperture.shape, HoleShape::triangle);
+    EXPECT_TRUE(ApplyApertureKey(request(16)));
+    EXPECT_EQ(aperture.holes, 3);
+    EXPECT_TRUE(ApplyApertureKey(request(20)));
+    EXPECT_EQ(aperture.focalLength, 120);
+    EXPECT_TRUE(ApplyApertureKey(request(17)));
+    EXPECT_EQ(aperture.focalLength, 0);
+    EXPECT_FALSE(ApplyApertureKey(request(22)));
+    EXPECT_EQ(aperture, (ApertureSettings{20, HoleShape::triangle, 3, 0}));
+}
+
+TEST_F(ApertureTest, PanelTextsFitInBothLanguages)
+{
+    for (const Language each : {Language::german, Language::english}) {
+        language = each;
+        ShowFirstFrame();
+        // The widest values: D 20 at g 50 and b 258 with a lens of 150 cm.
+        aperture = {20, HoleShape::triangle, 3, 150};
+        objectX = pinholeX - 50;
+        imageDistance = 258;
+        RecomputeDerivedValues();
+        for (const std::string& line : ApertureValueLines())
+            EXPECT_LE(WrappedSideText(line, 9).size(), 2u) << line;
+        const ApertureTexts& texts = CurrentTexts().aperture;
+        EXPECT_LE(TextCells(std::string(texts.keys)), 39) << texts.keys;
+        EXPECT_LE(WrappedSideText(std::string(texts.diffraction), 9).size(), 3u);
+        // The widest button row: the shapes from column 10, each label with a
+        // cell either side and a gap, within the panel's 40 columns.
+        int column = 10;
+        for (const std::string_view shape : texts.shapes) column += TextCells(std::string(shape)) + 3;
+        EXPECT_LE(column - 2, 40);
+        for (const std::string_view label : {texts.hole, texts.shape, texts.holes, texts.lens})
+            EXPECT_LE(TextCells(std::string(label)), 8) << label;
+        // Every character has a glyph of the font's code page.
+        for (const std::string& line : ApertureValueLines()) {
+            std::vector<std::uint8_t> bytes;
+            AppendCp437FromUtf8(line, bytes);
+            EXPECT_EQ(static_cast<int>(bytes.size()), TextCells(line)) << line;
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '?'), std::count(line.begin(), line.end(), '?')) << line;
+        }
+    }
+    language = Language::german;
 }

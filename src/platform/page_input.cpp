@@ -74,6 +74,19 @@ bool PageCanvasSizeIsValid(int width, int height)
     return width >= 1 && height >= 1 && width <= largestCanvasSide && height <= largestCanvasSide;
 }
 
+void TakePageApertureRequest(int what, int value)
+{
+    // Where each control's codes begin, and how many it has.
+    constexpr int first[] = {0, 11, 14, 17};
+    constexpr int count[] = {11, 3, 3, 5};
+    static_assert(first[3] + count[3] == apertureRequestCount);
+    if (what < 0 || what > 3) return;
+    const int index = what == 2 ? value - 1 : value;
+    if (index < 0 || index >= count[what]) return;
+    std::lock_guard lock(screenLock);
+    QueueKeyCode(apertureRequestFirstCode + (first[what] + index) * 256);
+}
+
 void TakePageLanguageRequest(int language)
 {
     if (language != 0 && language != 1) return;

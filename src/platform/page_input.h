@@ -35,5 +35,11 @@ void TakePageSeriesRequest(int request);
 // The page's language switch: 0 German, 1 English; anything else is ignored.
 // Queued as the program's own keys.
 void TakePageLanguageRequest(int language);
+// The page's aperture controls: `what` 0 sets D (the index of its step, as
+// the program published them), 1 the shape (0 circle, 1 square, 2
+// triangle), 2 the number of holes (1 to 3), 3 the lens (0 none, else the
+// index of its focal length from 1). Anything else is ignored; queued as
+// the program's own keys.
+void TakePageApertureRequest(int what, int value);
 // Whether a canvas of width x height device pixels can be drawn on.
 bool PageCanvasSizeIsValid(int width, int height);

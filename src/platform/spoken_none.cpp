@@ -9,3 +9,5 @@ void PublishSpokenPanel() {}
 void PublishValuesHidden(bool) {}
 void PublishLessonRange(std::string_view, int, int, int) {}
 void PublishPageText(std::string_view, std::string_view) {}
+void PublishAperture(int, int, int, int, const std::string&) {}
+void PublishApertureSteps(const std::string&, const std::string&) {}

@@ -102,6 +102,14 @@ EM_JS(void, WebCopyAsideName, (char* into, int size), {
     stringToUTF8(spektrolinAside, into, size);
 });
 
+EM_JS(void, WebShowAperture, (int diameter, int shape, int holes, int focalLength, const char* lines), {
+    spektrolinShowAperture(diameter, shape, holes, focalLength, UTF8ToString(lines));
+});
+
+EM_JS(void, WebSetApertureSteps, (const char* diameters, const char* focalLengths), {
+    spektrolinSetApertureSteps(UTF8ToString(diameters), UTF8ToString(focalLengths));
+});
+
 EM_JS(void, WebShowSeries, (const char* text, const char* spoken), {
     spektrolinShowSeries(UTF8ToString(text), UTF8ToString(spoken));
 });
@@ -267,6 +275,13 @@ EMSCRIPTEN_KEEPALIVE void WebSeriesRequest(int request)
     TakePageSeriesRequest(request);
 }
 
+// The aperture's controls: what (0 D, 1 shape, 2 holes, 3 lens) and the
+// value (cm, the shape's number, the count, f or 0); others are ignored.
+EMSCRIPTEN_KEEPALIVE void WebApertureRequest(int what, int value)
+{
+    TakePageApertureRequest(what, value);
+}
+
 // The language switch: 0 German, 1 English; anything else is ignored.
 EMSCRIPTEN_KEEPALIVE void WebChooseLanguage(int language)
 {
@@ -410,6 +425,16 @@ void PublishPageText(std::string_view name, std::string_view text)
 void PublishLessonRange(std::string_view name, int lowest, int highest, int standard)
 {
     WebSetLessonRange(std::string(name).c_str(), lowest, highest, standard);
+}
+
+void PublishAperture(int diameter, int shape, int holes, int focalLength, const std::string& lines)
+{
+    WebShowAperture(diameter, shape, holes, focalLength, lines.c_str());
+}
+
+void PublishApertureSteps(const std::string& diameters, const std::string& focalLengths)
+{
+    WebSetApertureSteps(diameters.c_str(), focalLengths.c_str());
 }
 
 void PublishValuesHidden(bool hidden)

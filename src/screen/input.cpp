@@ -41,6 +41,12 @@ void PressButton(int buttonBit)
         pressX = mouseX;
         pressY = mouseY;
     }
+    if (buttonBit == 1 && sideShown && mouseX >= pageWidth && mouseX < pageWidth + sidePageWidth && mouseY >= 0 &&
+        mouseY < pageHeight) {
+        sideClickWaiting = true;
+        sideClickX = mouseX - pageWidth;
+        sideClickY = mouseY;
+    }
     mouseButtons |= buttonBit;
     buttonsPressedSinceRead |= buttonBit;
     NoteInput();

@@ -17,6 +17,12 @@ inline constexpr std::int32_t clearMeasurementsCode = 0x6DFF;
 inline constexpr std::int32_t germanPictureCode = 0x6EFF;
 inline constexpr std::int32_t englishPictureCode = 0x6FFF;
 
+// The page's aperture controls, from 0xC0FF on (byte 0xC0 and up: no PC
+// key gives them): one code per step of D (11), per shape (3), per number
+// of holes (3) and per lens (none and 4 focal lengths).
+inline constexpr std::int32_t apertureRequestFirstCode = 0xC0FF;
+inline constexpr int apertureRequestCount = 11 + 3 + 3 + 5;
+
 void QueueKeyCode(std::int32_t code);
 void MovePointer(int x, int y);
 void SetPointerInside(bool inside);

@@ -25,6 +25,7 @@ void AllocateScreen()
     cursorRow = 1;
     cursorColumn = 1;
     sideShown = false;
+    sideClickWaiting = false;
     sideChanged = false;
     clipboardWaiting = false;
     mouseWheel = 0;
@@ -118,6 +119,16 @@ void ShowSidePage(bool shown)
     sideShown = shown;
     sideChanged = true;
     RequestPresent();
+}
+
+bool TakeSideClick(int& x, int& y)
+{
+    std::lock_guard lock(screenLock);
+    if (!sideClickWaiting) return false;
+    sideClickWaiting = false;
+    x = sideClickX;
+    y = sideClickY;
+    return sideShown;
 }
 
 bool SidePageShown()

@@ -53,6 +53,9 @@ void WaitForInput(int milliseconds);
 inline constexpr int sidePageWidth = 320;
 void ShowSidePage(bool shown);
 bool SidePageShown();
+// A left click on the shown side page since the last call, in side-page
+// pixels: true once per click.
+bool TakeSideClick(int& x, int& y);
 void BeginSidePage();
 void EndSidePage();
 

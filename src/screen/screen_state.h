@@ -28,6 +28,11 @@ inline std::array<Colour*, pageCount + 1> pages{};
 inline bool sideShown = false;
 inline bool sideChanged = false;  // drawn on since the window layer last took it
 inline int workPageBeforeSide = 0;
+// A left click on the side page while it is shown, in side-page pixels,
+// kept until TakeSideClick reads it.
+inline bool sideClickWaiting = false;
+inline int sideClickX = 0;
+inline int sideClickY = 0;
 // Text for the clipboard, waiting for the window layer (which alone may
 // talk to the window system); taken and cleared there.
 inline std::string clipboardText;

@@ -79,6 +79,14 @@ std::string UserLocaleName();
 // comes from the program's table); nothing where there is no page.
 void PublishPageText(std::string_view name, std::string_view text);
 
+// The aperture lesson's state, for the page's controls to show (D in cm,
+// the shape 0 circle, 1 square, 2 triangle, 1 to 3 holes, f in cm or 0),
+// and its value lines (UTF-8, one per line); nothing where there is no page.
+void PublishAperture(int diameter, int shape, int holes, int focalLength, const std::string& lines);
+// The steps of D and the focal lengths, in cm, separated by commas ("0,1,2"):
+// the page's controls offer these and ask for them by their index.
+void PublishApertureSteps(const std::string& diameters, const std::string& focalLengths);
+
 // What a start value's setting accepts and its usual value: the page's
 // teacher's view offers these in its form.
 void PublishLessonRange(std::string_view name, int lowest, int highest, int standard);

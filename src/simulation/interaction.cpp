@@ -1,6 +1,7 @@
 #include "simulation/interaction.h"
 
 #include "screen/screen.h"
+#include "simulation/aperture_panel.h"
 #include "simulation/info_panel.h"
 #include "simulation/labels.h"
 #include "simulation/lesson.h"
@@ -47,6 +48,8 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
         ShowSeriesPanel();
     } else if (keyText == "t") {
         ToggleSeriesPanel();
+    } else if (keyText == "b") {
+        ToggleAperturePanel();
     } else if (keyText == "a") {
         RevealValues();  // "aufdecken": the values a lesson hid are shown
     } else if (keyText == removeLastMeasurement) {
@@ -105,7 +108,7 @@ void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
 {
     const bool askedBefore = locals.clearAsked;
     locals.clearAsked = false;
-    if (keyText.empty() || !SidePageShown()) return;
+    if (keyText.empty() || !SidePageShown() || aperturePanelShown) return;
     if (keyText == "c") {
         CopyToClipboard(SeriesTabText());
         seriesNote = CurrentTexts().series.copied;
@@ -130,9 +133,13 @@ PassResult RunInteractionPass(InteractionLocals& locals)
     const std::string keyText = ReadKey();
     ApplyKey(keyText, locals);
     ApplyPanelKey(keyText, locals);
+    ApplyApertureKey(keyText);
     // A click that changes a value stands in for a key: the frame is redrawn,
     // and an "e" read in the same pass no longer ends the loop.
     bool valueChanged = false;
+    int sideX = 0, sideY = 0;
+    const bool sideClick = TakeSideClick(sideX, sideY);
+    if (sideClick) valueChanged = ApplyApertureClick(sideX, sideY);
 
     int x = 0, y = 0, wheel = 0, buttons = 0, clip = 0;
     ReadMouse(x, y, wheel, buttons, clip);
@@ -144,7 +151,7 @@ PassResult RunInteractionPass(InteractionLocals& locals)
 
     if (!keyText.empty() || valueChanged) RecomposeFrame();
     if (keyText == "e" && !valueChanged) return PassResult::finished;
-    return keyText.empty() && buttons != 1 ? PassResult::idle : PassResult::busy;
+    return keyText.empty() && buttons != 1 && !sideClick ? PassResult::idle : PassResult::busy;
 }
 
 void RunInteraction()

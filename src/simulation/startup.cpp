@@ -6,6 +6,7 @@
 #include "screen/spoken.h"
 #include "screen/window_port.h"
 #include "simulation/aperture.h"
+#include "simulation/aperture_panel.h"
 #include "simulation/labels.h"
 #include "simulation/lesson.h"
 #include "simulation/panel.h"
@@ -19,7 +20,9 @@ namespace {
 // a value hidden for the lesson is left out.
 void SayValues()
 {
-    const std::string said = SaidValues(CurrentTexts().valueWords, {objectDistance, imageDistance, objectSize, imageSize});
+    std::string said = SaidValues(CurrentTexts().valueWords, {objectDistance, imageDistance, objectSize, imageSize});
+    if (ApertureInUse(aperture))
+        for (const std::string& line : ApertureValueLines()) said += ", " + line;
     SayStatus(said);
     PublishValuesHidden(AnyValueHidden());
 }
@@ -35,6 +38,7 @@ void ShowInLanguage(Language chosen)
     language = chosen;
     DrawBackdrop();  // the panel's captions and the buttons' names
     RedrawSeriesPanel();
+    PublishApertureState();
     PublishPageTexts();
 }
 
@@ -52,6 +56,8 @@ void ShowFirstFrame()
     DrawMeasurements();
     CopyPage(composePage, visiblePage);
     SayValues();
+    PublishApertureSteps();
+    PublishApertureState();
 }
 
 void RecomposeFrame()
@@ -62,5 +68,6 @@ void RecomposeFrame()
     DrawImageAndRays();
     CopyPage(composePage, visiblePage);
     SayValues();
+    PublishApertureState();
     SayPanel("");  // a new frame covers the info panel
 }

@@ -42,6 +42,28 @@ struct SeriesTexts {
     std::string_view putAside;    // where it went
 };
 
+// The aperture lesson's panel, in UTF-8; "{}" as above.
+struct ApertureTexts {
+    std::string_view title;
+    std::string_view hole;     // the label before D
+    std::string_view ideal;    // D = 0
+    std::string_view shape;
+    std::array<std::string_view, 3> shapes;  // circle, square, triangle
+    std::string_view holes;
+    std::string_view lens;
+    std::string_view lensOff;
+    std::string_view spot;         // S
+    std::string_view spread;       // S : D
+    std::string_view sizes;        // B's symbol, B, B's symbol, B + S
+    std::string_view brightness;   // the factor, its step
+    std::string_view fullColours;  // the ideal hole's brightness
+    std::string_view sharpAt;      // f, b's symbol, bSharp
+    std::string_view noSharp;      // f, g's symbol
+    std::string_view sharpNow;
+    std::string_view keys;         // the panel's keys
+    std::string_view diffraction;  // what the model leaves out
+};
+
 // A text of the page around the picture (the browser's): the name by which
 // the page finds where it goes, and the text, UTF-8, with "{}" where the page
 // fills in a value.
@@ -49,7 +71,7 @@ struct PageText {
     std::string_view name;
     std::string_view text;
 };
-inline constexpr int pageTextCount = 49;
+inline constexpr int pageTextCount = 67;
 
 struct Texts {
     std::string_view objectGroup;  // the label over the object's buttons
@@ -73,6 +95,7 @@ struct Texts {
     std::string_view settingRefused;  // name=value, name, what it accepts, what holds instead
     std::string_view settingUnknown;  // name
     std::array<PageText, pageTextCount> page;
+    ApertureTexts aperture;
 };
 
 const Texts& TextsOf(Language of);

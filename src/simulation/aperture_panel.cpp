@@ -1,0 +1,238 @@
+#include "simulation/aperture_panel.h"
+
+#include <array>
+#include <string_view>
+
+#include "drawing/draw.h"
+#include "screen/input.h"
+#include "screen/screen.h"
+#include "screen/window_port.h"
+#include "simulation/aperture.h"
+#include "simulation/series.h"
+#include "simulation/series_panel.h"
+#include "simulation/side_text.h"
+#include "simulation/state.h"
+#include "simulation/texts.h"
+
+namespace {
+constexpr Colour frameGrey = 0xFF808080;
+constexpr int controlsColumn = 10;  // where the buttons of a row begin
+
+// The rows of the controls, from the top of the panel (text rows from 1).
+constexpr int diameterRow = 3;
+constexpr int shapeRow = 5;
+constexpr int holesRow = 7;
+constexpr int lensRow = 9;
+constexpr int valuesRow = 12;
+
+enum class Control { smaller, larger, shape, holes, lens };
+
+// One button: what it does, with which value (a shape's, a count, a focal
+// length), where it stands and what it says.
+struct PanelButton {
+    Control control;
+    int value;
+    int row;
+    int column;
+    std::string label;
+    bool chosen;
+};
+
+std::string WithMark(std::string text)
+{
+    if (language == Language::english)
+        for (char& c : text)
+            if (c == ',') c = '.';
+    return text;
+}
+
+std::vector<PanelButton> Buttons()
+{
+    const ApertureTexts& texts = CurrentTexts().aperture;
+    std::vector<PanelButton> buttons;
+    buttons.push_back({Control::smaller, 0, diameterRow, controlsColumn, "-", false});
+    buttons.push_back({Control::larger, 0, diameterRow, controlsColumn + 14, "+", false});
+    const auto row = [&](Control control, int at, std::initializer_list<std::pair<int, std::string>> items, int current) {
+        int column = controlsColumn;
+        for (const auto& [value, label] : items) {
+            buttons.push_back({control, value, at, column, label, value == current});
+            column += static_cast<int>(TextCells(label)) + 3;  // the label, a cell either side, a gap
+        }
+    };
+    row(Control::shape, shapeRow,
+        {{0, std::string(texts.shapes[0])}, {1, std::string(texts.shapes[1])}, {2, std::string(texts.shapes[2])}},
+        static_cast<int>(aperture.shape));
+    row(Control::holes, holesRow, {{1, "1"}, {2, "2"}, {3, "3"}}, aperture.holes);
+    row(Control::lens, lensRow,
+        {{0, std::string(texts.lensOff)}, {80, "80"}, {100, "100"}, {120, "120"}, {150, "150"}}, aperture.focalLength);
+    return buttons;
+}
+
+// The button's box, in side-page pixels: a cell beyond the label on either side.
+void BoxOf(const PanelButton& button, int& left, int& top, int& right, int& bottom)
+{
+    left = 8 * (button.column - 1) - 6;
+    right = 8 * (button.column - 1 + TextCells(button.label)) + 5;
+    top = 16 * (button.row - 1) - 3;
+    bottom = 16 * button.row + 1;
+}
+
+void DrawButton(const PanelButton& button)
+{
+    int left, top, right, bottom;
+    BoxOf(button, left, top, right, bottom);
+    const auto f = [](int v) { return static_cast<float>(v); };
+    DrawLine(f(left), f(top), f(right), f(bottom), button.chosen ? sideInk : 0xFFFFFFFF, filledBoxShape, solidStyle,
+             absolutePoints);
+    DrawLine(f(left), f(top), f(right), f(bottom), button.chosen ? sideInk : frameGrey, boxOutlineShape, solidStyle,
+             absolutePoints);
+    PrintSideText(button.row, button.column, button.label, button.chosen ? 0xFFFFFFFF : sideInk,
+                  button.chosen ? sideInk : 0xFFFFFFFF);
+}
+
+bool Apply(Control control, int value)
+{
+    const ApertureSettings before = aperture;
+    switch (control) {
+    case Control::smaller: StepHoleDiameter(-1); break;
+    case Control::larger: StepHoleDiameter(+1); break;
+    case Control::shape: aperture.shape = static_cast<HoleShape>(value); break;
+    case Control::holes: aperture.holes = value; break;
+    case Control::lens: aperture.focalLength = value; break;
+    }
+    return !(aperture == before);
+}
+
+// The page's requests, queued as keys no keyboard gives: 0xFF and a byte
+// from 0xC0 on: the steps of D, then the shapes, the counts and the lenses.
+constexpr unsigned char firstRequest = 0xC0;
+constexpr unsigned char shapeRequests = firstRequest + holeDiameters.size();
+constexpr unsigned char holeRequests = shapeRequests + 3;
+constexpr unsigned char lensRequests = holeRequests + largestHoleCount;
+constexpr unsigned char lastRequest = lensRequests + focalLengths.size() + 1;
+static_assert(lastRequest - firstRequest == apertureRequestCount && (apertureRequestFirstCode & 0xFF) == 0xFF &&
+              apertureRequestFirstCode >> 8 == firstRequest);
+
+bool ApplyPageRequest(unsigned char request)
+{
+    const ApertureSettings before = aperture;
+    if (request < shapeRequests) aperture.diameter = holeDiameters[request - firstRequest];
+    else if (request < holeRequests) aperture.shape = static_cast<HoleShape>(request - shapeRequests);
+    else if (request < lensRequests) aperture.holes = request - holeRequests + 1;
+    else aperture.focalLength = request == lensRequests ? 0 : focalLengths[request - lensRequests - 1];
+    return !(aperture == before);
+}
+}  // namespace
+
+std::vector<std::string> ApertureValueLines()
+{
+    const ApertureTexts& texts = CurrentTexts().aperture;
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    const SeriesRow row{objectDistance, imageDistance, objectSize, imageSize, true, aperture.diameter,
+                        aperture.focalLength};
+    const ApertureCells cells = ApertureCellsOf(row);
+    std::vector<std::string> lines;
+    lines.push_back(Filled(texts.spot, {WithMark(cells.spot)}));
+    lines.push_back(Filled(texts.spread, {WithMark(cells.spread)}));
+    // B + S, from B and the spot's exact fraction.
+    const long long g = objectDistance, b = imageDistance, f = aperture.focalLength;
+    const long long numerator = f > 0 ? std::llabs(f * g - b * (g - f)) : g + b, denominator = f > 0 ? f * g : g;
+    lines.push_back(Filled(texts.sizes, {std::string(symbol[3]), std::to_string(imageSize), std::string(symbol[3]),
+                                         WithMark(DecimalText(imageSize * denominator + aperture.diameter * numerator,
+                                                              denominator, 1, ','))}));
+    if (aperture.diameter > 0)
+        lines.push_back(Filled(texts.brightness, {WithMark(cells.brightness),
+                                                  std::to_string(BrightnessLevel(aperture.diameter, imageDistance))}));
+    else
+        lines.push_back(std::string(texts.fullColours));
+    if (f > 0) {
+        if (g > f)
+            lines.push_back(Filled(texts.sharpAt, {std::to_string(f), std::string(symbol[1]),
+                                                   WithMark(DecimalText(f * g, g - f, 1, ','))}));
+        else
+            lines.push_back(Filled(texts.noSharp, {std::to_string(f), std::string(symbol[0])}));
+        if (cells.sharp == "ja") lines.push_back(std::string(texts.sharpNow));
+    }
+    return lines;
+}
+
+void ToggleAperturePanel()
+{
+    if (SidePageShown() && aperturePanelShown) {
+        aperturePanelShown = false;
+        ShowSidePage(false);
+        return;
+    }
+    aperturePanelShown = true;
+    ShowSidePage(true);
+    RedrawAperturePanel();
+}
+
+void RedrawAperturePanel()
+{
+    if (!SidePageShown() || !aperturePanelShown) return;
+    const ApertureTexts& texts = CurrentTexts().aperture;
+    BeginSidePage();
+    DrawLine(0, 0, sidePageWidth - 1, pageHeight - 1, sidePanelGrey, filledBoxShape, solidStyle, absolutePoints);
+    DrawLine(0, 0, 0, pageHeight - 1, frameGrey, lineShape, solidStyle, absolutePoints);  // the border to the picture
+    PrintSideText(1, 2, std::string(texts.title));
+    PrintSideText(diameterRow, 2, std::string(texts.hole));
+    PrintSideText(shapeRow, 2, std::string(texts.shape));
+    PrintSideText(holesRow, 2, std::string(texts.holes));
+    PrintSideText(lensRow, 2, std::string(texts.lens));
+    for (const PanelButton& button : Buttons()) DrawButton(button);
+    const std::string diameter = aperture.diameter == 0 ? std::string(texts.ideal) : std::to_string(aperture.diameter) + " cm";
+    PrintSideText(diameterRow, controlsColumn + 4 + (8 - TextCells(diameter)) / 2, diameter);
+    DrawLine(8, 16 * (valuesRow - 1) - 8, sidePageWidth - 9, 16 * (valuesRow - 1) - 8, frameGrey, lineShape,
+             solidStyle, absolutePoints);
+    int row = valuesRow;
+    for (const std::string& line : ApertureValueLines())
+        for (const std::string& part : WrappedSideText(line, 2)) PrintSideText(row++, 2, part);
+    row = 25;
+    for (const std::string& part : WrappedSideText(std::string(texts.diffraction), 3)) PrintSideText(row++, 2, part);
+    PrintSideText(30, 2, std::string(texts.keys));
+    EndSidePage();
+}
+
+bool ApplyApertureKey(const std::string& keyText)
+{
+    if (keyText.size() == 2 && keyText[0] == '\xFF') {
+        const auto request = static_cast<unsigned char>(keyText[1]);
+        if (request >= firstRequest && request < lastRequest) return ApplyPageRequest(request);
+        return false;
+    }
+    if (!SidePageShown() || !aperturePanelShown) return false;
+    if (keyText == "+") return Apply(Control::larger, 0);
+    if (keyText == "-") return Apply(Control::smaller, 0);
+    if (keyText == "f") return NextHoleShape(), true;
+    if (keyText == "h") return NextHoleCount(), true;
+    if (keyText == "s") return NextLens(), true;
+    return false;
+}
+
+bool ApplyApertureClick(int x, int y)
+{
+    if (!SidePageShown() || !aperturePanelShown) return false;
+    for (const PanelButton& button : Buttons()) {
+        int left, top, right, bottom;
+        BoxOf(button, left, top, right, bottom);
+        if (x >= left && x <= right && y >= top && y <= bottom) return Apply(button.control, button.value);
+    }
+    return false;
+}
+
+void PublishApertureSteps()
+{
+    std::string diameters, lenses;
+    for (const int D : holeDiameters) diameters += (diameters.empty() ? "" : ",") + std::to_string(D);
+    for (const int f : focalLengths) lenses += (lenses.empty() ? "" : ",") + std::to_string(f);
+    PublishApertureSteps(diameters, lenses);
+}
+
+void PublishApertureState()
+{
+    std::string lines;
+    for (const std::string& line : ApertureValueLines()) lines += line + "\n";
+    PublishAperture(aperture.diameter, static_cast<int>(aperture.shape), aperture.holes, aperture.focalLength, lines);
+    RedrawAperturePanel();
+}
