@@ -7,7 +7,8 @@
 // "first@300,200,120,B" (B hidden) first@300_200_120_B.png. Any of them
 // after "en:" is the English picture, written with that prefix. The aperture
 // lesson's frames: "a10,kreis,3,0@200,120,80" (D, shape, holes, f @ b, G, X)
-// writes a10_kreis_3_0@200_120_80.png.
+// writes a10_kreis_3_0@200_120_80.png, "a10,kreis,3,0@first" the first frame
+// with that aperture.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -41,6 +42,15 @@ int main(int argc, char** argv)
             lesson.g = g, lesson.b = b, lesson.G = G;
             for (const char* at = hidden; *at; ++at)
                 if (const char* found = std::strchr("gbGB", *at)) lesson.hidden[found - "gbGB"] = true;
+            picture = FirstFrame();
+            lesson = {};
+            for (char& c : name)
+                if (c == ',') c = '_';
+        } else if (char shape[16] = {};
+                   std::sscanf(state.c_str(), "a%d,%15[a-z],%d,%d@firs%1[t]", &lesson.aperture.diameter, shape,
+                               &lesson.aperture.holes, &lesson.aperture.focalLength, hidden) == 5) {
+            // The first frame of a lesson with an aperture: "a10,kreis,3,0@first".
+            ReadHoleShape(shape, lesson.aperture.shape);
             picture = FirstFrame();
             lesson = {};
             for (char& c : name)

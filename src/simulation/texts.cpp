@@ -119,6 +119,7 @@ constexpr Texts german = {
         {"columnBrightness", "Helligkeit"},
         {"columnFocal", "f in cm"},
         {"columnSharp", "scharf"},
+        {"apertureNote", "Beugung lässt dieses Modell weg: Sie zählt erst bei Löchern unter etwa 2 mm."},
     }},
     {
         "Blende",
@@ -255,6 +256,7 @@ constexpr Texts english = {
         {"columnBrightness", "Brightness"},
         {"columnFocal", "f in cm"},
         {"columnSharp", "sharp"},
+        {"apertureNote", "This model leaves out diffraction: it matters only for holes under about 2 mm."},
     }},
     {
         "Aperture",

@@ -18,7 +18,9 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/
 
 export const states = ["first", "200,120,82", "200,120,80", "200,120,78", "200,122,78", "200,121,78", "198,121,78",
                        "200,120,84", "200,120,86", "first@250,150,100", "first@300,200,120,B", "150,100,130",
-                       "first@250,150,100,B", "en:first", "en:200,120,78"];
+                       "first@250,150,100,B", "en:first", "en:200,120,78", "a10,kreis,3,0@first",
+                       "a10,dreieck,1,0@200,120,80", "a10,dreieck,3,0@200,120,80", "a20,dreieck,3,0@200,120,80",
+                       "a15,dreieck,3,0@200,120,80", "a15,dreieck,3,120@200,120,80"];
 
 // A PNG file's pixels: 8-bit RGB or RGBA, not interlaced, any row filters.
 export function DecodePng(file) {
@@ -477,5 +479,92 @@ export async function RunLanguageScenario(driver, frames, check) {
     if (!note.includes("sprache=fr") || !note.includes("de oder en")) throw new Error("the note says " + note);
     await driver.open("");
     await WaitForFrame(driver, frames, "first");
+  });
+}
+
+// The aperture lesson ("Blende") in any engine: its settings in the
+// address, its panel's controls by pointer, keys and the way assistive
+// technology sets a select, the frames they give beside the panel, the
+// values it shows and says, a measured row with its columns, and axe with
+// the panel open. The driver also gives open(query).
+export async function RunApertureScenario(driver, frames, check) {
+  const read = (source) => driver.evaluate(source, null);
+  const middleOf = (selector) => driver.evaluate(`function () {
+    const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2];
+  }`, null);
+  const waitFor = async (what, test) => {
+    const start = Date.now();
+    for (;;) {
+      const value = await test();
+      if (value === true) return;
+      if (Date.now() - start > 5000) throw new Error(what + ": " + value);
+      await driver.wait(50);
+    }
+  };
+  await check("Blende: ?blende=10&loecher=3 gives that first frame; bad settings a note and the ideal pinhole", async () => {
+    await driver.open("?blende=10&loecher=3");
+    await WaitForFrame(driver, frames, "a10,kreis,3,0@first");
+    await driver.open("?blende=7&form=oval&linse=90");
+    await WaitForFrame(driver, frames, "first");
+    const note = await read("function () { return document.getElementById('settings-note').textContent; }");
+    for (const part of ["blende=7", "15 oder 20", "form=oval", "kreis, quadrat oder dreieck", "linse=90"])
+      if (!note.includes(part)) throw new Error("the note says: " + note);
+  });
+  await check("Blende: the panel's controls give the frames of their apertures, the picture beside the panel",
+    async () => {
+      await driver.open("");
+      await WaitForFrame(driver, frames, "first");
+      await driver.click(...(await middleOf("#aperture-toggle")));
+      await waitFor("the panel opens with the focus on D", () => read(`function () {
+        return !document.getElementById("aperture").hidden && document.activeElement.id === "aperture-diameter" ||
+               document.activeElement.id; }`));
+      await driver.click(...(await middleOf("input[name=aperture-shape][value='2']")));
+      await WaitForFrame(driver, frames, "200,120,80");  // a shape alone changes nothing
+      // As a screen reader sets a select: its value, then the change event.
+      const choose = (id, value) => driver.evaluate(`function () {
+        const select = document.getElementById("${id}");
+        select.value = "${value}";
+        select.dispatchEvent(new Event("change", { bubbles: true }));
+      }`, null);
+      await choose("aperture-diameter", 8);  // the ninth step: 10 cm
+      await WaitForFrame(driver, frames, "a10,dreieck,1,0@200,120,80");
+      await driver.click(...(await middleOf("input[name=aperture-holes][value='3']")));
+      await WaitForFrame(driver, frames, "a10,dreieck,3,0@200,120,80");
+      // The keys, wherever the focus is: - makes the hole smaller, s takes the next lens.
+      await choose("aperture-diameter", 10);
+      await WaitForFrame(driver, frames, "a20,dreieck,3,0@200,120,80");
+      const [x, y] = await CssPointOf(driver, 20, 300);
+      await driver.click(x, y);
+      await driver.press("-");
+      await WaitForFrame(driver, frames, "a15,dreieck,3,0@200,120,80");
+      await choose("aperture-lens", 3);  // f = 120 cm: sharp at b = 120 * 300 / 180 = 200 cm
+      await WaitForFrame(driver, frames, "a15,dreieck,3,120@200,120,80");
+    });
+  await check("Blende: the panel shows and the live region says S, the brightness and the sharp distance", async () => {
+    const [values, said, controls] = await read(`function () {
+      return [document.getElementById("aperture-values").textContent, document.getElementById("status").textContent,
+              [document.getElementById("aperture-diameter").selectedOptions[0].text,
+               document.querySelector("input[name=aperture-shape]:checked").value,
+               document.querySelector("input[name=aperture-holes]:checked").value,
+               document.getElementById("aperture-lens").selectedOptions[0].text].join("|")]; }`);
+    for (const part of ["Lichtfleck S = 0,0 cm", "Helligkeit 225,00 (Stufe 8 von 8)", "scharf bei b = 200,0 cm",
+                        "Das Bild ist scharf."])
+      if (!values.includes(part) || !said.includes(part)) throw new Error("the panel: " + values + "; said: " + said);
+    if (controls !== "15 cm|2|3|f = 120 cm") throw new Error("the controls show " + controls);
+  });
+  await check("Blende: a measured row has the aperture's columns; axe finds nothing with the panel open", async () => {
+    await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
+    await driver.click(...(await middleOf("#aperture-record")));
+    await waitFor("the row", () => read(`function () {
+      const row = document.querySelector("#series-table tbody tr:last-child");
+      return row && [...row.children].slice(7).map((cell) => cell.textContent).join(" ") === "15 0,0 0,000 225,00 120 ja" &&
+             document.getElementById("series-table").classList.contains("with-aperture") ||
+             (row ? row.textContent : "no row"); }`));
+    const violations = await AxeViolations(driver);
+    if (violations) throw new Error("with the aperture panel open, axe finds " + violations);
+    await driver.press("b");
+    await waitFor("b closes the panel", () => read("function () { return document.getElementById('aperture').hidden; }"));
+    await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
   });
 }

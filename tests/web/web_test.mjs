@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
-import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunLanguageScenario, RunLessonScenario, RunPixelScenario,
+import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario,
   WaitForFrame,
   breachesInPage }
   from "./scenario.mjs";
@@ -75,6 +75,7 @@ const browser = await chromium.launch({
   await RunPixelScenario(DriverOf(page), frames, Check);
   await RunLessonScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunLanguageScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
+  await RunApertureScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await context.close();
 }
 
@@ -86,7 +87,7 @@ await Check("a 1366 x 648 window is filled in height at 1.35 and a device-pixel 
   // The screenshot is what the screen shows: compare it in the page with the
   // rule (the page's own small buttons in the margins are left out).
   await page.evaluate(() => {
-    document.getElementById("series-toggle").style.visibility = "hidden";
+    document.getElementById("top-right").style.visibility = "hidden";
     document.getElementById("top-left").style.visibility = "hidden";
   });
   const shot = DecodePng(await page.screenshot({ clip: { x: 0, y: 0, width: 1366, height: 648 } }));
@@ -261,11 +262,11 @@ await Check("zoom steps keep one size watcher: a resize fits the picture once", 
   const names = ["Hinweis anzeigen", "Gegenstand nach links", "Gegenstand nach rechts", "Gegenstand kleiner",
                  "Gegenstand größer", "Kamera kürzer", "Kamera länger", "Startwerte", "Ende"];
 
-  await Check("the accessibility tree holds the nine named buttons and the series button, a main landmark, a heading " +
+  await Check("the accessibility tree holds the nine named buttons, the aperture and series buttons, a main landmark, a heading " +
               "and a named picture", async () => {
       const buttons = page.getByRole("button");
       const found = await buttons.evaluateAll((all) => all.map((button) => button.textContent));
-      if (found.join("|") !== [...names, "Messreihe", "Deutsch", "English"].join("|")) throw new Error("buttons: " + found.join(", "));
+      if (found.join("|") !== [...names, "Blende", "Messreihe", "Deutsch", "English"].join("|")) throw new Error("buttons: " + found.join(", "));
       for (const name of names)
         if ((await page.getByRole("button", { name, exact: true }).count()) !== 1) throw new Error("no button " + name);
       if ((await page.getByRole("main").count()) !== 1) throw new Error("no main landmark");
@@ -411,6 +412,40 @@ await Check("Messreihe on a tablet in portrait: the panel below the picture, ope
                                                               canvas.getBoundingClientRect().bottom]);
   if (Math.abs(panelTop - canvasBottom) > 1) throw new Error(`panel at ${panelTop}, picture ends at ${canvasBottom}`);
   await WaitForFrame(DriverOf(page), frames, "first");
+  await context.close();
+});
+
+await Check("Blende on a tablet: opened and used with a finger and through the accessibility tree, beside an " +
+            "unchanged picture", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2,
+                                                      hasTouch: true, isMobile: true });
+  const Tap = async (locator) => {
+    const box = await locator.boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  await Tap(page.getByRole("button", { name: "Blende", exact: true }));
+  await page.waitForFunction(() => !document.getElementById("aperture").hidden, null, { timeout: 5000 });
+  const [panelLeft, canvasRight] = await page.evaluate(() => [document.getElementById("aperture").getBoundingClientRect().left,
+                                                              canvas.getBoundingClientRect().right]);
+  if (Math.abs(panelLeft - canvasRight) > 1) throw new Error(`panel at ${panelLeft}, picture ends at ${canvasRight}`);
+  await WaitForFrame(DriverOf(page), frames, "first");
+  // What a screen reader finds: named groups of named radios and two named selects.
+  const shapes = page.getByRole("group", { name: "Form des Lochs" });
+  for (const name of ["Kreis", "Quadrat", "Dreieck"])
+    if ((await shapes.getByRole("radio", { name, exact: true }).count()) !== 1) throw new Error("no radio " + name);
+  if ((await page.getByRole("group", { name: "Anzahl der Löcher" }).getByRole("radio").count()) !== 3)
+    throw new Error("no three radios for the holes");
+  await Tap(shapes.getByRole("radio", { name: "Dreieck" }));
+  await page.getByRole("combobox", { name: "Lochdurchmesser D" }).selectOption({ label: "10 cm" });
+  await Tap(page.getByRole("group", { name: "Anzahl der Löcher" }).getByRole("radio", { name: "3" }));
+  await WaitForFrame(DriverOf(page), frames, "a10,dreieck,3,0@200,120,80");
+  await page.getByRole("combobox", { name: "Linse im Loch" }).selectOption({ label: "f = 120 cm" });
+  await page.getByRole("combobox", { name: "Lochdurchmesser D" }).selectOption({ label: "15 cm" });
+  await page.waitForFunction(() => document.getElementById("status").textContent.includes("Das Bild ist scharf."), null,
+                             { timeout: 5000 });
+  await Tap(page.getByRole("button", { name: "Blende schließen" }));
+  await page.waitForFunction(() => document.getElementById("aperture").hidden && document.activeElement.id === "aperture-toggle",
+                             null, { timeout: 5000 });
   await context.close();
 });
 

@@ -7,7 +7,7 @@ import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { Builder, Origin } from "selenium-webdriver";
-import { Checker, DrawFrames, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunSeriesScenario, WaitForFrame }
+import { Checker, DrawFrames, RunApertureScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -54,6 +54,7 @@ await Check("the driver starts the browser and runs the scenario", async () => {
   await RunSeriesScenario(wrapper, frames, Check);
   await RunLessonScenario(wrapper, frames, Check);
   await RunLanguageScenario(wrapper, frames, Check);
+  await RunApertureScenario(wrapper, frames, Check);
   console.log(`webkit: page loaded and checked in ${Date.now() - started} ms`);
 });
 if (driver) await driver.quit().catch(() => {});
