@@ -11,10 +11,13 @@
 
 #include "frames.h"
 #include "screen/screen_state.h"
+#include "simulation/aperture.h"
+#include "simulation/aperture_panel.h"
 #include "simulation/lesson.h"
 #include "simulation/measuring.h"
 #include "simulation/series.h"
 #include "simulation/series_panel.h"
+#include "simulation/startup.h"
 #include "scaling/view.h"
 #include "sharp_reference.h"
 #include "x11_session.h"
@@ -583,4 +586,106 @@ TEST(Languages, SpracheEnGivesTheEnglishPictureWithTheSameKeys)
     EXPECT_EQ(Differences(session.WaitForPicture(window, later), later), 0) << "l moves the tree";
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}
+
+namespace {
+// The aperture panel as the program draws it beside the frame of this
+// lesson's state after `changes`, drawn here without a window: 320 x 480.
+RgbPicture AperturePanelOf(const ApertureSettings& settings)
+{
+    AllocateScreen();
+    lesson = {};
+    lesson.aperture = settings;
+    ShowFirstFrame();
+    RecomposeFrame();
+    ShowSidePage(true);
+    aperturePanelShown = true;
+    RedrawAperturePanel();
+    RgbPicture panel{sidePageWidth, pageHeight, {}};
+    for (int row = 0; row < pageHeight; ++row)
+        for (int column = 0; column < sidePageWidth; ++column)
+            panel.pixels.push_back(PageRow(sidePage, row)[column] & 0xFFFFFF);
+    aperturePanelShown = false;
+    lesson = {};
+    return panel;
+}
+
+// The frame the loop shows for the start values with this aperture.
+RgbPicture ApertureFrameOf(const ApertureSettings& settings)
+{
+    lesson = {};
+    lesson.aperture = settings;
+    const RgbPicture frame = LaterFrame(200, 120, 80);
+    lesson = {};
+    return frame;
+}
+}  // namespace
+
+// The aperture lesson in a real window: its options give their first frame;
+// "b" shows the panel beside an unchanged picture; a click on its buttons
+// and its keys change the aperture; "m" records the row with its columns;
+// "b" hides the panel again.
+TEST(Aperture, OptionsPanelClicksAndKeysGiveTheirFramesBesideThePicture)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const pid_t pid = session.StartCommand({program, "--blende", "10", "--loecher", "3"}, {});
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    lesson = {};
+    lesson.aperture = {10, HoleShape::circle, 3, 0};
+    const RgbPicture first = FirstFrame();
+    lesson = {};
+    ASSERT_EQ(Differences(session.WaitForPicture(window, first), first), 0) << "the first frame of D 10 cm, 3 holes";
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+
+    const auto expectBoth = [&](const ApertureSettings& settings, const std::string& what) {
+        const RgbPicture both = PictureBesidePanel(ApertureFrameOf(settings), AperturePanelOf(settings));
+        EXPECT_EQ(Differences(session.WaitForPicture(window, both), both), 0) << what;
+    };
+    session.Xdotool("key b");
+    expectBoth({10, HoleShape::circle, 3, 0}, "b: the panel beside the picture");
+    // "Quadrat" from column 17 of row 5, "1" at column 10 of row 7, in side-page pixels.
+    session.Xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(640 + 8 * 17 + 4) + " " +
+                    std::to_string(16 * 4 + 8) + " click 1");
+    expectBoth({10, HoleShape::square, 3, 0}, "a click on Quadrat");
+    session.Xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(640 + 8 * 9 + 4) + " " +
+                    std::to_string(16 * 6 + 8) + " click 1");
+    expectBoth({10, HoleShape::square, 1, 0}, "a click on 1");
+    session.Xdotool("key plus");
+    expectBoth({15, HoleShape::square, 1, 0}, "+ makes the hole larger");
+    session.Xdotool("key s s");
+    expectBoth({15, HoleShape::square, 1, 100}, "s twice: the second lens");
+    session.Xdotool("key m");
+    SleepMs(300);
+    std::ifstream in(session.HomeFolder() + "/spektrolin-messreihe.csv", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(file.find(";S : D;Helligkeit;f in cm;scharf\r\n1;300;200;120;80;0,667;0,667;15;5,0;0,333;225,00;100;nein\r\n"),
+              std::string::npos) << file;
+    seriesNote = "Messwert 1 übernommen: g = 300 cm, b = 200 cm, G = 120 cm, B = 80 cm";
+    expectBoth({15, HoleShape::square, 1, 100}, "m records beside the aperture panel, which says so");
+    seriesNote.clear();
+    session.Xdotool("key b");
+    int x = 0, y = 0, width = 0, height = 0;
+    for (int attempt = 0; attempt < 50 && width != 640; ++attempt) {
+        SleepMs(50);
+        session.WindowPosition(window, x, y, width, height);
+    }
+    EXPECT_EQ(width, 640) << "b hides the panel: the window is 640 x 480 again";
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}
+
+// Settings the program does not take: a message naming them, status 2.
+TEST(Aperture, RefusedOptionsEndWithStatusTwoAndSayWhy)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const std::string errors = session.HomeFolder() + "/errors.txt";
+    const pid_t pid = session.StartCommand({"sh", "-c", "exec \"$0\" --blende 7 2>\"$1\"", program, errors}, {});
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(2));
+    std::ifstream in(errors);
+    const std::string said((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(said.find("--blende"), std::string::npos) << said;
+    EXPECT_NE(said.find("15 or 20"), std::string::npos) << said;
 }

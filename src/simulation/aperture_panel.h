@@ -1,8 +1,9 @@
 // The aperture panel ("Blende") of the desktop window, on the side page
 // beside the picture where the measurement panel otherwise stands: D, the
 // shape, the number of holes and the lens as buttons, the values that follow
-// (S, S : D, B and B + S, the brightness, the lens's sharp distance) and the
-// note on diffraction. The page has its own controls and shows the same
+// (S, S : D, B and B + S, the brightness, the lens's sharp distance), the
+// series' last note (so "m" can measure from here) and the note on
+// diffraction. The page has its own controls and shows the same
 // values (ApertureValueLines); both come here through the same requests.
 #pragma once
 

@@ -45,7 +45,8 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
         CloseScreen(0);
     } else if (keyText == "m") {
         RecordShownValues();
-        ShowSeriesPanel();
+        // Beside the aperture panel the series is measured on: it says the record.
+        if (!aperturePanelShown || !SidePageShown()) ShowSeriesPanel();
     } else if (keyText == "t") {
         ToggleSeriesPanel();
     } else if (keyText == "b") {
