@@ -132,9 +132,11 @@ private:
 
     void PressTableKey()
     {
-        // Every key of the key table except "e", which would end the run.
+        // Every key of the key table except "e", which would end the run, and
+        // "t", "m" and "b", which widen the window for a panel and may move it
+        // away from the places the clicks aim at ("j" is one more plain letter).
         static const KeySym keys[] = {
-            XK_a, XK_b, XK_g, XK_k, XK_l, XK_n, XK_r, XK_w, XK_x, XK_z, XK_1, XK_0, XK_space, XK_minus, XK_period,
+            XK_a, XK_j, XK_g, XK_k, XK_l, XK_n, XK_r, XK_w, XK_x, XK_z, XK_1, XK_0, XK_space, XK_minus, XK_period,
             XK_Return, XK_BackSpace, XK_Tab, XK_Escape, XK_Up, XK_Down, XK_Left, XK_Right, XK_Home, XK_End,
             XK_Prior, XK_Next, XK_Insert, XK_Delete, XK_F1, XK_F2, XK_F3, XK_F4, XK_F5, XK_F6, XK_F7, XK_F8, XK_F9,
             XK_F10, XK_F11, XK_F12,
