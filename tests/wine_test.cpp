@@ -224,6 +224,19 @@ TEST(WineProgram, TakesTheLessonSettingsAndSaysWhatItCannotTake)
     session.RequestClose(window);
     ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
 
+    // The aperture lesson's settings: a triangular hole of 10 cm, three holes.
+    pid = session.StartCommand({"wine", program, "--blende", "10", "--form=dreieck", "--loecher", "3"},
+                               prefix.environment);
+    window = session.FindWindow("spektrolin", 30000);
+    ASSERT_NE(window, 0ul);
+    lesson = {};
+    lesson.aperture = {10, HoleShape::triangle, 3, 0};
+    const RgbPicture blurred = FirstFrame();
+    lesson = {};
+    EXPECT_EQ(Differences(session.WaitForPicture(window, blurred, 10000), blurred), 0) << "the aperture's first frame";
+    session.RequestClose(window);
+    ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
+
     // An English Windows gives the English picture; --sprache (or --lang)
     // overrides the interface language.
     language = Language::english;
