@@ -1,6 +1,8 @@
 // The spot's average is taken with running sums along the source rows: one
 // span per spot row is two lookups, whatever the spot's width, and the loop
-// over a target row runs without a branch, so it becomes vector code.
+// over a target row runs without a branch, so it becomes vector code. Each
+// colour of the sharp image is counted apart, in 16 bits: the counts stay
+// below 65,536 (see largestSpotPixels), and twice as many fit a vector.
 #include "drawing/spread.h"
 
 #include <algorithm>
@@ -12,12 +14,13 @@
 #include "screen/screen_state.h"
 
 namespace {
-constexpr int channels = 4;  // red, green and blue light, and the covered count
+using Count = std::uint16_t;
+static_assert(largestSpotPixels * largestCopies < 65536);
 
 // Kept between calls so that their storage is reused.
-std::vector<std::int32_t> rowSums;  // per source row and channel: prefix sums
-std::vector<std::int32_t> spread;   // per spread row and channel: sums over the spot
-std::vector<std::int32_t> gathered;  // one page row and channel: over the copies
+std::vector<Count> rowSums;   // per source row and colour: prefix counts
+std::vector<Count> spread;    // per spread row and colour: counts over the spot
+std::vector<Count> gathered;  // one page row and colour: over the copies
 
 int Channel(Colour pixel, int channel)
 {
@@ -31,13 +34,27 @@ std::int64_t NearestQuotient(std::int64_t numerator, std::int64_t denominator)
     const std::int64_t twice = 2 * numerator + denominator, by = 2 * denominator;
     return twice >= 0 ? twice / by : -((-twice + by - 1) / by);
 }
+
+// to[i] += upper[i] - lower[i]: the counts of one spot row's span.
+void AddSpans(Count* __restrict to, const Count* __restrict upper, const Count* __restrict lower, int width)
+{
+    for (int i = 0; i < width; ++i) to[i] = static_cast<Count>(to[i] + upper[i] - lower[i]);
+}
+
+void AddRow(Count* __restrict to, const Count* __restrict from, int width)
+{
+    for (int i = 0; i < width; ++i) to[i] = static_cast<Count>(to[i] + from[i]);
+}
 }  // namespace
 
-void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const SpotRow> spot,
+void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const Colour> palette, std::span<const SpotRow> spot,
                  std::span<const PixelShift> copies, int level, int levels)
 {
     std::lock_guard lock(screenLock);
-    if (spot.empty() || copies.empty() || sourcePage < 0 || sourcePage >= pageCount) return;
+    const int colours = static_cast<int>(palette.size());
+    if (spot.empty() || copies.empty() || colours == 0 || colours > largestPalette ||
+        copies.size() > static_cast<std::size_t>(largestCopies) || sourcePage < 0 || sourcePage >= pageCount)
+        return;
     const PixelBox box{std::max(sharpBox.left, 0), std::max(sharpBox.top, 0),
                        std::min(sharpBox.right, pageWidth - 1), std::min(sharpBox.bottom, pageHeight - 1)};
     if (box.left > box.right || box.top > box.bottom) return;
@@ -50,6 +67,7 @@ void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const SpotRow> spo
         dyLowest = std::min(dyLowest, row.dy);
         dyHighest = std::max(dyHighest, row.dy);
     }
+    if (spotPixels > largestSpotPixels) return;
     int shiftLeft = 0, shiftRight = 0, shiftUp = 0, shiftDown = 0;
     for (const PixelShift& shift : copies) {
         shiftLeft = std::min(shiftLeft, shift.dx);
@@ -65,48 +83,43 @@ void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const SpotRow> spo
     if (out.left > out.right || out.top > out.bottom) return;
     const int outWidth = out.right - out.left + 1, outHeight = out.bottom - out.top + 1;
 
-    // Prefix sums over the columns any target pixel reads: sums[i] holds the
+    // Prefix counts over the columns any target pixel reads: sums[i] holds the
     // columns first .. first + i - 1, the light outside the box being none.
     const int first = out.left - dxHighest, last = out.right - dxLowest;
     const int sumLength = last - first + 2;
     const int sourceRows = box.bottom - box.top + 1;
-    rowSums.resize(static_cast<std::size_t>(sourceRows) * channels * sumLength);
+    rowSums.assign(static_cast<std::size_t>(sourceRows) * colours * sumLength, 0);
     for (int y = box.top; y <= box.bottom; ++y) {
         const Colour* line = pages[sourcePage] + static_cast<std::ptrdiff_t>(y) * pageWidth;
-        std::int32_t* sums = rowSums.data() + static_cast<std::ptrdiff_t>(y - box.top) * channels * sumLength;
-        std::array<std::int32_t, channels> running{};
-        for (int i = 0; i < sumLength; ++i) {
-            for (int c = 0; c < channels; ++c) sums[c * sumLength + i] = running[c];
-            const int x = first + i;
-            if (x < box.left || x > box.right || (line[x] >> 24) == 0) continue;
-            for (int c = 0; c < 3; ++c) running[c] += Channel(line[x], c);
-            running[3] += 1;
+        Count* sums = rowSums.data() + static_cast<std::ptrdiff_t>(y - box.top) * colours * sumLength;
+        // Each pixel is counted where its column's sum begins, then summed up.
+        for (int x = box.left; x <= box.right; ++x) {
+            const auto at = std::find(palette.begin(), palette.end(), line[x]);
+            if (at != palette.end()) ++sums[(at - palette.begin()) * sumLength + x - first + 1];
         }
+        for (int c = 0; c < colours; ++c)
+            for (int i = 1; i < sumLength; ++i)
+                sums[c * sumLength + i] = static_cast<Count>(sums[c * sumLength + i] + sums[c * sumLength + i - 1]);
     }
 
-    spread.assign(static_cast<std::size_t>(outHeight) * channels * outWidth, 0);
+    spread.assign(static_cast<std::size_t>(outHeight) * colours * outWidth, 0);
     for (int y = out.top; y <= out.bottom; ++y) {
-        std::int32_t* target = spread.data() + static_cast<std::ptrdiff_t>(y - out.top) * channels * outWidth;
+        Count* target = spread.data() + static_cast<std::ptrdiff_t>(y - out.top) * colours * outWidth;
         for (const SpotRow& row : spot) {
             const int sourceY = y - row.dy;
             if (sourceY < box.top || sourceY > box.bottom) continue;
-            const std::int32_t* sums =
-                rowSums.data() + static_cast<std::ptrdiff_t>(sourceY - box.top) * channels * sumLength;
+            const Count* sums = rowSums.data() + static_cast<std::ptrdiff_t>(sourceY - box.top) * colours * sumLength;
             // Target x reads source columns x - right .. x - left.
             const int high = out.left - row.left + 1 - first, low = out.left - row.right - first;
-            for (int c = 0; c < channels; ++c) {
-                std::int32_t* to = target + c * outWidth;
-                const std::int32_t* upper = sums + c * sumLength + high;
-                const std::int32_t* lower = sums + c * sumLength + low;
-                for (int i = 0; i < outWidth; ++i) to[i] += upper[i] - lower[i];
-            }
+            for (int c = 0; c < colours; ++c)
+                AddSpans(target + c * outWidth, sums + c * sumLength + high, sums + c * sumLength + low, outWidth);
         }
     }
 
-    // Every page row under some copy: its copies' sums gathered, then laid
+    // Every page row under some copy: its copies' counts gathered, then laid
     // over what the page holds.
     const std::int64_t denominator = static_cast<std::int64_t>(levels) * spotPixels;
-    gathered.resize(static_cast<std::size_t>(channels) * pageWidth);
+    gathered.resize(static_cast<std::size_t>(colours) * pageWidth);
     const int top = std::max(out.top + shiftUp, 0), bottom = std::min(out.bottom + shiftDown, pageHeight - 1);
     const int left = std::max(out.left + shiftLeft, 0), right = std::min(out.right + shiftRight, pageWidth - 1);
     for (int y = top; y <= bottom; ++y) {
@@ -116,24 +129,29 @@ void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const SpotRow> spo
             const int fromY = y - shift.dy;
             if (fromY < out.top || fromY > out.bottom) continue;
             const int from = std::max(out.left + shift.dx, 0), to = std::min(out.right + shift.dx, pageWidth - 1);
-            const std::int32_t* row = spread.data() + static_cast<std::ptrdiff_t>(fromY - out.top) * channels * outWidth;
-            for (int c = 0; c < channels; ++c)
-                for (int x = from; x <= to; ++x)
-                    gathered[c * pageWidth + x] += row[c * outWidth + x - shift.dx - out.left];
+            const Count* row = spread.data() + static_cast<std::ptrdiff_t>(fromY - out.top) * colours * outWidth;
+            for (int c = 0; c < colours; ++c)
+                AddRow(gathered.data() + c * pageWidth + from, row + c * outWidth + from - shift.dx - out.left,
+                       to - from + 1);
             any = true;
         }
         if (!any) continue;
         Colour* line = WorkRow(y);
         for (int x = left; x <= right; ++x) {
-            const std::int32_t covered = gathered[3 * pageWidth + x];
+            std::int64_t covered = 0;
+            std::array<std::int64_t, 3> light{};
+            for (int c = 0; c < colours; ++c) {
+                const std::int64_t count = gathered[c * pageWidth + x];
+                covered += count;
+                for (int channel = 0; channel < 3; ++channel) light[channel] += count * Channel(palette[c], channel);
+            }
             if (covered == 0) continue;
             Colour pixel = line[x] & 0xFF000000;
-            for (int c = 0; c < 3; ++c) {
-                const std::int64_t under = Channel(line[x], c);
-                const std::int64_t light = gathered[c * pageWidth + x] - covered * under;
+            for (int channel = 0; channel < 3; ++channel) {
+                const std::int64_t under = Channel(line[x], channel);
                 const std::int64_t value = std::clamp<std::int64_t>(
-                    under + NearestQuotient(level * light, denominator), 0, 255);
-                pixel |= static_cast<Colour>(value) << (16 - 8 * c);
+                    under + NearestQuotient(level * (light[channel] - covered * under), denominator), 0, 255);
+                pixel |= static_cast<Colour>(value) << (16 - 8 * channel);
             }
             line[x] = pixel;
         }

@@ -4,11 +4,14 @@
 // hole's shape and added to the work page, once per hole, at that hole's
 // shift. Light adds up where copies overlap.
 //
-// Usage: SpreadLight(scratchPage, box, spot, copies, level, levels) after the
-// sharp image was drawn inside `box` on the source page.
+// Usage: SpreadLight(scratchPage, box, palette, spot, copies, level, levels)
+// after the sharp image was drawn inside `box` on the source page in the
+// colours of `palette`.
 #pragma once
 
 #include <span>
+
+#include "screen/screen.h"
 
 // One row of the spot: the pixel offsets dx = left..right at offset dy
 // from the point whose light it spreads. A spot is convex, so one span per row.
@@ -27,10 +30,18 @@ struct PixelBox {
     int left, top, right, bottom;  // inclusive
 };
 
+// The sharp image's colours: at most this many, and its other pixels give no
+// light. Counting each colour apart keeps the sums small: 16 bits hold them
+// for spots up to 15,000 pixels (123 pixels across) and three copies.
+inline constexpr int largestPalette = 4;
+inline constexpr int largestSpotPixels = 16384;
+inline constexpr int largestCopies = 3;
+
 // Each work-page pixel under a copy becomes, channel by channel,
 //   under + level / levels * (sum of light - covered count * under) / spot pixels,
 // the sums taken over the spot around it and over the copies, rounded to the
 // nearest unit and held within 0..255. With a one-pixel spot, one copy and
 // level = levels this puts the sharp image over the page unchanged.
-void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const SpotRow> spot,
+// Nothing is drawn for a larger palette, spot or number of copies.
+void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const Colour> palette, std::span<const SpotRow> spot,
                  std::span<const PixelShift> copies, int level, int levels);

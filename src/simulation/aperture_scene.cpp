@@ -135,11 +135,22 @@ void DrawApertureImageAndRays()
     DrawImageFigure(Q, A, B);
 
     const Real factor = SpreadFactor(aperture, objectDistance, imageDistance);
-    const std::vector<SpotRow> spot = SpotRowsOf(aperture.shape, SpotSize(aperture, objectDistance, imageDistance),
-                                                 factor < 0);
+    // The spot stays while only the tree's height changes: kept from the last frame.
+    static std::vector<SpotRow> spot;
+    static HoleShape spotShape = HoleShape::circle;
+    static Real spotSize = -1;
+    static bool spotFlipped = false;
+    const Real size = SpotSize(aperture, objectDistance, imageDistance);
+    if (size != spotSize || aperture.shape != spotShape || (factor < 0) != spotFlipped) {
+        spot = SpotRowsOf(aperture.shape, size, factor < 0);
+        spotShape = aperture.shape, spotSize = size, spotFlipped = factor < 0;
+    }
     const std::vector<PixelShift> copies = CopyShiftsOf(aperture, objectDistance, imageDistance);
     SetPages(composePage, visiblePage);
-    SpreadLight(scratchPage, box, spot, copies, BrightnessLevel(aperture.diameter, imageDistance), brightnessLevels);
+    // The sharp image's colours: its outline, its trunk and its crown.
+    const Colour palette[] = {black, trunkBrown, crownGreen};
+    SpreadLight(scratchPage, box, palette, spot, copies, BrightnessLevel(aperture.diameter, imageDistance),
+                brightnessLevels);
 
     DrawBundles(X + 2, A, trunkBrown, 1);
     DrawBundles(X + 1, A - G, rayGreen, 0);

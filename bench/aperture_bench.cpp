@@ -1,0 +1,31 @@
+// The aperture lesson's cost: a frame with the largest hole (20 cm), three
+// holes and a large image, against the same frame with the ideal pinhole.
+// bench/aperture-cost turns the medians into page copies.
+#include <benchmark/benchmark.h>
+
+#include "screen/screen_state.h"
+#include "simulation/aperture.h"
+#include "simulation/lesson.h"
+#include "simulation/startup.h"
+#include "simulation/state.h"
+
+namespace {
+// Arguments: D in cm, then b, G and the tree's x.
+void ApertureFrame(benchmark::State& state)
+{
+    AllocateScreen();
+    lesson = {};
+    ShowFirstFrame();
+    aperture = {static_cast<int>(state.range(0)), HoleShape::circle, state.range(0) > 0 ? 3 : 1, 0};
+    imageDistance = static_cast<int>(state.range(1));
+    objectSize = static_cast<int>(state.range(2));
+    objectX = static_cast<int>(state.range(3));
+    for (auto _ : state) RecomposeFrame();
+    aperture = {};
+}
+// The largest image the buttons allow (B 124 at g 194, b 200, G 120), its
+// widest spot (S 41 cm); and the largest the keys allow (B 1032 at g 50,
+// b 258, G 200), whose spot is 123 cm across.
+BENCHMARK(ApertureFrame)->Args({0, 200, 120, 186})->Args({20, 200, 120, 186})->Args({0, 258, 200, 330})
+    ->Args({20, 258, 200, 330});
+}  // namespace
