@@ -3,7 +3,8 @@
 // across (with a lens D |b - bSharp| / bSharp, bSharp = f g / (g - f)); the
 // image is the sharp image averaged over that spot, one copy per hole,
 // shifted by the hole's offset times the same factor, shaded by
-// E = D^2 (200 / b)^2 in steps of a factor 2 and added up where copies meet.
+// E = D^2 (200 / b)^2 in steps of a factor 2 and added up where copies meet,
+// up to the full colours.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,7 +68,8 @@ int Level(int D, int b)
 
 int Channel(Colour pixel, int c) { return static_cast<int>((pixel >> (16 - 8 * c)) & 0xFF); }
 
-// Each pixel: under + t * sum over copies and spot of (light - covered * under) / spot pixels.
+// Each pixel: the average colour of the light that reaches it (over the spot
+// and the copies), weighed by t * covered / spot pixels, at most 1.
 Page Reference(const Page& under, const Page& sharp, HoleShape shape, double S, bool upsideDown,
                const std::vector<int>& shiftsDown, int level)
 {
@@ -93,8 +95,9 @@ Page Reference(const Page& under, const Page& sharp, HoleShape shape, double S, 
             if (sums[3] == 0) continue;
             const Colour u = under[static_cast<std::size_t>(y) * pageWidth + x];
             Colour pixel = 0xFF000000;
+            const double weight = std::min(1.0, level / 8.0 * sums[3] / spot.size());
             for (int c = 0; c < 3; ++c) {
-                const double value = Channel(u, c) + level / 8.0 * (sums[c] - sums[3] * Channel(u, c)) / spot.size();
+                const double value = Channel(u, c) + weight * (sums[c] / sums[3] - Channel(u, c));
                 pixel |= static_cast<Colour>(std::clamp(std::lround(value), 0L, 255L)) << (16 - 8 * c);
             }
             out[static_cast<std::size_t>(y) * pageWidth + x] = pixel;
@@ -281,6 +284,10 @@ TEST_F(ApertureTest, AtTheSharpDistanceTheLensGivesTheSharpOutline)
             const bool lensImage = frame[i] != under[i], idealImage = ideal[i] != idealUnder[i];
             ASSERT_EQ(lensImage, idealImage) << "at " << x << ", " << i / pageWidth;
             outline += idealImage;
+            // At full brightness the copies meet as today's sharp image itself.
+            if (Level(c.D, c.b) == 8 && idealImage) {
+                ASSERT_EQ(frame[i], ideal[i]) << "at " << x << ", " << i / pageWidth << " over " << std::hex << under[i];
+            }
         }
         EXPECT_GT(outline, 80);
     }

@@ -146,11 +146,14 @@ void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const Colour> pale
                 for (int channel = 0; channel < 3; ++channel) light[channel] += count * Channel(palette[c], channel);
             }
             if (covered == 0) continue;
-            Colour pixel = line[x] & 0xFF000000;
+            // The light's share: level / levels of the covered part of the spot,
+            // summed over the copies, and never beyond the full colours.
+            const std::int64_t share = std::min<std::int64_t>(level * covered, denominator);
+            Colour pixel = 0xFF000000;  // opaque, as the figures drawn in their place
             for (int channel = 0; channel < 3; ++channel) {
                 const std::int64_t under = Channel(line[x], channel);
                 const std::int64_t value = std::clamp<std::int64_t>(
-                    under + NearestQuotient(level * (light[channel] - covered * under), denominator), 0, 255);
+                    under + NearestQuotient(share * (light[channel] - covered * under), denominator * covered), 0, 255);
                 pixel |= static_cast<Colour>(value) << (16 - 8 * channel);
             }
             line[x] = pixel;

@@ -38,10 +38,12 @@ inline constexpr int largestSpotPixels = 16384;
 inline constexpr int largestCopies = 3;
 
 // Each work-page pixel under a copy becomes, channel by channel,
-//   under + level / levels * (sum of light - covered count * under) / spot pixels,
-// the sums taken over the spot around it and over the copies, rounded to the
-// nearest unit and held within 0..255. With a one-pixel spot, one copy and
-// level = levels this puts the sharp image over the page unchanged.
+//   under + w * (light / covered - under),  w = min(1, level / levels * covered / spot pixels),
+// light and covered (the count of lit pixels) summed over the spot around it
+// and over the copies: the average colour of the light reaching it, as
+// strongly as the light adds up, and at most in full colours. Rounded to the
+// nearest unit. With a one-pixel spot, one copy and level = levels this puts
+// the sharp image over the page unchanged.
 // Nothing is drawn for a larger palette, spot or number of copies.
 void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const Colour> palette, std::span<const SpotRow> spot,
                  std::span<const PixelShift> copies, int level, int levels);
