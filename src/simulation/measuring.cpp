@@ -16,7 +16,11 @@ std::string Values(const SeriesRow& row)
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
     const std::array<std::string, 4> words = {std::string(symbol[0]) + " = ", std::string(symbol[1]) + " = ",
                                               std::string(symbol[2]) + " = ", std::string(symbol[3]) + " = "};
-    return SaidValues({words[0], words[1], words[2], words[3]}, {row.g, row.b, row.G, row.B});
+    std::string said = SaidValues({words[0], words[1], words[2], words[3]}, {row.g, row.b, row.G, row.B});
+    // With the aperture: the hole, and the lens if there is one.
+    if (row.withAperture) said += ", D = " + std::to_string(row.D) + " cm";
+    if (row.withAperture && row.f > 0) said += ", f = " + std::to_string(row.f) + " cm";
+    return said;
 }
 
 void Note(const std::string& text)
