@@ -13,6 +13,7 @@
 #include "drawing/spread.h"
 #include "screen/cp437.h"
 #include "pages_fixture.h"
+#include "platform/page_input.h"
 #include "simulation/aperture.h"
 #include "simulation/aperture_panel.h"
 #include "simulation/aperture_scene.h"
@@ -469,4 +470,29 @@ TEST_F(ApertureTest, PanelTextsFitInBothLanguages)
         }
     }
     language = Language::german;
+}
+
+// The page's controls reach the program through its input border: each of
+// its requests by index, and nothing for one it does not know.
+TEST_F(ApertureTest, PageControlsArriveAsTheirSettingsAndNothingElse)
+{
+    struct Row {
+        int what, value;
+        ApertureSettings after;
+    };
+    const Row rows[] = {
+        {0, 8, {10, HoleShape::circle, 1, 0}},     {0, 10, {20, HoleShape::circle, 1, 0}},
+        {1, 1, {20, HoleShape::square, 1, 0}},     {2, 3, {20, HoleShape::square, 3, 0}},
+        {3, 4, {20, HoleShape::square, 3, 150}},   {3, 0, {20, HoleShape::square, 3, 0}},
+        {0, 0, {0, HoleShape::square, 3, 0}},
+    };
+    for (const Row& row : rows) {
+        TakePageApertureRequest(row.what, row.value);
+        EXPECT_TRUE(ApplyApertureKey(ReadKey())) << row.what << " " << row.value;
+        EXPECT_EQ(aperture, row.after) << row.what << " " << row.value;
+    }
+    for (const auto& [what, value] : {std::pair{0, 11}, {0, -1}, {1, 3}, {2, 0}, {2, 4}, {3, 5}, {4, 0}, {-1, 0}}) {
+        TakePageApertureRequest(what, value);
+        EXPECT_EQ(ReadKey(), "") << what << " " << value;
+    }
 }
