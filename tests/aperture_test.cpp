@@ -449,8 +449,17 @@ TEST_F(ApertureTest, PanelTextsFitInBothLanguages)
         objectX = pinholeX - 50;
         imageDistance = 258;
         RecomputeDerivedValues();
-        for (const std::string& line : ApertureValueLines())
+        // The value lines from row 12, at most 8 rows with their wraps, before the
+        // series' note from row 21 (3 rows, room for a record with D and f).
+        int rows = 0;
+        for (const std::string& line : ApertureValueLines()) {
             EXPECT_LE(WrappedSideText(line, 9).size(), 2u) << line;
+            rows += static_cast<int>(WrappedSideText(line, 9).size());
+        }
+        EXPECT_LE(12 + rows, 21);
+        EXPECT_LE(WrappedSideText(Filled(CurrentTexts().series.recorded, {"50", "u = 370 cm, v = 258 cm, h = 160 cm, "
+                                                                                "h' = 826 cm, D = 20 cm, f = 150 cm"}), 9)
+                      .size(), 3u);
         const ApertureTexts& texts = CurrentTexts().aperture;
         EXPECT_LE(TextCells(std::string(texts.keys)), 39) << texts.keys;
         EXPECT_LE(WrappedSideText(std::string(texts.diffraction), 9).size(), 3u);

@@ -189,8 +189,8 @@ void RedrawAperturePanel()
     int row = valuesRow;
     for (const std::string& line : ApertureValueLines())
         for (const std::string& part : WrappedSideText(line, 2)) PrintSideText(row++, 2, part);
-    row = 22;
-    for (const std::string& part : WrappedSideText(seriesNote, 2)) PrintSideText(row++, 2, part);  // "m" said so
+    row = 21;
+    for (const std::string& part : WrappedSideText(seriesNote, 3)) PrintSideText(row++, 2, part);  // "m" said so
     row = 25;
     for (const std::string& part : WrappedSideText(std::string(texts.diffraction), 3)) PrintSideText(row++, 2, part);
     PrintSideText(30, 2, std::string(texts.keys));
