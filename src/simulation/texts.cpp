@@ -120,6 +120,7 @@ constexpr Texts german = {
         {"columnFocal", "f in cm"},
         {"columnSharp", "scharf"},
         {"apertureNote", "Beugung lässt dieses Modell weg: Sie zählt erst bei Löchern unter etwa 2 mm."},
+        {"teacherAperture", "Blende (ohne Auswahl: das ideale Loch)"},
     }},
     {
         "Blende",
@@ -257,6 +258,7 @@ constexpr Texts english = {
         {"columnFocal", "f in cm"},
         {"columnSharp", "sharp"},
         {"apertureNote", "This model leaves out diffraction: it matters only for holes under about 2 mm."},
+        {"teacherAperture", "Aperture (unchanged: the ideal pinhole)"},
     }},
     {
         "Aperture",

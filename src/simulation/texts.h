@@ -71,7 +71,7 @@ struct PageText {
     std::string_view name;
     std::string_view text;
 };
-inline constexpr int pageTextCount = 68;
+inline constexpr int pageTextCount = 69;
 
 struct Texts {
     std::string_view objectGroup;  // the label over the object's buttons

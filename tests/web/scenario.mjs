@@ -20,7 +20,7 @@ export const states = ["first", "200,120,82", "200,120,80", "200,120,78", "200,1
                        "200,120,84", "200,120,86", "first@250,150,100", "first@300,200,120,B", "150,100,130",
                        "first@250,150,100,B", "en:first", "en:200,120,78", "a10,kreis,3,0@first",
                        "a10,dreieck,1,0@200,120,80", "a10,dreieck,3,0@200,120,80", "a20,dreieck,3,0@200,120,80",
-                       "a15,dreieck,3,0@200,120,80", "a15,dreieck,3,120@200,120,80"];
+                       "a15,dreieck,3,0@200,120,80", "a15,dreieck,3,120@200,120,80", "a10,dreieck,3,0@first"];
 
 // A PNG file's pixels: 8-bit RGB or RGBA, not interlaced, any row filters.
 export function DecodePng(file) {
@@ -510,6 +510,25 @@ export async function RunApertureScenario(driver, frames, check) {
     const note = await read("function () { return document.getElementById('settings-note').textContent; }");
     for (const part of ["blende=7", "15 oder 20", "form=oval", "kreis, quadrat oder dreieck", "linse=90"])
       if (!note.includes(part)) throw new Error("the note says: " + note);
+  });
+  await check("Blende: the teacher's view puts the aperture into the link, which opens it", async () => {
+    await driver.open("#lehrkraft");
+    await waitFor("the teacher's view learns the steps", () => read(`function () {
+      return document.getElementById("teacher-blende").options.length === 11 ||
+             document.getElementById("teacher-blende").options.length; }`));
+    const link = await driver.evaluate(`function () {
+      const set = (id, value) => {
+        document.getElementById(id).value = value;
+        document.getElementById(id).dispatchEvent(new Event("input", { bubbles: true }));
+      };
+      set("teacher-blende", "10");
+      set("teacher-form", "dreieck");
+      set("teacher-loecher", "3");
+      return document.getElementById("teacher-link").textContent;
+    }`, null);
+    if (!link.endsWith("?blende=10&form=dreieck&loecher=3")) throw new Error("the link is " + link);
+    await driver.open(link.slice(link.indexOf("?")));
+    await WaitForFrame(driver, frames, "a10,dreieck,3,0@first");
   });
   await check("Blende: the panel's controls give the frames of their apertures, the picture beside the panel",
     async () => {
