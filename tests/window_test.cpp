@@ -395,6 +395,18 @@ RgbPicture PictureBesidePanel(const RgbPicture& frame, const RgbPicture& panel)
     return both;
 }
 
+// Waits up to 2.5 s for the window to be `width` wide (and 480 tall); its
+// width then, or the last one seen.
+int WaitForWindowWidth(X11Session& session, unsigned long window, int width)
+{
+    int x = 0, y = 0, shownWidth = 0, shownHeight = 0;
+    for (int attempt = 0; attempt < 50 && (shownWidth != width || shownHeight != 480); ++attempt) {
+        SleepMs(50);
+        session.WindowPosition(window, x, y, shownWidth, shownHeight);
+    }
+    return shownHeight == 480 ? shownWidth : -shownHeight;
+}
+
 // Starts the program in `session`, waits for its first frame and focuses it.
 unsigned long StartAndFocus(X11Session& session, pid_t& pid, const std::vector<std::string>& environment = {})
 {
@@ -453,13 +465,7 @@ TEST(MeasurementSeries, MRecordsTheShownValuesIntoTheFileAndTheNextStartGoesOn)
     // "t": the panel beside the picture shows the three rows read back; the
     // picture's 640 x 480 pixels stay the first frame's.
     session.Xdotool("key t");
-    int x = 0, y = 0, width = 0, height = 0;
-    for (int attempt = 0; attempt < 50 && width != 960; ++attempt) {
-        SleepMs(50);
-        session.WindowPosition(window, x, y, width, height);
-    }
-    EXPECT_EQ(width, 960);
-    EXPECT_EQ(height, 480);
+    EXPECT_EQ(WaitForWindowWidth(session, window, 960), 960);
     const RgbPicture withPanel = PictureBesidePanel(FirstFrame(), PanelOf({{300, 200, 120, 80}, {302, 200, 120, 79},
                                                                            {302, 200, 122, 81}}, ""));
     const RgbPicture shown = session.WaitForPicture(window, withPanel);
@@ -467,11 +473,7 @@ TEST(MeasurementSeries, MRecordsTheShownValuesIntoTheFileAndTheNextStartGoesOn)
                                                 << shown.width << " x " << shown.height << ", " << shown.pixels.size()
                                                 << " pixels read)";
     session.Xdotool("key t");
-    for (int attempt = 0; attempt < 50 && width != 640; ++attempt) {
-        SleepMs(50);
-        session.WindowPosition(window, x, y, width, height);
-    }
-    EXPECT_EQ(width, 640) << "t hides the panel: the window is 640 x 480 again";
+    EXPECT_EQ(WaitForWindowWidth(session, window, 640), 640) << "t hides the panel: the window is 640 x 480 again";
     EXPECT_EQ(Differences(session.WaitForPicture(window, FirstFrame()), FirstFrame()), 0);
     session.Xdotool("key m");  // the start values again: a fourth row after the three read back
     SleepMs(300);
@@ -666,12 +668,7 @@ TEST(Aperture, OptionsPanelClicksAndKeysGiveTheirFramesBesideThePicture)
     expectBoth({15, HoleShape::square, 1, 100}, "m records beside the aperture panel, which says so");
     seriesNote.clear();
     session.Xdotool("key b");
-    int x = 0, y = 0, width = 0, height = 0;
-    for (int attempt = 0; attempt < 50 && width != 640; ++attempt) {
-        SleepMs(50);
-        session.WindowPosition(window, x, y, width, height);
-    }
-    EXPECT_EQ(width, 640) << "b hides the panel: the window is 640 x 480 again";
+    EXPECT_EQ(WaitForWindowWidth(session, window, 640), 640) << "b hides the panel: the window is 640 x 480 again";
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }

@@ -310,6 +310,18 @@ export async function RunSeriesScenario(driver, frames, check) {
   });
 }
 
+// Sets fields of the teacher's view ({id: value}) as typing or choosing does,
+// each with its input event; returns the link the view then shows.
+function SetTeacherFields(driver, fields) {
+  return driver.evaluate(`function (fields) {
+    for (const [id, value] of Object.entries(fields)) {
+      document.getElementById(id).value = value;
+      document.getElementById(id).dispatchEvent(new Event("input", { bubbles: true }));
+    }
+    return document.getElementById("teacher-link").textContent;
+  }`, fields);
+}
+
 // A lesson's settings in the address. The driver also gives open(query),
 // which opens the page with that query.
 export async function RunLessonScenario(driver, frames, check) {
@@ -354,14 +366,8 @@ export async function RunLessonScenario(driver, frames, check) {
         if (Date.now() - start > 8000) throw new Error("the teacher's view never learnt the ranges");
         await driver.wait(50);
       }
+      await SetTeacherFields(driver, { "teacher-g": "250", "teacher-b": "150", "teacher-G": "100" });
       const [link, base, code] = await driver.evaluate(`function () {
-        const set = (id, value) => {
-          document.getElementById(id).value = value;
-          document.getElementById(id).dispatchEvent(new Event("input", { bubbles: true }));
-        };
-        set("teacher-g", "250");
-        set("teacher-b", "150");
-        set("teacher-G", "100");
         const box = document.querySelector("#teacher-hidden input[value=B]");
         box.checked = true;
         box.dispatchEvent(new Event("input", { bubbles: true }));
@@ -516,16 +522,8 @@ export async function RunApertureScenario(driver, frames, check) {
     await waitFor("the teacher's view learns the steps", () => read(`function () {
       return document.getElementById("teacher-blende").options.length === 11 ||
              document.getElementById("teacher-blende").options.length; }`));
-    const link = await driver.evaluate(`function () {
-      const set = (id, value) => {
-        document.getElementById(id).value = value;
-        document.getElementById(id).dispatchEvent(new Event("input", { bubbles: true }));
-      };
-      set("teacher-blende", "10");
-      set("teacher-form", "dreieck");
-      set("teacher-loecher", "3");
-      return document.getElementById("teacher-link").textContent;
-    }`, null);
+    const link = await SetTeacherFields(driver, { "teacher-blende": "10", "teacher-form": "dreieck",
+                                                  "teacher-loecher": "3" });
     if (!link.endsWith("?blende=10&form=dreieck&loecher=3")) throw new Error("the link is " + link);
     await driver.open(link.slice(link.indexOf("?")));
     await WaitForFrame(driver, frames, "a10,dreieck,3,0@first");
