@@ -173,6 +173,25 @@ export async function CssPointOf(driver, x, y) {
   return [(place.left + (x + 0.5) * place.width / 640) / ratio, (place.top + (y + 0.5) * place.height / 480) / ratio];
 }
 
+// The middle of a page element, in CSS pixels.
+function MiddleOf(driver, selector) {
+  return driver.evaluate(`function () {
+    const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2];
+  }`, null);
+}
+
+// Waits up to 5 s for test() to give true; fails with `what` and its last answer.
+async function WaitUntil(driver, what, test) {
+  const start = Date.now();
+  for (;;) {
+    const value = await test();
+    if (value === true) return;
+    if (Date.now() - start > 5000) throw new Error(what + ": " + value);
+    await driver.wait(50);
+  }
+}
+
 // The scenario; `check(name, body)` records each step.
 export async function RunPixelScenario(driver, frames, check) {
   await check("the first frame equals the desktop's first frame, drawn by the vector kernel", async () => {
@@ -227,10 +246,7 @@ export async function RunPixelScenario(driver, frames, check) {
 // and the key "m", shown in the table, the picture unchanged beside the
 // panel, and the rows kept over a reload. The driver also gives reload().
 export async function RunSeriesScenario(driver, frames, check) {
-  const cssMiddle = (id) => driver.evaluate(`function () {
-    const box = document.getElementById("${id}").getBoundingClientRect();
-    return [box.left + box.width / 2, box.top + box.height / 2];
-  }`, null);
+  const cssMiddle = (id) => MiddleOf(driver, "#" + id);
   const cells = () => driver.evaluate(`function () {
     return [...document.querySelectorAll("#series-table tbody tr")].map((row) => [...row.children].map((cell) => cell.textContent).join(" "));
   }`, null);
@@ -418,19 +434,8 @@ async function AxeViolations(driver) {
 export async function RunLanguageScenario(driver, frames, check) {
   const read = (source) => driver.evaluate(source, null);
   const status = () => read("function () { return document.getElementById('status').textContent; }");
-  const waitFor = async (what, test) => {
-    const start = Date.now();
-    for (;;) {
-      const value = await test();
-      if (value === true) return;
-      if (Date.now() - start > 5000) throw new Error(what + ": " + value);
-      await driver.wait(50);
-    }
-  };
-  const middleOf = (id) => driver.evaluate(`function () {
-    const box = document.getElementById("${id}").getBoundingClientRect();
-    return [box.left + box.width / 2, box.top + box.height / 2];
-  }`, null);
+  const waitFor = (what, test) => WaitUntil(driver, what, test);
+  const middleOf = (id) => MiddleOf(driver, "#" + id);
   await check("a German browser gets German; ?sprache=en gives the English picture, buttons, live region and lang",
     async () => {
       await driver.open("");
@@ -495,19 +500,8 @@ export async function RunLanguageScenario(driver, frames, check) {
 // the panel open. The driver also gives open(query).
 export async function RunApertureScenario(driver, frames, check) {
   const read = (source) => driver.evaluate(source, null);
-  const middleOf = (selector) => driver.evaluate(`function () {
-    const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-    return [box.left + box.width / 2, box.top + box.height / 2];
-  }`, null);
-  const waitFor = async (what, test) => {
-    const start = Date.now();
-    for (;;) {
-      const value = await test();
-      if (value === true) return;
-      if (Date.now() - start > 5000) throw new Error(what + ": " + value);
-      await driver.wait(50);
-    }
-  };
+  const middleOf = (selector) => MiddleOf(driver, selector);
+  const waitFor = (what, test) => WaitUntil(driver, what, test);
   await check("Blende: ?blende=10&loecher=3 gives that first frame; bad settings a note and the ideal pinhole", async () => {
     await driver.open("?blende=10&loecher=3");
     await WaitForFrame(driver, frames, "a10,kreis,3,0@first");
