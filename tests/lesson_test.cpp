@@ -27,12 +27,18 @@ TEST(Lesson, SettingsAreTakenWithinTheRangesTheButtonsReach)
         {"sprache", "en", true}, {"sprache", "de", true}, {"lang", "EN", true}, {"sprache", "fr", false},
         {"sprache", "", false},  {"groesse", "1", false},
     };
+    // A refused value leaves every setting as it was, its own above all.
+    const auto sameSettings = [](const LessonSettings& a, const LessonSettings& b) {
+        return a.g == b.g && a.b == b.b && a.G == b.G && a.hidden == b.hidden && a.language == b.language &&
+               a.aperture == b.aperture;
+    };
     for (const Case& c : cases) {
         LessonSettings settings;
+        settings.g = 111, settings.b = 222, settings.G = 33, settings.hidden[valueObjectSize] = true;
+        settings.language = Language::english;
+        const LessonSettings before = settings;
         EXPECT_EQ(ReadLessonSetting(c.name, c.value, settings), c.taken) << c.name << "=" << c.value;
-        if (!c.taken) {
-            EXPECT_EQ(settings.g, 300) << "a refused value leaves the default";
-        }
+        if (!c.taken) EXPECT_TRUE(sameSettings(settings, before)) << c.name << "=" << c.value << " changed a setting";
     }
     LessonSettings settings;
     ASSERT_TRUE(ReadLessonSetting("verdeckt", "g,B", settings));

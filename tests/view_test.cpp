@@ -124,6 +124,7 @@ TEST(View, TheVectorKernelsGiveThePlainKernelsPixels)
     EXPECT_STRNE(ScalerKernelName(), "plain");
 #endif
     const std::vector<Colour> page = TestPage();
+    const char* missing = nullptr;  // a kernel this processor cannot run
     for (const auto& [width, height] : {std::pair{1067, 800}, std::pair{1440, 1080}, std::pair{2881, 2161},
                                         std::pair{641, 481}, std::pair{1283, 963}, std::pair{1285, 965}}) {
         const View view{width, height, 0, 0};
@@ -137,13 +138,14 @@ TEST(View, TheVectorKernelsGiveThePlainKernelsPixels)
         const std::vector<Colour> plain = draw(ScalerKernel::plain);
         for (const ScalerKernel kernel : {ScalerKernel::sse2, ScalerKernel::avx2}) {
             if (!UseScalerKernel(kernel)) {
-                std::printf("the %s kernel is not available here\n", kernel == ScalerKernel::avx2 ? "AVX2" : "SSE2");
+                missing = kernel == ScalerKernel::avx2 ? "AVX2" : "SSE2";
                 continue;
             }
             EXPECT_TRUE(draw(kernel) == plain) << ScalerKernelName() << ", " << width << " x " << height;
         }
     }
     UseBestScalerKernel();
+    if (missing) GTEST_SKIP() << "the " << missing << " kernel is not available on this processor";
 }
 
 // Changed spans are drawn alone (with the blended pixels around them) and
