@@ -38,7 +38,9 @@ TEST(Lesson, SettingsAreTakenWithinTheRangesTheButtonsReach)
         settings.language = Language::english;
         const LessonSettings before = settings;
         EXPECT_EQ(ReadLessonSetting(c.name, c.value, settings), c.taken) << c.name << "=" << c.value;
-        if (!c.taken) EXPECT_TRUE(sameSettings(settings, before)) << c.name << "=" << c.value << " changed a setting";
+        if (!c.taken) {
+            EXPECT_TRUE(sameSettings(settings, before)) << c.name << "=" << c.value << " changed a setting";
+        }
     }
     LessonSettings settings;
     ASSERT_TRUE(ReadLessonSetting("verdeckt", "g,B", settings));
@@ -88,5 +90,10 @@ TEST(Lesson, StartValuesAndHiddenValuesShowInTheFrameAndTheWords)
     RecomposeFrame();
     EXPECT_FALSE(AnyValueHidden());
     EXPECT_NE(spokenStatus.find("Bildgr\xC3\xB6\xC3\x9F" "e B = 60 cm"), std::string::npos) << spokenStatus;
+    ApplyKey("a", locals);  // the same switch hides them again
+    RecomposeFrame();
+    EXPECT_TRUE(AnyValueHidden());
+    EXPECT_EQ(spokenStatus.find("B = 60"), std::string::npos) << spokenStatus;
     lesson = {};
+    valuesRevealed = false;
 }

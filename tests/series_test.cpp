@@ -1,8 +1,12 @@
 // The measurement series: rows and quotients, its limits, the CSV and
 // tab-separated texts byte for byte, reading back, and the series file.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,10 +42,13 @@ protected:
         ClearSeries();
         seriesNote.clear();
         // The folder is this run's own (test_home.cpp); never empty another.
-        ASSERT_NE(DocumentsFolder().string().find("spektrolin-test-home-"), std::string::npos);
-        for (const auto& entry : std::filesystem::directory_iterator(DocumentsFolder()))
+        ChooseSeriesFolder(std::getenv("HOME"));
+        ASSERT_NE(SeriesFolder().find("spektrolin-test-home-"), std::string::npos);
+        for (const auto& entry : std::filesystem::directory_iterator(SeriesFolder()))
             std::filesystem::remove_all(entry.path());
+        LoadKeptSeries();  // nothing there: every run begins keeping
     }
+    void TearDown() override { language = Language::german; }
 };
 }  // namespace
 
@@ -147,6 +154,36 @@ TEST_F(Series, HoleSizesGiveOneSpreadAndBrightnessesAsTheAreas)
     EXPECT_EQ(ApertureCellsOf(seriesRows[3]).spot, "14,0");
 }
 
+// In English the file has commas and decimal points (as English spreadsheets
+// open it) and English words; either language reads either file back.
+TEST_F(Series, EnglishFilesHaveCommasAndDecimalPointsAndEitherLanguageReadsBoth)
+{
+    RecordRow({300, 200, 120, 80});
+    RecordRow({300, 150, 120, 60, true, 4, 100});
+    const std::string german = SeriesCsv();
+    language = Language::english;
+    const std::string english = SeriesCsv();
+    EXPECT_EQ(english, "\xEF\xBB\xBFNo.,u in cm,v in cm,h in cm,h' in cm,h' : h,v : u,D in cm,S in cm,S : D,"
+                       "Brightness,f in cm,sharp\r\n"
+                       "1,300,200,120,80,0.667,0.667,,,,,,\r\n"
+                       "2,300,150,120,60,0.500,0.500,4,0.0,0.000,28.44,100,yes\r\n");
+    EXPECT_EQ(SeriesTabText(), "No.\tu in cm\tv in cm\th in cm\th' in cm\th' : h\tv : u\tD in cm\tS in cm\tS : D\t"
+                               "Brightness\tf in cm\tsharp\r\n"
+                               "1\t300\t200\t120\t80\t0.667\t0.667\t\t\t\t\t\t\r\n"
+                               "2\t300\t150\t120\t60\t0.500\t0.500\t4\t0.0\t0.000\t28.44\t100\tyes\r\n");
+    for (const Language in : {Language::english, Language::german}) {
+        language = in;
+        for (const std::string& text : {german, english}) {
+            std::vector<SeriesRow> read;
+            EXPECT_TRUE(ReadSeriesCsv(text, read)) << text;
+            EXPECT_EQ(read, seriesRows);
+        }
+    }
+    std::vector<SeriesRow> read;
+    EXPECT_FALSE(ReadSeriesCsv("No.;u in cm;v in cm;h in cm;h' in cm;h' : h;v : u\r\n", read))
+        << "English names with German separators are no file of ours";
+}
+
 // A learning platform keeps the series in SCORM 1.2's suspend_data, the CSV
 // text with each line end as one "|": at most 4096 characters, even for 50
 // rows of the widest values the buttons reach (g 50-370, b 60-258, G 30-160,
@@ -159,11 +196,15 @@ TEST_F(Series, AFullSeriesOfTheWidestValuesFitsALearningPlatformsSuspendData)
         seriesRows.push_back(i % 2 ? SeriesRow{370, 258, 160, 826, true, 20, 150}
                                    : SeriesRow{50, 258, 160, 826, true, 20, 0});
     seriesRows[1] = {50, 60, 160, 826, true, 20, 150};
-    std::string kept = SeriesCsv().substr(3);  // the page's text has no byte-order mark
-    for (std::size_t at; (at = kept.find("\r\n")) != std::string::npos;) kept.replace(at, 2, "|");
-    EXPECT_LE(kept.size(), 4096u);
-    EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](char c) { return c >= ' ' && c <= '~'; }))
-        << "one byte per character, and no line break";
+    for (const Language in : {Language::german, Language::english}) {
+        language = in;
+        std::string kept = SeriesCsv().substr(3);  // the page's text has no byte-order mark
+        for (std::size_t at; (at = kept.find("\r\n")) != std::string::npos;) kept.replace(at, 2, "|");
+        EXPECT_LE(kept.size(), 4096u);
+        EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+            << "one byte per character, and no line break";
+    }
+    language = Language::german;
 }
 
 TEST_F(Series, WhatIsWrittenIsReadBackAndAnythingElseIsRefused)
@@ -242,8 +283,7 @@ TEST_F(Series, AnUnreadableFileIsKeptAsideAndANewSeriesBegins)
 // create a file): one message, the program goes on, the series stays in memory.
 TEST_F(Series, AFolderThatCannotBeWrittenGivesOneMessageAndKeepsTheSeriesInMemory)
 {
-    const std::string home = std::getenv("HOME");
-    setenv("HOME", "/proc", 1);
+    ChooseSeriesFolder("/proc");
     objectDistance = 300;
     imageDistance = 200;
     objectSize = 120;
@@ -253,7 +293,7 @@ TEST_F(Series, AFolderThatCannotBeWrittenGivesOneMessageAndKeepsTheSeriesInMemor
     objectDistance = 298;
     RecordShownValues();
     const std::string second = seriesNote;
-    setenv("HOME", home.c_str(), 1);
+    ChooseSeriesFolder(std::getenv("HOME"));
     EXPECT_NE(first.find("kann nicht gespeichert werden (/proc/spektrolin-messreihe.csv)"), std::string::npos)
         << first;
     EXPECT_EQ(seriesRows.size(), 2u);
@@ -284,4 +324,147 @@ TEST_F(Series, ThePanelNeverTouchesThePicturesPages)
     for (int y = 16; y < 240; ++y)
         for (int x = 0; x < sidePageWidth; ++x) ink += PageRow(sidePage, y)[x] == 0xFF000000;
     EXPECT_GT(ink, 1000);
+}
+
+// What cannot be read and cannot be put aside either (every .bak name
+// taken) is never written over: "m" keeps nothing on disk in this run, says
+// so once, and the series lives in memory.
+TEST_F(Series, AFileThatCanBeNeitherReadNorPutAsideIsNeverOverwritten)
+{
+    const std::string file = SeriesFilePath();
+    const std::string unreadable = "Tabelle von Hand\n1;2;3\n";
+    WriteFile(file, unreadable);
+    for (int number = 1; number < 1000; ++number)
+        WriteFile(file + (number == 1 ? "" : "." + std::to_string(number)) + ".bak", "taken");
+    LoadKeptSeries();
+    EXPECT_NE(seriesNote.find("nicht lesbar und bleibt unver\xC3\xA4ndert"), std::string::npos) << seriesNote;
+    EXPECT_FALSE(SeriesKeptInThisRun());
+    objectDistance = 300, imageDistance = 200, objectSize = 120, imageSize = 80;
+    RecordShownValues();
+    objectDistance = 250;
+    RecordShownValues();
+    EXPECT_EQ(ReadFile(file), unreadable);
+    EXPECT_FALSE(std::filesystem::exists(file + ".neu"));
+    EXPECT_EQ(seriesRows.size(), 2u);
+    EXPECT_NE(seriesNote.find("Messwert 2"), std::string::npos) << "said once, at the start: " << seriesNote;
+}
+
+// "There is no file" may be created; a file that is there but cannot be
+// opened or read (here a link that loops, or a folder in its place: root may
+// open anything else) is left alone, as an unreadable one is.
+TEST_F(Series, AFileThatCannotBeOpenedIsLeftAlone)
+{
+    const std::string file = SeriesFilePath();
+    for (const bool loop : {true, false}) {
+        std::filesystem::remove_all(file);
+        if (loop) std::filesystem::create_symlink(file, file);
+        else std::filesystem::create_directory(file);
+        LoadKeptSeries();
+        EXPECT_NE(seriesNote.find("l\xC3\xA4sst sich nicht \xC3\xB6" "ffnen"), std::string::npos) << seriesNote;
+        objectDistance = 300, imageDistance = 200, objectSize = 120, imageSize = 80;
+        RecordShownValues();
+        EXPECT_EQ(std::filesystem::is_symlink(file), loop);
+        EXPECT_EQ(std::filesystem::is_directory(std::filesystem::symlink_status(file)), !loop);
+        EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+        EXPECT_EQ(seriesRows.size(), 1u);
+        ClearSeries();
+    }
+    std::filesystem::remove_all(file);
+    LoadKeptSeries();
+    EXPECT_TRUE(SeriesKeptInThisRun()) << "no file: a new one may be made";
+    RecordShownValues();
+    EXPECT_EQ(ReadFile(file), SeriesCsv());
+}
+
+// Far more than any series a class records is not read (the page's heap is
+// fixed): it counts as unreadable and is put aside whole.
+TEST_F(Series, AFileFarLargerThanASeriesIsPutAsideUnread)
+{
+    const std::string file = SeriesFilePath();
+    seriesRows = {{300, 200, 120, 80}};
+    std::string large = SeriesCsv();
+    while (large.size() <= 64 * 1024) large += "1;300;200;120;80;0,667;0,667\r\n";
+    WriteFile(file, large);
+    ClearSeries();
+    LoadKeptSeries();
+    EXPECT_TRUE(seriesRows.empty());
+    EXPECT_EQ(ReadFile(file + ".bak"), large);
+    EXPECT_TRUE(SeriesKeptInThisRun());
+}
+
+namespace {
+// A small tmpfs of the test's own, as a school's full or read-only network
+// folder stands for: mounting needs root (as CI runs), else the test skips.
+class SmallDisk : public Series {
+protected:
+    std::string folder;
+    bool mounted = false;
+    void SetUp() override
+    {
+        Series::SetUp();
+        folder = std::string(std::getenv("HOME")) + "/small-disk";
+        std::filesystem::create_directory(folder);
+        mounted = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+        if (!mounted) {
+            GTEST_SKIP() << "mounting a tmpfs needs root: " << std::strerror(errno);
+        }
+        ChooseSeriesFolder(folder);
+    }
+    void TearDown() override
+    {
+        ChooseSeriesFolder(std::getenv("HOME"));
+        if (mounted) umount2(folder.c_str(), MNT_DETACH);
+        Series::TearDown();
+    }
+    // Fills what is left of the disk with one file.
+    void Fill()
+    {
+        FILE* filler = std::fopen((folder + "/filler").c_str(), "wb");
+        ASSERT_NE(filler, nullptr);
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {}
+        std::fclose(filler);
+    }
+};
+}  // namespace
+
+// A full disk: the save fails, the old file stays byte for byte, one message
+// says so and the series stays in memory; once there is room it is saved.
+TEST_F(SmallDisk, AFullDiskLeavesTheOldFileAndSaysSoOnce)
+{
+    objectDistance = 300, imageDistance = 200, objectSize = 120, imageSize = 80;
+    RecordShownValues();
+    const std::string first = ReadFile(SeriesFilePath());
+    ASSERT_EQ(first, SeriesCsv());
+    Fill();
+    for (int i = 0; i < 40; ++i) {  // a series larger than the old file's block
+        objectDistance = 298 - 2 * i;
+        RecordShownValues();
+        if (i == 0) {
+            EXPECT_NE(seriesNote.find("kann nicht gespeichert werden"), std::string::npos) << seriesNote;
+        }
+    }
+    EXPECT_NE(seriesNote.find("Messwert 41"), std::string::npos) << "said once: " << seriesNote;
+    EXPECT_EQ(ReadFile(SeriesFilePath()), first);
+    EXPECT_FALSE(std::filesystem::exists(SeriesFilePath() + ".neu"));
+    EXPECT_EQ(seriesRows.size(), 41u);
+    std::filesystem::remove(folder + "/filler");
+    objectDistance = 200;
+    RecordShownValues();
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv()) << "with room again, the whole series is saved";
+}
+
+// A folder made read-only between two saves: the second fails and the
+// first file stays.
+TEST_F(SmallDisk, AFolderMadeReadOnlyBetweenTwoSavesKeepsTheFirst)
+{
+    objectDistance = 300, imageDistance = 200, objectSize = 120, imageSize = 80;
+    RecordShownValues();
+    const std::string first = ReadFile(SeriesFilePath());
+    ASSERT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    objectDistance = 250;
+    RecordShownValues();
+    EXPECT_NE(seriesNote.find("kann nicht gespeichert werden"), std::string::npos) << seriesNote;
+    EXPECT_EQ(ReadFile(SeriesFilePath()), first);
+    EXPECT_EQ(seriesRows.size(), 2u);
 }

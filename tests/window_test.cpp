@@ -482,6 +482,53 @@ TEST(MeasurementSeries, MRecordsTheShownValuesIntoTheFileAndTheNextStartGoesOn)
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }
 
+// Entf twice, a second apart as a person presses it, clears the series;
+// any other key or a click between the two cancels the question.
+TEST(MeasurementSeries, DeleteTwiceAsAPersonPressesItClearsAndAnythingBetweenCancels)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const std::string file = session.HomeFolder() + "/spektrolin-messreihe.csv";
+    const std::string header = "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n";
+    const std::string twoRows = header + "1;300;200;120;80;0,667;0,667\r\n2;302;200;120;79;0,658;0,662\r\n";
+    pid_t pid = 0;
+    const unsigned long window = StartAndFocus(session, pid);
+    ASSERT_NE(window, 0ul);
+    for (const char* key : {"m", "l", "m"}) {
+        session.Xdotool("key " + std::string(key));
+        SleepMs(150);
+    }
+    EXPECT_EQ(WaitForWindowWidth(session, window, 960), 960) << "m shows the panel";
+    const auto fileAfter = [&](int milliseconds) {
+        SleepMs(milliseconds);
+        return FileText(file);
+    };
+    ASSERT_EQ(fileAfter(300), twoRows);
+    // Delete; a second; another key; Delete asks anew; a click; Delete asks anew.
+    session.Xdotool("key Delete");
+    SleepMs(1000);
+    session.Xdotool("key x");
+    SleepMs(300);
+    session.Xdotool("key Delete");
+    SleepMs(1000);
+    session.Xdotool("mousemove --window " + std::to_string(window) + " 320 100 click 1");
+    SleepMs(300);
+    session.Xdotool("key Delete");
+    EXPECT_EQ(fileAfter(1000), twoRows) << "a key or a click between the two cancelled each question";
+    const RgbPicture asked = PictureBesidePanel(LaterFrame(200, 120, 78),
+                                                PanelOf({{300, 200, 120, 80}, {302, 200, 120, 79}},
+                                                        "Alle Messwerte l\xC3\xB6schen? Entf noch einmal dr\xC3\xBC" "cken."));
+    EXPECT_EQ(Differences(session.WaitForPicture(window, asked), asked), 0) << "the question stays on the screen";
+    session.Xdotool("key Delete");
+    std::string after;
+    for (int attempt = 0; attempt < 20 && after != header; ++attempt) after = fileAfter(100);
+    EXPECT_EQ(after, header) << "the second Delete, a second after the first, cleared the series";
+    const RgbPicture cleared = PictureBesidePanel(LaterFrame(200, 120, 78), PanelOf({}, "Alle Messwerte gel\xC3\xB6scht."));
+    EXPECT_EQ(Differences(session.WaitForPicture(window, cleared), cleared), 0);
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}
+
 // A documents folder that cannot be written (/proc, not even for root): one
 // message on standard error, and the program goes on as before.
 TEST(MeasurementSeries, AFolderThatCannotBeWrittenGivesOneMessageAndNoCrash)

@@ -1,13 +1,17 @@
 // The desktop programs' series file, `spektrolin-messreihe.csv` in the
-// user's documents folder: DocumentsFolder() is the one part each desktop
-// platform says for itself (documents_linux.cpp, documents_windows.cpp).
+// user's documents folder. Each desktop platform keeps it with its own
+// system calls (series_file_linux.cpp, series_file_windows.cpp), so that
+// every step of a save is checked: written, synced, closed, renamed.
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 inline constexpr const char* seriesFileName = "spektrolin-messreihe.csv";
 
-// The user's documents folder (an existing folder), else the home folder.
-std::filesystem::path DocumentsFolder();
+// The folder of the series file (UTF-8): the user's documents folder, else
+// the home folder, looked up once per run at the first call, unless
+// ChooseSeriesFolder named another (the tests' own folders).
+std::string SeriesFolder();
+void ChooseSeriesFolder(const std::string& folder);
 
-std::filesystem::path SeriesFilePath();
+std::string SeriesFilePath();

@@ -6,7 +6,7 @@
 void PublishSpokenButtons() {}
 void PublishSpokenStatus() {}
 void PublishSpokenPanel() {}
-void PublishValuesHidden(bool) {}
+void PublishRevealSwitch(bool, bool) {}
 void PublishLessonRange(std::string_view, int, int, int) {}
 void PublishPageText(std::string_view, std::string_view) {}
 void PublishAperture(int, int, int, int, const std::string&) {}

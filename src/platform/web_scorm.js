@@ -48,8 +48,10 @@ var spektrolinStore = (function () {
   });
 
   return {
+    // A platform whose call fails outright has the series still: the page
+    // then leaves it alone (it throws on to the page).
     read: function () {
-      var kept = Get("cmi.suspend_data");
+      var kept = String(api.LMSGetValue("cmi.suspend_data"));
       return kept === "" ? null : kept.split("|").join("\r\n");
     },
     keep: function (text) {

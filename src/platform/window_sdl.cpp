@@ -542,6 +542,12 @@ void StopWindowThread()
     if (windowThread.joinable()) windowThread.join();
 }
 
+// The window widens for the side page.
+bool WindowShowsSidePage()
+{
+    return true;
+}
+
 void RequestPresent()
 {
     if (windowThreadRunning.load(std::memory_order_relaxed) && ClaimPresentRequest()) WakeWindowThread();

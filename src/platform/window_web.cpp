@@ -55,8 +55,9 @@ EM_JS(void, WebSetPageText, (const char* name, const char* text), {
     spektrolinSetText(UTF8ToString(name), UTF8ToString(text));
 });
 
-EM_JS(void, WebShowReveal, (int shown), {
-    spektrolinShowReveal(shown);
+// 0 no switch, 1 "reveal" (values hidden), 2 "hide again".
+EM_JS(void, WebShowReveal, (int state), {
+    spektrolinShowReveal(state);
 });
 
 EM_JS(void, WebShowSettingsNote, (const char* text), {
@@ -79,10 +80,16 @@ EM_JS(void, WebSetPanel, (const char* text), {
     spektrolinSetPanel(UTF8ToString(text));
 });
 
-// The series in the browser's storage (see web_shell.html).
+// The series in the browser's storage (see web_shell.html): its length in
+// UTF-8 with the terminating zero; -1 when nothing is kept, -2 when the
+// storage cannot be read at all (blocked, or the platform's call failed).
 EM_JS(int, WebKeptSeriesLength, (), {
-    var text = spektrolinReadSeries();
-    return text === null ? -1 : lengthBytesUTF8(text) + 1;
+    try {
+        var text = spektrolinReadSeries();
+        return text === null ? -1 : Math.min(lengthBytesUTF8(text) + 1, 0x7fffffff);
+    } catch (error) {
+        return -2;
+    }
 });
 
 EM_JS(void, WebCopyKeptSeries, (char* into, int size), {
@@ -317,6 +324,12 @@ void SleepMilliseconds(int milliseconds)
     Yield(milliseconds);
 }
 
+// The page shows its own panels beside the picture.
+bool WindowShowsSidePage()
+{
+    return false;
+}
+
 void RequestPresent()
 {
     // Presented when the program next yields.
@@ -372,15 +385,18 @@ std::string ProgramFilePath()
     return "spektrolin";
 }
 
-bool ReadKeptSeries(std::string& text)
+KeptSeries ReadKeptSeries(std::string& text)
 {
     const int size = WebKeptSeriesLength();
-    if (size <= 0) return false;
+    if (size == -1) return KeptSeries::none;
+    if (size <= 0) return KeptSeries::cannotOpen;
+    // Never copied into the program's fixed heap when far too large.
+    if (static_cast<std::size_t>(size - 1) > keptSeriesLimit) return KeptSeries::tooLarge;
     std::string buffer(static_cast<std::size_t>(size), '\0');
     WebCopyKeptSeries(buffer.data(), size);
     buffer.resize(static_cast<std::size_t>(size - 1));
     text = std::move(buffer);
-    return true;
+    return KeptSeries::read;
 }
 
 bool KeepSeries(const std::string& text)
@@ -394,12 +410,17 @@ std::string PutKeptSeriesAside()
     std::string name(static_cast<std::size_t>(size), '\0');
     WebCopyAsideName(name.data(), size);
     name.resize(static_cast<std::size_t>(size - 1));
-    return name.empty() ? name : "dem Speicher des Browsers unter \"" + name + "\"";
+    return name;
+}
+
+SeriesStore KeptSeriesStore()
+{
+    return SeriesStore::browser;
 }
 
 std::string KeptSeriesPlace()
 {
-    return "Speicher des Browsers";
+    return "spektrolin-messreihe";
 }
 
 void PublishSeries(const std::string& text, const std::string& spoken)
@@ -437,7 +458,7 @@ void PublishApertureSteps(const std::string& diameters, const std::string& focal
     WebSetApertureSteps(diameters.c_str(), focalLengths.c_str());
 }
 
-void PublishValuesHidden(bool hidden)
+void PublishRevealSwitch(bool offered, bool hiddenNow)
 {
-    WebShowReveal(hidden ? 1 : 0);
+    WebShowReveal(!offered ? 0 : hiddenNow ? 1 : 2);
 }

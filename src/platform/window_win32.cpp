@@ -486,6 +486,12 @@ bool StartWindowThread(const std::string& title, std::string& failureReason)
     return false;
 }
 
+// The window widens for the side page.
+bool WindowShowsSidePage()
+{
+    return true;
+}
+
 void RequestPresent()
 {
     // Called under screenLock; posting never waits for the window thread.

@@ -114,6 +114,7 @@ int ReadMouse(int& x, int& y, int& wheel, int& buttons, int& clip)
 
 void ShowSidePage(bool shown)
 {
+    if (shown && !WindowShowsSidePage()) return;
     std::lock_guard lock(screenLock);
     if (sideShown == shown) return;
     sideShown = shown;

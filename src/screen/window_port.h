@@ -4,6 +4,7 @@
 // screen never includes a platform file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ void StopWindowThread();
 // when a presentation is already on its way. A window thread that sleeps
 // until it has something to do is woken by it.
 void RequestPresent();
+
+// Whether this target's window shows the side page beside the picture (the
+// desktop's panels). The page has panels of its own, and the program's
+// panel keys never act there.
+bool WindowShowsSidePage();
 
 // Sleeps without holding screenLock. A platform without a window thread
 // presents the shown page and lets its window system run meanwhile.
@@ -48,15 +54,27 @@ std::string WindowTitleFor(std::string_view programPath);
 
 // The measurement series between runs, as the CSV text the simulation makes:
 // the desktop programs keep it in one file in the user's documents folder,
-// the page in the browser's storage.
-// ReadKeptSeries: false when nothing is kept yet (or it cannot be read).
-bool ReadKeptSeries(std::string& text);
-// KeepSeries: false when it could not be written (a read-only folder, a full disk).
+// the page in the browser's storage (or a learning platform's).
+// Anything larger than this is no series a class recorded: it is not read.
+inline constexpr std::size_t keptSeriesLimit = 64 * 1024;
+// What reading found: nothing kept yet (only then may a new one be made),
+// the text, something too large to be a series, or something that is there
+// but cannot be opened or read (no permission, a file locked on a network
+// drive, a folder in its place): that one is left as it is.
+enum class KeptSeries { none, read, tooLarge, cannotOpen };
+KeptSeries ReadKeptSeries(std::string& text);
+// KeepSeries: true only when the text is wholly kept (for a file: written,
+// closed, synced and renamed over the old one); false leaves the old one as
+// it was (a read-only folder, a full disk, an error at closing).
 bool KeepSeries(const std::string& text);
-// Puts what is kept aside, never overwriting it (a file becomes a .bak file
-// beside it); returns where it went, or "" when it could not be moved.
+// Puts what is kept aside, never overwriting anything (a file becomes a
+// .bak file beside it); returns its new place (a file's path, a storage
+// key), or "" when it could not be moved: then it is where it was.
 std::string PutKeptSeriesAside();
-// Where the series is kept, for messages: the file's path, or the browser.
+// Where the series is kept, for messages: in a file (whose path
+// KeptSeriesPlace gives) or in the browser (under that storage key).
+enum class SeriesStore { file, browser };
+SeriesStore KeptSeriesStore();
 std::string KeptSeriesPlace();
 // The series changed: a platform that shows it itself (the page's table and
 // diagram) takes the new text; `spoken` is said in the live region.
@@ -67,9 +85,10 @@ void PublishSeries(const std::string& text, const std::string& spoken);
 // message box; the Linux program refuses them on its command line instead.
 void ShowSettingsNote(const std::string& text);
 
-// Whether the lesson hides values now: the page shows its "Werte aufdecken"
-// button while it does (the desktop has the key a alone).
-void PublishValuesHidden(bool hidden);
+// Whether the lesson hides values, and whether they are hidden now: the page
+// shows its switch while the lesson hides any, "Werte aufdecken" while they
+// are hidden and "Werte verdecken" once revealed (the desktop has the key a).
+void PublishRevealSwitch(bool offered, bool hiddenNow);
 
 // The user's language as the system names it ("en_GB.UTF-8", "en-US"), or
 // "" where the program does not ask (the page chooses its own).

@@ -8,6 +8,7 @@
 #include "screen/screen.h"
 #include "screen/window_port.h"
 #include "simulation/aperture.h"
+#include "simulation/lesson.h"
 #include "simulation/measuring.h"
 #include "simulation/series.h"
 #include "simulation/series_panel.h"
@@ -38,14 +39,6 @@ struct PanelButton {
     std::string label;
     bool chosen;
 };
-
-std::string WithMark(std::string text)
-{
-    if (language == Language::english)
-        for (char& c : text)
-            if (c == ',') c = '.';
-    return text;
-}
 
 std::vector<PanelButton> Buttons()
 {
@@ -129,30 +122,40 @@ std::vector<std::string> ApertureValueLines()
 {
     const ApertureTexts& texts = CurrentTexts().aperture;
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    const char mark = DecimalMarkOf(language);
+    // While the lesson hides values, "?" for them and for what gives them away.
+    const HiddenCells hidden = HiddenCellsOf(HiddenNow());
+    const auto shown = [](bool isHidden, const std::string& text) { return isHidden ? std::string("?") : text; };
     const SeriesRow row{objectDistance, imageDistance, objectSize, imageSize, true, aperture.diameter,
                         aperture.focalLength};
-    const ApertureCells cells = ApertureCellsOf(row);
+    const ApertureCells cells = ApertureCellsOf(row, language);
     std::vector<std::string> lines;
-    lines.push_back(Filled(texts.spot, {WithMark(cells.spot)}));
-    lines.push_back(Filled(texts.spread, {WithMark(cells.spread)}));
+    lines.push_back(Filled(texts.spot, {shown(hidden.spot, cells.spot)}));
+    lines.push_back(Filled(texts.spread, {shown(hidden.spot, cells.spread)}));
     // B + S, from B and the spot's exact fraction.
     const long long g = objectDistance, b = imageDistance, f = aperture.focalLength;
     const long long numerator = f > 0 ? std::llabs(f * g - b * (g - f)) : g + b, denominator = f > 0 ? f * g : g;
-    lines.push_back(Filled(texts.sizes, {std::string(symbol[3]), std::to_string(imageSize), std::string(symbol[3]),
-                                         WithMark(DecimalText(imageSize * denominator + aperture.diameter * numerator,
-                                                              denominator, 1, ','))}));
+    lines.push_back(Filled(texts.sizes, {std::string(symbol[3]), shown(hidden.B, std::to_string(imageSize)),
+                                         std::string(symbol[3]),
+                                         shown(hidden.imagePlusSpot,
+                                               DecimalText(imageSize * denominator + aperture.diameter * numerator,
+                                                           denominator, 1, mark))}));
     if (aperture.diameter > 0)
-        lines.push_back(Filled(texts.brightness, {WithMark(cells.brightness),
-                                                  std::to_string(BrightnessLevel(aperture.diameter, imageDistance))}));
+        lines.push_back(Filled(texts.brightness,
+                               {shown(hidden.brightness, cells.brightness),
+                                shown(hidden.brightness,
+                                      std::to_string(BrightnessLevel(aperture.diameter, imageDistance)))}));
     else
         lines.push_back(std::string(texts.fullColours));
     if (f > 0) {
-        if (g > f)
+        if (hidden.sharpDistance)
+            lines.push_back(Filled(texts.sharpAt, {std::to_string(f), std::string(symbol[1]), "?"}));
+        else if (g > f)
             lines.push_back(Filled(texts.sharpAt, {std::to_string(f), std::string(symbol[1]),
-                                                   WithMark(DecimalText(f * g, g - f, 1, ','))}));
+                                                   DecimalText(f * g, g - f, 1, mark)}));
         else
             lines.push_back(Filled(texts.noSharp, {std::to_string(f), std::string(symbol[0])}));
-        if (cells.sharp == "ja") lines.push_back(std::string(texts.sharpNow));
+        if (!hidden.sharp && cells.sharp == CurrentTexts().series.yes) lines.push_back(std::string(texts.sharpNow));
     }
     return lines;
 }

@@ -52,7 +52,11 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
     } else if (keyText == "b") {
         ToggleAperturePanel();
     } else if (keyText == "a") {
-        RevealValues();  // "aufdecken": the values a lesson hid are shown
+        // "aufdecken": the values a lesson hides are shown; again, hidden again.
+        if (LessonHidesValues()) {
+            ToggleRevealed();
+            ShowSeriesAnew();
+        }
     } else if (keyText == removeLastMeasurement) {
         RemoveLastMeasurement();
     } else if (keyText == clearMeasurements) {
@@ -104,14 +108,17 @@ bool ApplyClick(int x)
 
 // The keys of the measurement panel while it is shown: "c" copies the
 // table, Backspace removes the last row, Delete twice removes them all
-// (the first asks; any other key cancels the question).
+// (the first asks; any other key, or a click, cancels the question). A pass
+// that reads no key leaves the question as it is: a person takes a moment
+// to press Delete again.
 void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
 {
+    if (keyText.empty()) return;
     const bool askedBefore = locals.clearAsked;
     locals.clearAsked = false;
-    if (keyText.empty() || !SidePageShown() || aperturePanelShown) return;
+    if (!SidePageShown() || aperturePanelShown) return;
     if (keyText == "c") {
-        CopyToClipboard(SeriesTabText());
+        CopyToClipboard(SeriesTabText(HiddenNow()));
         seriesNote = CurrentTexts().series.copied;
     } else if (keyText == "\x08") {
         RemoveLastMeasurement();
@@ -144,6 +151,11 @@ PassResult RunInteractionPass(InteractionLocals& locals)
 
     int x = 0, y = 0, wheel = 0, buttons = 0, clip = 0;
     ReadMouse(x, y, wheel, buttons, clip);
+    if ((buttons == 1 || sideClick) && locals.clearAsked) {
+        locals.clearAsked = false;  // a click answers "no"
+        seriesNote.clear();
+        RedrawSeriesPanel();
+    }
     if (buttons == 1) {
         DrawMeasurements();  // brings g and B up to date for the limits
         if (buttonRowY < y && y < buttonRowY + 20) valueChanged = ApplyClick(x);

@@ -150,16 +150,31 @@ void StartLessonValues()
     objectSize = lesson.G;
 }
 
+bool ValueHidden(ShownValue value)
+{
+    return lesson.hidden[value] && !valuesRevealed;
+}
+
+HiddenValues HiddenNow()
+{
+    return valuesRevealed ? HiddenValues{} : lesson.hidden;
+}
+
 bool AnyValueHidden()
+{
+    return LessonHidesValues() && !valuesRevealed;
+}
+
+bool LessonHidesValues()
 {
     for (const bool hidden : lesson.hidden)
         if (hidden) return true;
     return false;
 }
 
-void RevealValues()
+void ToggleRevealed()
 {
-    lesson.hidden.fill(false);
+    valuesRevealed = !valuesRevealed;
 }
 
 std::string SaidValues(const std::array<std::string_view, shownValues>& words,
@@ -167,7 +182,7 @@ std::string SaidValues(const std::array<std::string_view, shownValues>& words,
 {
     std::string said;
     for (int value = 0; value < shownValues; ++value) {
-        if (lesson.hidden[value]) continue;
+        if (ValueHidden(static_cast<ShownValue>(value))) continue;
         said += (said.empty() ? "" : ", ") + std::string(words[value]) + std::to_string(numbers[value]) + " cm";
     }
     return said;
@@ -175,5 +190,5 @@ std::string SaidValues(const std::array<std::string_view, shownValues>& words,
 
 std::string ValueText(ShownValue value, int number)
 {
-    return lesson.hidden[value] ? std::string("?") : FormatInteger(number);
+    return ValueHidden(value) ? std::string("?") : FormatInteger(number);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "simulation/aperture.h"
+#include "simulation/series.h"
 #include "simulation/texts.h"
 
 enum ShownValue { valueG, valueb, valueObjectSize, valueImageSize, shownValues };  // g, b, G, B
@@ -69,8 +70,18 @@ void StartLessonValues();
 // Tells the page's teacher's view what g, b and G accept.
 void PublishLessonRanges();
 
+// The values the lesson hides stay hidden until the learner reveals them
+// ("Werte aufdecken", the key a); the same switch hides them again.
+inline bool valuesRevealed = false;
+
+// Whether a value is hidden now, and which are (g, b, G, B).
+bool ValueHidden(ShownValue value);
+HiddenValues HiddenNow();
 bool AnyValueHidden();
-void RevealValues();
+// Whether the lesson hides any value, revealed or not: the switch is offered.
+bool LessonHidesValues();
+// Reveals what the lesson hides, or hides it again.
+void ToggleRevealed();
 
 // The four values as said aloud, "g = 300 cm, b = 200 cm, ...": each one's
 // words (in the order g, b, G, B) with its number and " cm", a hidden one

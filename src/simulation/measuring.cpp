@@ -5,9 +5,13 @@
 #include "screen/window_port.h"
 #include "simulation/lesson.h"
 #include "simulation/series.h"
+#include "simulation/series_panel.h"
 #include "simulation/texts.h"
 
 namespace {
+// What is kept could be neither read nor put aside: nothing is written over
+// it in this run, and the series lives in memory alone.
+bool keepNothing = false;
 bool keptBefore = true;  // the last KeepSeries worked: a failure is said once, not on every change
 
 // The row's values as said aloud; a value the lesson hides is left out.
@@ -28,45 +32,91 @@ void Note(const std::string& text)
     seriesNote = text;
 }
 
+// The page's table gets what may be shown: hidden values as "?". What is
+// kept has them all, so that they show once revealed.
+void PublishShown(const std::string& spoken)
+{
+    PublishSeries(SeriesCsv(HiddenNow()), spoken);
+}
+
+// Where the series is kept, as the messages name it.
+std::string PlaceName()
+{
+    return KeptSeriesStore() == SeriesStore::browser ? std::string(CurrentTexts().series.browserStorage)
+                                                     : KeptSeriesPlace();
+}
+
 // Keeps and publishes the series after a change; says `spoken` unless
 // keeping failed, which is said instead (once, until it works again).
 void SeriesChanged(const std::string& spoken)
 {
+    if (keepNothing) {
+        Note(spoken);
+        PublishShown(seriesNote);
+        return;
+    }
     const std::string text = SeriesCsv();
     const bool kept = KeepSeries(text);
     if (!kept && keptBefore) {
-        Note(Filled(CurrentTexts().series.cannotKeep, {KeptSeriesPlace()}));
+        const SeriesTexts& texts = CurrentTexts().series;
+        Note(KeptSeriesStore() == SeriesStore::browser ? std::string(texts.cannotKeepBrowser)
+                                                       : Filled(texts.cannotKeep, {KeptSeriesPlace()}));
         std::fprintf(stderr, "spektrolin: the series cannot be written to %s; it stays in memory\n",
                      KeptSeriesPlace().c_str());
     } else {
         Note(spoken);
     }
     keptBefore = kept;
-    PublishSeries(text, seriesNote);
+    PublishShown(seriesNote);
+}
+
+// What is kept is left as it is: said once, and nothing is kept in this run.
+void LeaveKeptSeriesAlone(std::string_view message, const char* why)
+{
+    keepNothing = true;
+    Note(Filled(message, {PlaceName()}));
+    std::fprintf(stderr, "spektrolin: %s %s and is left as it is; nothing is saved in this run\n",
+                 KeptSeriesPlace().c_str(), why);
+    PublishShown(seriesNote);
 }
 }  // namespace
 
 void LoadKeptSeries()
 {
+    keepNothing = false;
+    keptBefore = true;
     std::string text;
-    if (!ReadKeptSeries(text)) return;
-    if (ReadSeriesCsv(text, seriesRows)) {
-        PublishSeries(SeriesCsv(), "");
+    const KeptSeries found = ReadKeptSeries(text);
+    if (found == KeptSeries::none) return;
+    if (found == KeptSeries::cannotOpen) {
+        LeaveKeptSeriesAlone(CurrentTexts().series.cannotOpen, "cannot be opened");
+        return;
+    }
+    if (found == KeptSeries::read && ReadSeriesCsv(text, seriesRows)) {
+        PublishShown("");
         return;
     }
     const std::string aside = PutKeptSeriesAside();
     if (aside.empty()) {
-        // Neither readable nor movable: leave it alone, and keep nothing
-        // over it in this run.
-        keptBefore = false;
-        Note(Filled(CurrentTexts().series.unreadable, {KeptSeriesPlace()}));
-        std::fprintf(stderr, "spektrolin: %s cannot be read and is left as it is\n", KeptSeriesPlace().c_str());
+        LeaveKeptSeriesAlone(CurrentTexts().series.unreadable, "cannot be read nor put aside");
         return;
     }
-    Note(Filled(CurrentTexts().series.putAside, {aside}));
+    const SeriesTexts& texts = CurrentTexts().series;
+    Note(Filled(KeptSeriesStore() == SeriesStore::browser ? texts.putAsideBrowser : texts.putAside, {aside}));
     std::fprintf(stderr, "spektrolin: %s cannot be read; kept aside as %s\n", KeptSeriesPlace().c_str(),
                  aside.c_str());
-    PublishSeries(SeriesCsv(), seriesNote);
+    PublishShown(seriesNote);
+}
+
+void ShowSeriesAnew()
+{
+    RedrawSeriesPanel();
+    PublishShown("");
+}
+
+bool SeriesKeptInThisRun()
+{
+    return !keepNothing;
 }
 
 void RecordShownValues()
@@ -78,11 +128,11 @@ void RecordShownValues()
         break;
     case RecordResult::sameAsLast:
         Note(Filled(CurrentTexts().series.sameAsLast, {std::to_string(seriesRows.size())}));
-        PublishSeries(SeriesCsv(), seriesNote);
+        PublishShown(seriesNote);
         break;
     case RecordResult::full:
         Note(Filled(CurrentTexts().series.full, {std::to_string(seriesLimit)}));
-        PublishSeries(SeriesCsv(), seriesNote);
+        PublishShown(seriesNote);
         break;
     }
 }

@@ -8,38 +8,52 @@
 #include "simulation/state.h"
 
 namespace {
-const char* const headerCells[] = {"Nr.", "g in cm", "b in cm", "G in cm", "B in cm", "B : G", "b : g"};
-const char* const apertureHeaderCells[] = {"D in cm", "S in cm", "S : D", "Helligkeit", "f in cm", "scharf"};
+constexpr int rowColumns = 7;  // Nr., g, b, G, B, B : G, b : g; the aperture's six follow
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view lineEnd = "\r\n";
 constexpr int largestValue = 9999;
+constexpr std::string_view hiddenCell = "?";
+
+// The file's separator: German spreadsheets take semicolons (their decimal
+// mark is the comma), English ones commas.
+char SeparatorOf(Language in)
+{
+    return in == Language::english ? ',' : ';';
+}
 
 bool AnyWithAperture()
 {
     return std::any_of(seriesRows.begin(), seriesRows.end(), [](const SeriesRow& row) { return row.withAperture; });
 }
 
-std::string Lines(char separator)
+std::string Lines(char separator, const HiddenValues& hidden)
 {
+    const SeriesTexts& texts = CurrentTexts().series;
+    const char mark = DecimalMarkOf(language);
+    const HiddenCells masked = HiddenCellsOf(hidden);
     const bool aperture = AnyWithAperture();
     std::string text;
-    for (const char* cell : headerCells) {
-        if (cell != headerCells[0]) text += separator;
-        text += cell;
-    }
-    if (aperture)
-        for (const char* cell : apertureHeaderCells) text += separator + std::string(cell);
+    const int columns = aperture ? static_cast<int>(texts.columns.size()) : rowColumns;
+    for (int column = 0; column < columns; ++column)
+        text += (column ? std::string(1, separator) : "") + std::string(texts.columns[column]);
     text += lineEnd;
+    const auto cell = [&](bool isHidden, const std::string& shown) {
+        return separator + (isHidden ? std::string(hiddenCell) : shown);
+    };
     int number = 0;
     for (const SeriesRow& row : seriesRows) {
         text += std::to_string(++number);
-        for (const int value : {row.g, row.b, row.G, row.B}) text += separator + std::to_string(value);
-        text += separator + QuotientText(row.B, row.G, ',') + separator + QuotientText(row.b, row.g, ',');
+        text += cell(masked.g, std::to_string(row.g)) + cell(masked.b, std::to_string(row.b)) +
+                cell(masked.G, std::to_string(row.G)) + cell(masked.B, std::to_string(row.B));
+        text += cell(masked.sizes, QuotientText(row.B, row.G, mark)) +
+                cell(masked.distances, QuotientText(row.b, row.g, mark));
         if (aperture) {
-            const ApertureCells cells = ApertureCellsOf(row);
-            text += separator + (row.withAperture ? std::to_string(row.D) : "");
-            for (const std::string* cell : {&cells.spot, &cells.spread, &cells.brightness, &cells.focalLength, &cells.sharp})
-                text += separator + *cell;
+            const ApertureCells cells = ApertureCellsOf(row, language);
+            const bool with = row.withAperture;
+            text += separator + (with ? std::to_string(row.D) : "");
+            text += cell(with && masked.spot, cells.spot) + cell(with && masked.spot, cells.spread);
+            text += cell(with && row.D > 0 && masked.brightness, cells.brightness);
+            text += separator + cells.focalLength + cell(with && row.f > 0 && masked.sharp, cells.sharp);
         }
         text += lineEnd;
     }
@@ -63,12 +77,12 @@ bool WholeNumber(std::string_view cell, int& value)
 }
 // D, then S, S : D and the brightness (which follow from the values), f and
 // whether sharp (which follows too): an empty D is a row without the lesson.
-bool ReadApertureCells(std::string_view& line, SeriesRow& row)
+bool ReadApertureCells(std::string_view& line, char separator, SeriesRow& row)
 {
-    const std::string_view D = NextCell(line, ';');
-    for (int skipped = 0; skipped < 3; ++skipped) NextCell(line, ';');
-    const std::string_view f = NextCell(line, ';');
-    NextCell(line, ';');
+    const std::string_view D = NextCell(line, separator);
+    for (int skipped = 0; skipped < 3; ++skipped) NextCell(line, separator);
+    const std::string_view f = NextCell(line, separator);
+    NextCell(line, separator);
     if (D.empty()) return f.empty();
     row.withAperture = true;
     return ReadHoleDiameter(D, row.D) && (f.empty() || (ReadFocalLength(f, row.f) && row.f > 0));
@@ -82,8 +96,20 @@ SeriesRow CurrentRow()
             withAperture ? aperture.focalLength : 0};
 }
 
-ApertureCells ApertureCellsOf(const SeriesRow& row)
+HiddenCells HiddenCellsOf(const HiddenValues& hidden)
 {
+    const bool g = hidden[0], b = hidden[1], G = hidden[2], B = hidden[3];
+    return {g, b, G, B, B || G, b || g, g || b, b, B || g || b, g, g || b};
+}
+
+char DecimalMarkOf(Language in)
+{
+    return in == Language::english ? '.' : ',';
+}
+
+ApertureCells ApertureCellsOf(const SeriesRow& row, Language in)
+{
+    const char mark = DecimalMarkOf(in);
     if (!row.withAperture || row.g <= 0 || row.b <= 0) return {};
     // The spread factor as a fraction of whole numbers: (g + b) / g, or with
     // a lens 1 - b / bSharp = |f g - b (g - f)| / (f g).
@@ -91,13 +117,14 @@ ApertureCells ApertureCellsOf(const SeriesRow& row)
     const long long numerator = f > 0 ? std::llabs(f * g - b * (g - f)) : g + b;
     const long long denominator = f > 0 ? f * g : g;
     ApertureCells cells;
-    cells.spot = DecimalText(row.D * numerator, denominator, 1, ',');
-    cells.spread = DecimalText(numerator, denominator, 3, ',');
-    if (row.D > 0) cells.brightness = DecimalText(40000LL * row.D * row.D, b * b, 2, ',');
+    cells.spot = DecimalText(row.D * numerator, denominator, 1, mark);
+    cells.spread = DecimalText(numerator, denominator, 3, mark);
+    if (row.D > 0) cells.brightness = DecimalText(40000LL * row.D * row.D, b * b, 2, mark);
     if (f > 0) {
         cells.focalLength = std::to_string(f);
         // Sharp while the spot stays under half a centimetre: S < 0.5.
-        cells.sharp = g > f && 2 * row.D * numerator < denominator ? "ja" : "nein";
+        const SeriesTexts& texts = TextsOf(in).series;
+        cells.sharp = std::string(g > f && 2 * row.D * numerator < denominator ? texts.yes : texts.no);
     }
     return cells;
 }
@@ -140,14 +167,14 @@ std::string DecimalText(long long numerator, long long denominator, int decimals
     return text + decimalMark + fraction;
 }
 
-std::string SeriesCsv()
+std::string SeriesCsv(const HiddenValues& hidden)
 {
-    return std::string(byteOrderMark) + Lines(';');
+    return std::string(byteOrderMark) + Lines(SeparatorOf(language), hidden);
 }
 
-std::string SeriesTabText()
+std::string SeriesTabText(const HiddenValues& hidden)
 {
-    return Lines('\t');
+    return Lines('\t', hidden);
 }
 
 bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
@@ -156,6 +183,7 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
     std::vector<SeriesRow> read;
     bool header = true;
     bool withApertureColumns = false;
+    char separator = ';';
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -163,29 +191,33 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
         if (header) {
-            for (const char* cell : headerCells)
-                if (NextCell(line, ';') != cell) return false;
+            // Written in either language: its first cell says which.
+            const Language in = line.substr(0, 4) == "No.," ? Language::english : Language::german;
+            const std::array<std::string_view, 13>& cells = TextsOf(in).series.columns;
+            separator = SeparatorOf(in);
+            for (int column = 0; column < rowColumns; ++column)
+                if (NextCell(line, separator) != cells[column]) return false;
             withApertureColumns = !line.empty();
             if (withApertureColumns)
-                for (const char* cell : apertureHeaderCells)
-                    if (NextCell(line, ';') != cell) return false;
+                for (std::size_t column = rowColumns; column < cells.size(); ++column)
+                    if (NextCell(line, separator) != cells[column]) return false;
             if (!line.empty()) return false;
             header = false;
             continue;
         }
         // Every row has the header's cells, no more and no fewer.
-        const auto separators = std::count(line.begin(), line.end(), ';');
-        if (separators != std::ssize(headerCells) - 1 + (withApertureColumns ? std::ssize(apertureHeaderCells) : 0))
-            return false;
+        const auto separators = std::count(line.begin(), line.end(), separator);
+        if (separators != (withApertureColumns ? 12 : rowColumns - 1)) return false;
         int number = 0;
         SeriesRow row;
-        if (!WholeNumber(NextCell(line, ';'), number) || number != static_cast<int>(read.size()) + 1) return false;
+        if (!WholeNumber(NextCell(line, separator), number) || number != static_cast<int>(read.size()) + 1)
+            return false;
         for (int* value : {&row.g, &row.b, &row.G, &row.B})
-            if (!WholeNumber(NextCell(line, ';'), *value)) return false;
+            if (!WholeNumber(NextCell(line, separator), *value)) return false;
         // The quotients follow from the values; they are written, not read.
-        NextCell(line, ';');
-        NextCell(line, ';');
-        if (withApertureColumns && !ReadApertureCells(line, row)) return false;
+        NextCell(line, separator);
+        NextCell(line, separator);
+        if (withApertureColumns && !ReadApertureCells(line, separator, row)) return false;
         if (!line.empty() || row.g == 0 || static_cast<int>(read.size()) >= seriesLimit) return false;
         read.push_back(row);
     }

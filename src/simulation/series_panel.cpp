@@ -7,6 +7,7 @@
 #include "drawing/draw.h"
 #include "screen/screen.h"
 #include "simulation/aperture_panel.h"
+#include "simulation/lesson.h"
 #include "simulation/measuring.h"
 #include "simulation/series.h"
 #include "simulation/side_text.h"
@@ -53,6 +54,9 @@ int TickStep(int largest)
 
 void DrawDiagram()
 {
+    // A point gives its b and B away: while either is hidden, the frame alone.
+    const HiddenValues hidden = HiddenNow();
+    const bool plotted = !hidden[1] && !hidden[3];
     int largestB = 10, largestb = 10;
     for (const SeriesRow& row : seriesRows) {
         largestB = std::max(largestB, row.B);
@@ -69,9 +73,11 @@ void DrawDiagram()
     const int aboveRow = (plotTop - 16) / 16 + 1;
     const int belowRow = plotBottom / 16 + 2;
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
-    PrintSideText(aboveRow, 2, std::string(symbol[3]) + " " + std::to_string(5 * yStep) + " cm");
+    PrintSideText(aboveRow, 2, std::string(symbol[3]) + " " + (plotted ? std::to_string(5 * yStep) : "?") + " cm");
     PrintSideText(belowRow, 2, "0");
-    PrintSideText(belowRow, 25, std::string(symbol[1]) + " " + RightAligned(std::to_string(5 * xStep), 4) + " cm");
+    PrintSideText(belowRow, 25, std::string(symbol[1]) + " " +
+                                    RightAligned(plotted ? std::to_string(5 * xStep) : "?", 4) + " cm");
+    if (!plotted) return;
     // The line through the origin that fits the points best: B = m * b.
     double xy = 0, xx = 0;
     for (const SeriesRow& row : seriesRows) {
@@ -122,11 +128,16 @@ void RedrawSeriesPanel()
     if (first > 0) {
         PrintSideText(3, 2, Filled(texts.moreAbove, {std::to_string(first)}));
     }
+    const HiddenCells hidden = HiddenCellsOf(HiddenNow());
+    const char mark = DecimalMarkOf(language);
+    const auto shown = [](bool isHidden, const std::string& text) { return isHidden ? std::string("?") : text; };
     for (int i = first; i < count; ++i, ++row) {
         const SeriesRow& r = seriesRows[static_cast<std::size_t>(i)];
         PrintSideText(row - (first > 0 ? 0 : 1), 2,
-              TableLine(std::to_string(i + 1), std::to_string(r.g), std::to_string(r.b), std::to_string(r.G),
-                        std::to_string(r.B), QuotientText(r.B, r.G, ','), QuotientText(r.b, r.g, ',')));
+                      TableLine(std::to_string(i + 1), shown(hidden.g, std::to_string(r.g)),
+                                shown(hidden.b, std::to_string(r.b)), shown(hidden.G, std::to_string(r.G)),
+                                shown(hidden.B, std::to_string(r.B)), shown(hidden.sizes, QuotientText(r.B, r.G, mark)),
+                                shown(hidden.distances, QuotientText(r.b, r.g, mark))));
     }
     if (count == 0) PrintSideText(4, 2, std::string(texts.empty));
     DrawDiagram();

@@ -8,6 +8,7 @@
 #include "simulation/aperture.h"
 #include "simulation/aperture_panel.h"
 #include "simulation/labels.h"
+#include "simulation/measuring.h"
 #include "simulation/lesson.h"
 #include "simulation/panel.h"
 #include "simulation/scene.h"
@@ -24,7 +25,7 @@ void SayValues()
     if (ApertureInUse(aperture))
         for (const std::string& line : ApertureValueLines()) said += ", " + line;
     SayStatus(said);
-    PublishValuesHidden(AnyValueHidden());
+    PublishRevealSwitch(LessonHidesValues(), AnyValueHidden());
 }
 }  // namespace
 
@@ -37,9 +38,9 @@ void ShowInLanguage(Language chosen)
 {
     language = chosen;
     DrawBackdrop();  // the panel's captions and the buttons' names
-    RedrawSeriesPanel();
-    PublishApertureState();
     PublishPageTexts();
+    ShowSeriesAnew();  // its table in the language's words and numbers
+    PublishApertureState();
 }
 
 void ShowFirstFrame()

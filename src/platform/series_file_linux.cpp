@@ -1,0 +1,157 @@
+// The series file on Linux, kept with POSIX calls. A save writes a new file
+// beside the old one, syncs and closes it (quota and I/O errors of network
+// home folders often show only there), renames it over the old one and syncs
+// the folder: a save that is reported is on the disk, and one that fails
+// leaves the old file as it was.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/series_file.h"
+#include "screen/window_port.h"
+
+namespace {
+std::string folder;  // looked up once: each lookup starts a process
+
+bool IsFolder(const std::string& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// What `xdg-user-dir DOCUMENTS` says where that tool is installed and the
+// folder exists, else the home folder.
+std::string DocumentsFolder()
+{
+    const char* home = std::getenv("HOME");
+    const std::string homeFolder = home && *home ? home : ".";
+    FILE* tool = popen("command -v xdg-user-dir >/dev/null 2>&1 && xdg-user-dir DOCUMENTS 2>/dev/null", "r");
+    if (!tool) return homeFolder;
+    std::string answer;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, tool)) answer += buffer;
+    pclose(tool);
+    while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r')) answer.pop_back();
+    return !answer.empty() && IsFolder(answer) ? answer : homeFolder;
+}
+
+bool WriteAll(int file, const std::string& text)
+{
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t count = write(file, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// The folder's entry of the renamed file, on the disk too.
+bool SyncFolder()
+{
+    const int handle = open(SeriesFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    // Some file systems cannot sync a folder (EINVAL): the rename is theirs to keep.
+    const bool synced = fsync(handle) == 0 || errno == EINVAL;
+    close(handle);
+    return synced;
+}
+}  // namespace
+
+std::string SeriesFolder()
+{
+    if (folder.empty()) folder = DocumentsFolder();
+    return folder;
+}
+
+void ChooseSeriesFolder(const std::string& chosen)
+{
+    folder = chosen;
+}
+
+std::string SeriesFilePath()
+{
+    return SeriesFolder() + "/" + seriesFileName;
+}
+
+KeptSeries ReadKeptSeries(std::string& text)
+{
+    // Non-blocking: a pipe in the file's place must not hang the program.
+    const int file = open(SeriesFilePath().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return errno == ENOENT ? KeptSeries::none : KeptSeries::cannotOpen;
+    struct stat status {};
+    KeptSeries result = KeptSeries::read;
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) result = KeptSeries::cannotOpen;
+    else if (static_cast<unsigned long long>(status.st_size) > keptSeriesLimit) result = KeptSeries::tooLarge;
+    std::string read;
+    while (result == KeptSeries::read) {
+        char buffer[8192];
+        const ssize_t count = ::read(file, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) result = KeptSeries::cannotOpen;
+        if (count <= 0) break;
+        read.append(buffer, static_cast<std::size_t>(count));
+        if (read.size() > keptSeriesLimit) result = KeptSeries::tooLarge;  // it grew while being read
+    }
+    close(file);
+    if (result == KeptSeries::read) text = std::move(read);
+    return result;
+}
+
+bool KeepSeries(const std::string& text)
+{
+    const std::string path = SeriesFilePath();
+    const std::string fresh = path + ".neu";
+    const int file = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    bool written = WriteAll(file, text) && fsync(file) == 0;
+    written = close(file) == 0 && written;
+    if (!written || rename(fresh.c_str(), path.c_str()) != 0) {
+        unlink(fresh.c_str());
+        return false;
+    }
+    return SyncFolder();
+}
+
+std::string PutKeptSeriesAside()
+{
+    const std::string path = SeriesFilePath();
+    for (int number = 1; number < 1000; ++number) {
+        const std::string aside = path + (number == 1 ? "" : "." + std::to_string(number)) + ".bak";
+        // A link never replaces a name that exists, as a rename would.
+        if (link(path.c_str(), aside.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            // File systems without links (a USB stick's): look, then rename.
+            if (errno != EPERM && errno != EOPNOTSUPP) return "";
+            struct stat status {};
+            if (lstat(aside.c_str(), &status) == 0) continue;
+            if (errno != ENOENT || rename(path.c_str(), aside.c_str()) != 0) return "";
+            SyncFolder();
+            return aside;
+        }
+        if (unlink(path.c_str()) != 0) {
+            unlink(aside.c_str());
+            return "";
+        }
+        SyncFolder();
+        return aside;
+    }
+    return "";
+}
+
+SeriesStore KeptSeriesStore()
+{
+    return SeriesStore::file;
+}
+
+std::string KeptSeriesPlace()
+{
+    return SeriesFilePath();
+}
+
+// The desktop shows the series itself, in its own panel.
+void PublishSeries(const std::string&, const std::string&) {}

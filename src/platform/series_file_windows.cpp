@@ -1,0 +1,159 @@
+// The series file on Windows, kept with Win32 calls alone. A save writes a
+// new file beside the old one, flushes and closes it (quota and I/O errors
+// of a school's network drive often show only there) and moves it over the
+// old one, written through: a save that is reported is on the disk, and one
+// that fails leaves the old file as it was. The documents folder is the
+// known folder "Documents" (which may lie on a network drive), else the
+// profile, looked up at run time so that the program imports no more DLLs
+// than KERNEL32, USER32, GDI32 and msvcrt.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "platform/series_file.h"
+#include "screen/window_port.h"
+
+namespace {
+std::string folder;  // UTF-8, looked up once per run
+
+std::wstring Wide(const std::string& text)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+std::string Narrow(const wchar_t* text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1) return "";
+    std::string narrow(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, narrow.data(), size, nullptr, nullptr);
+    narrow.pop_back();  // the terminating zero
+    return narrow;
+}
+
+bool IsFolder(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string DocumentsFolder()
+{
+    static const GUID documents = {0xFDD39AD0, 0x238F, 0x46AF, {0xAD, 0xB4, 0x6C, 0x85, 0x48, 0x03, 0x69, 0xC7}};
+    using KnownFolderPath = HRESULT(WINAPI*)(const GUID&, DWORD, HANDLE, PWSTR*);
+    using FreeTaskMemory = void(WINAPI*)(LPVOID);
+    const HMODULE shell = LoadLibraryW(L"shell32.dll");
+    const HMODULE ole = LoadLibraryW(L"ole32.dll");
+    const auto knownFolderPath = shell ? reinterpret_cast<KnownFolderPath>(
+                                             reinterpret_cast<void*>(GetProcAddress(shell, "SHGetKnownFolderPath")))
+                                       : nullptr;
+    const auto freeTaskMemory =
+        ole ? reinterpret_cast<FreeTaskMemory>(reinterpret_cast<void*>(GetProcAddress(ole, "CoTaskMemFree"))) : nullptr;
+    std::string found;
+    PWSTR path = nullptr;
+    if (knownFolderPath && knownFolderPath(documents, 0, nullptr, &path) == S_OK && path) found = Narrow(path);
+    if (path && freeTaskMemory) freeTaskMemory(path);
+    if (!found.empty() && IsFolder(found)) return found;
+    const wchar_t* profile = _wgetenv(L"USERPROFILE");
+    return profile && *profile ? Narrow(profile) : std::string(".");
+}
+}  // namespace
+
+std::string SeriesFolder()
+{
+    if (folder.empty()) folder = DocumentsFolder();
+    return folder;
+}
+
+void ChooseSeriesFolder(const std::string& chosen)
+{
+    folder = chosen;
+}
+
+std::string SeriesFilePath()
+{
+    return SeriesFolder() + "\\" + seriesFileName;
+}
+
+KeptSeries ReadKeptSeries(std::string& text)
+{
+    const HANDLE file = CreateFileW(Wide(SeriesFilePath()).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? KeptSeries::none
+                                                                              : KeptSeries::cannotOpen;
+    }
+    LARGE_INTEGER size{};
+    KeptSeries result = KeptSeries::read;
+    if (!GetFileSizeEx(file, &size)) result = KeptSeries::cannotOpen;
+    else if (static_cast<unsigned long long>(size.QuadPart) > keptSeriesLimit) result = KeptSeries::tooLarge;
+    std::string read;
+    while (result == KeptSeries::read) {
+        char buffer[8192];
+        DWORD count = 0;
+        if (!ReadFile(file, buffer, sizeof buffer, &count, nullptr)) result = KeptSeries::cannotOpen;
+        if (result != KeptSeries::read || count == 0) break;
+        read.append(buffer, count);
+        if (read.size() > keptSeriesLimit) result = KeptSeries::tooLarge;
+    }
+    CloseHandle(file);
+    if (result == KeptSeries::read) text = std::move(read);
+    return result;
+}
+
+bool KeepSeries(const std::string& text)
+{
+    const std::wstring path = Wide(SeriesFilePath());
+    const std::wstring fresh = path + L".neu";
+    const HANDLE file =
+        CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool written = true;
+    for (std::size_t at = 0; written && at < text.size();) {
+        DWORD count = 0;
+        const DWORD part = static_cast<DWORD>(std::min<std::size_t>(text.size() - at, 1 << 20));
+        written = WriteFile(file, text.data() + at, part, &count, nullptr) && count > 0;
+        at += count;
+    }
+    written = FlushFileBuffers(file) && written;
+    written = CloseHandle(file) && written;
+    if (written && MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    DeleteFileW(fresh.c_str());
+    return false;
+}
+
+std::string PutKeptSeriesAside()
+{
+    const std::string path = SeriesFilePath();
+    for (int number = 1; number < 1000; ++number) {
+        const std::string aside = path + (number == 1 ? "" : "." + std::to_string(number)) + ".bak";
+        // Without MOVEFILE_REPLACE_EXISTING a name that exists is never replaced.
+        if (MoveFileExW(Wide(path).c_str(), Wide(aside).c_str(), MOVEFILE_WRITE_THROUGH)) return aside;
+        const DWORD error = GetLastError();
+        if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) return "";
+    }
+    return "";
+}
+
+SeriesStore KeptSeriesStore()
+{
+    return SeriesStore::file;
+}
+
+std::string KeptSeriesPlace()
+{
+    return SeriesFilePath();
+}
+
+// The desktop shows the series itself, in its own panel.
+void PublishSeries(const std::string&, const std::string&) {}

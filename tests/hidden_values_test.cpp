@@ -1,0 +1,97 @@
+// Values a lesson hides stay hidden everywhere until the learner reveals
+// them: the series' file text and clipboard, both desktop panels (their
+// pixels), the aperture's value lines, the words said and the record's
+// note. Checked as a property: with g, b, G or B hidden, changing that
+// value changes nothing that is shown or said; once revealed it does, and
+// hidden again it does not.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/series_file.h"
+#include "screen/screen_state.h"
+#include "simulation/aperture_panel.h"
+#include "simulation/lesson.h"
+#include "simulation/measuring.h"
+#include "simulation/series.h"
+#include "simulation/series_panel.h"
+#include "simulation/state.h"
+
+namespace {
+// Everything the learner can see or hear of the values, at one state.
+struct Shown {
+    std::string csv, tab, apertureLines, said, note;
+    std::vector<Colour> seriesPanel, aperturePanel;
+    bool operator==(const Shown&) const = default;
+};
+
+std::vector<Colour> SidePagePixels()
+{
+    return std::vector<Colour>(pages[sidePage], pages[sidePage] + pageWidth * pageHeight);
+}
+
+// The state g 250, b 150, G 100, B 60 with `delta` added to the hidden
+// value alone, a row recorded before it and the row of that state.
+Shown ShownWith(ShownValue changed, int delta)
+{
+    const auto plus = [&](ShownValue value) { return value == changed ? delta : 0; };
+    ClearSeries();
+    seriesRows.push_back({300 + plus(valueG), 200 + plus(valueb), 120 + plus(valueObjectSize),
+                          80 + plus(valueImageSize), aperture.diameter > 0, aperture.diameter, aperture.focalLength});
+    objectDistance = 250 + plus(valueG);
+    imageDistance = 150 + plus(valueb);
+    objectSize = 100 + plus(valueObjectSize);
+    imageSize = 60 + plus(valueImageSize);
+    RecordShownValues();
+    Shown shown;
+    shown.note = seriesNote;
+    shown.csv = SeriesCsv(HiddenNow());
+    shown.tab = SeriesTabText(HiddenNow());
+    for (const std::string& line : ApertureValueLines()) shown.apertureLines += line + "\n";
+    shown.said = SaidValues(CurrentTexts().valueWords, {objectDistance, imageDistance, objectSize, imageSize});
+    aperturePanelShown = false;
+    ShowSidePage(true);
+    RedrawSeriesPanel();
+    shown.seriesPanel = SidePagePixels();
+    aperturePanelShown = true;
+    RedrawAperturePanel();
+    shown.aperturePanel = SidePagePixels();
+    aperturePanelShown = false;
+    return shown;
+}
+}  // namespace
+
+TEST(HiddenValues, NothingShownOrSaidHoldsAHiddenValueUntilRevealedAndAfterHidingAgain)
+{
+    AllocateScreen();
+    ChooseSeriesFolder(std::getenv("HOME"));
+    LoadKeptSeries();
+    const char* names[] = {"g", "b", "G", "B"};
+    for (const ShownValue value : {valueG, valueb, valueObjectSize, valueImageSize}) {
+        for (const ApertureSettings withAperture : {ApertureSettings{}, ApertureSettings{10, HoleShape::circle, 1, 100}}) {
+            SCOPED_TRACE(std::string(names[value]) + (withAperture.diameter ? " hidden, with D 10 and f 100" : " hidden"));
+            lesson = {};
+            lesson.hidden[value] = true;
+            valuesRevealed = false;
+            aperture = withAperture;
+            const Shown hidden = ShownWith(value, 0);
+            EXPECT_TRUE(hidden == ShownWith(value, 7)) << "the texts:\n" << hidden.csv << hidden.tab
+                                                       << hidden.apertureLines << hidden.said << "\n" << hidden.note;
+            EXPECT_NE(hidden.csv.find(";?;"), std::string::npos) << hidden.csv;
+            ToggleRevealed();
+            const Shown revealed = ShownWith(value, 0);
+            EXPECT_FALSE(revealed == ShownWith(value, 7)) << "revealed, the value shows";
+            EXPECT_EQ(revealed.csv.find('?'), std::string::npos) << revealed.csv;
+            ToggleRevealed();
+            EXPECT_TRUE(ShownWith(value, 0) == ShownWith(value, 7)) << "hidden again";
+            // What is kept has the true values, so that they show once revealed.
+            EXPECT_EQ(SeriesCsv().find('?'), std::string::npos);
+        }
+    }
+    lesson = {};
+    valuesRevealed = false;
+    aperture = {};
+    ClearSeries();
+    ShowSidePage(false);
+}
