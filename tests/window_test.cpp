@@ -368,6 +368,19 @@ std::string FileText(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+// What the desktop's clipboard holds, read back with xclip.
+std::string ClipboardText(X11Session& session)
+{
+    std::string pasted;
+    if (FILE* clipboard = popen(("DISPLAY=" + session.DisplayName() +
+                                 " timeout 5 xclip -o -selection clipboard 2>/dev/null").c_str(), "r")) {
+        char buffer[512];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, clipboard)) > 0;) pasted.append(buffer, n);
+        pclose(clipboard);
+    }
+    return pasted;
+}
+
 // The measurement panel as the program draws it for these rows and note,
 // drawn here without a window: 320 x 480.
 RgbPicture PanelOf(const std::vector<SeriesRow>& rows, const std::string& note)
@@ -446,14 +459,7 @@ TEST(MeasurementSeries, MRecordsTheShownValuesIntoTheFileAndTheNextStartGoesOn)
     // "c" while the panel is shown: the table on the clipboard, tab-separated.
     session.Xdotool("key c");
     SleepMs(300);
-    std::string pasted;
-    if (FILE* clipboard = popen(("DISPLAY=" + session.DisplayName() +
-                                 " timeout 5 xclip -o -selection clipboard 2>/dev/null").c_str(), "r")) {
-        char buffer[512];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, clipboard)) > 0;) pasted.append(buffer, n);
-        pclose(clipboard);
-    }
-    EXPECT_EQ(pasted, "Nr.\tg in cm\tb in cm\tG in cm\tB in cm\tB : G\tb : g\r\n"
+    EXPECT_EQ(ClipboardText(session), "Nr.\tg in cm\tb in cm\tG in cm\tB in cm\tB : G\tb : g\r\n"
                       "1\t300\t200\t120\t80\t0,667\t0,667\r\n"
                       "2\t302\t200\t120\t79\t0,658\t0,662\r\n"
                       "3\t302\t200\t122\t81\t0,664\t0,662\r\n");
@@ -572,6 +578,51 @@ TEST(LessonSettings, OptionsGiveTheLessonsFirstFrameAndAReveals)
     session.Xdotool("key a");
     const RgbPicture revealed = LaterFrame(150, 100, 130);
     EXPECT_EQ(Differences(session.WaitForPicture(window, revealed), revealed), 0) << "a reveals B";
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}
+
+// With B hidden the panel beside the picture and the copied table show "?"
+// for B and B : G (the file keeps them); a reveals them, and a hides them
+// again.
+TEST(LessonSettings, AHiddenBStaysOutOfThePanelAndTheClipboardUntilAAndAgainAfterIt)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const pid_t pid = session.StartCommand({program, "--verdeckt", "B"}, {});
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    const std::vector<SeriesRow> rows = {{300, 200, 120, 80}, {302, 200, 120, 79}};
+    const std::string note = "Messwert 2 \xC3\xBC" "bernommen: g = 302 cm, b = 200 cm, G = 120 cm";
+    const auto shown = [&](bool revealed, const std::string& note) {
+        lesson = {};
+        lesson.hidden[valueImageSize] = true;
+        valuesRevealed = revealed;
+        const RgbPicture picture = PictureBesidePanel(LaterFrame(200, 120, 78), PanelOf(rows, note));
+        lesson = {};
+        valuesRevealed = false;
+        return picture;
+    };
+    const std::string copied = "Die Tabelle ist in der Zwischenablage.";  // what c says
+    const RgbPicture hidden = shown(false, note), revealed = shown(true, copied), hiddenAgain = shown(false, copied);
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    for (const char* key : {"m", "l", "m"}) {
+        session.Xdotool("key " + std::string(key));
+        SleepMs(150);
+    }
+    EXPECT_EQ(Differences(session.WaitForPicture(window, hidden), hidden), 0) << "B and B : G as ? in the panel";
+    session.Xdotool("key c");
+    SleepMs(300);
+    EXPECT_EQ(ClipboardText(session), "Nr.\tg in cm\tb in cm\tG in cm\tB in cm\tB : G\tb : g\r\n"
+                                      "1\t300\t200\t120\t?\t?\t0,667\r\n"
+                                      "2\t302\t200\t120\t?\t?\t0,662\r\n");
+    EXPECT_EQ(FileText(session.HomeFolder() + "/spektrolin-messreihe.csv"),
+              "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n"
+              "1;300;200;120;80;0,667;0,667\r\n2;302;200;120;79;0,658;0,662\r\n") << "the file keeps B";
+    session.Xdotool("key a");
+    EXPECT_EQ(Differences(session.WaitForPicture(window, revealed), revealed), 0) << "a reveals B in the picture and panel";
+    session.Xdotool("key a");
+    EXPECT_EQ(Differences(session.WaitForPicture(window, hiddenAgain), hiddenAgain), 0) << "a hides B again";
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }

@@ -79,7 +79,7 @@ struct PageText {
     std::string_view name;
     std::string_view text;
 };
-inline constexpr int pageTextCount = 69;
+inline constexpr int pageTextCount = 70;
 
 struct Texts {
     std::string_view objectGroup;  // the label over the object's buttons

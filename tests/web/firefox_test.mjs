@@ -4,7 +4,7 @@
 // Usage: node firefox_test.mjs PAGE.html FRAMES_TOOL
 import { resolve } from "node:path";
 import puppeteer from "puppeteer-core";
-import { Checker, DrawFrames, RunApertureScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunSeriesScenario, WaitForFrame }
+import { Checker, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -38,6 +38,7 @@ await RunSeriesScenario(driver, frames, Check);
 await RunLessonScenario(driver, frames, Check);
 await RunLanguageScenario(driver, frames, Check);
 await RunApertureScenario(driver, frames, Check);
+await RunKeepingScenario(driver, frames, Check);
 console.log(`firefox: page loaded and checked in ${Date.now() - started} ms`);
 await browser.close();
 

@@ -371,7 +371,9 @@ export async function RunLessonScenario(driver, frames, check) {
       if (Date.now() - start > 5000) throw new Error("revealed, the live region says " + (await status()));
       await driver.wait(50);
     }
-    if (await visible("reveal")) throw new Error("the reveal button stays after revealing");
+    const switchText = await driver.evaluate("function () { return document.getElementById('reveal').textContent; }", null);
+    if (!(await visible("reveal")) || switchText !== "Werte verdecken")
+      throw new Error("after revealing, the switch says " + switchText);
   });
   await check("the teacher's view makes a link of its settings; its QR code decodes to it; the link opens them",
     async () => {
@@ -577,5 +579,96 @@ export async function RunApertureScenario(driver, frames, check) {
     await driver.press("b");
     await waitFor("b closes the panel", () => read("function () { return document.getElementById('aperture').hidden; }"));
     await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
+  });
+}
+
+// Nothing lost, nothing given away, as a learner acts: keys on the picture
+// never delete rows (only the panel's buttons and its question do), and a
+// hidden B stays out of the table, the diagram, what is saved and copied and
+// what is said, until the switch reveals it and after it hides it again.
+export async function RunKeepingScenario(driver, frames, check) {
+  const read = (source) => driver.evaluate(source, null);
+  const waitFor = (what, test) => WaitUntil(driver, what, test);
+  const middleOf = (id) => MiddleOf(driver, "#" + id);
+  const rows = () => read(`function () {
+    return [...document.querySelectorAll("#series-table tbody tr")].map((row) => [...row.children].map((cell) => cell.textContent).join(" ")).join("|");
+  }`);
+  const keptRows = () => read(`function () {
+    return (localStorage.getItem("spektrolin-messreihe") || "").split("\\r\\n").filter((line) => /^[0-9]/.test(line)).length;
+  }`);
+  const onPicture = async () => driver.click(...(await CssPointOf(driver, 20, 300)));
+  const fresh = async (query) => {
+    await driver.open(query);
+    await read("function () { localStorage.removeItem('spektrolin-messreihe'); }");
+    await driver.open(query);
+  };
+  const measureTwo = async () => {
+    await onPicture();
+    for (const key of ["m", "l", "m"]) {
+      await driver.press(key);
+      await driver.wait(150);
+    }
+  };
+  await check("Messreihe: Backspace and Delete on the picture delete nothing, the panel's buttons and question do",
+    async () => {
+      await fresh("");
+      await WaitForFrame(driver, frames, "first");
+      await measureTwo();
+      await waitFor("two rows", async () => (await rows()).split("|").length === 2 || await rows());
+      for (const open of [false, true]) {
+        if (!open) await driver.click(...(await middleOf("series-close")));
+        await onPicture();
+        for (const key of ["Backspace", "Delete", "Delete"]) {
+          await driver.press(key);
+          await driver.wait(400);
+        }
+        if (!open) await driver.click(...(await middleOf("series-toggle")));
+        await driver.wait(300);
+        if ((await rows()).split("|").length !== 2 || (await keptRows()) !== 2)
+          throw new Error(`with the panel ${open ? "open" : "closed"} the keys left: ${await rows()}`);
+      }
+      await driver.click(...(await middleOf("series-remove")));
+      await waitFor("one row", async () => (await keptRows()) === 1 || await rows());
+      await driver.click(...(await middleOf("series-clear")));
+      await waitFor("the question", async () => !(await read("function () { return document.getElementById('series-confirm').hidden; }")));
+      if ((await keptRows()) !== 1) throw new Error("the question alone deleted rows");
+      await driver.click(...(await middleOf("series-clear-yes")));
+      await waitFor("no row", async () => (await rows()) === "" && (await keptRows()) === 0 || await rows());
+    });
+  const shownB = () => read(`function () {
+    const said = document.getElementById("status").textContent + " " + document.getElementById("series-status").textContent;
+    return { rows: [...document.querySelectorAll("#series-table tbody tr")].map((row) => [...row.children].map((cell) => cell.textContent).join(" ")).join("|"),
+             points: document.querySelectorAll("#series-diagram .point").length,
+             saved: spektrolinSeriesText, copied: spektrolinTabText(), said: said,
+             aperture: document.getElementById("aperture-values").textContent,
+             button: document.getElementById("reveal").textContent };
+  }`);
+  const giveAway = (shown) => /B = [0-9]|B \+ S = [0-9]|;79;|;80;|\t79\t|\t80\t/.test(shown.said + shown.saved + shown.copied + shown.aperture);
+  await check("verdeckt=B: no table, diagram, saved or copied text, panel or live region holds B until the switch reveals it," +
+              " and none after it hides it again", async () => {
+    await fresh("?verdeckt=B&blende=10");
+    await measureTwo();
+    await waitFor("two rows", async () => (await rows()).split("|").length === 2 || await rows());
+    let shown = await shownB();
+    if (!shown.rows.startsWith("1 300 200 120 ? ? 0,667 10") || shown.points !== 0 || giveAway(shown) ||
+        shown.button !== "Werte aufdecken")
+      throw new Error("hidden: " + JSON.stringify(shown));
+    await driver.click(...(await middleOf("series-close")));
+    await driver.click(...(await middleOf("aperture-toggle")));
+    shown = await shownB();
+    if (!shown.aperture.includes("B = ? cm   B + S = ? cm") || giveAway(shown)) throw new Error("the aperture panel: " + JSON.stringify(shown));
+    await driver.click(...(await middleOf("reveal")));
+    await waitFor("revealed", async () => (await shownB()).button === "Werte verdecken" || JSON.stringify(await shownB()));
+    await waitFor("B in the panel", async () => (await shownB()).aperture.includes("B = 79 cm") || (await shownB()).aperture);
+    await driver.click(...(await middleOf("aperture-close")));
+    await driver.click(...(await middleOf("series-toggle")));
+    shown = await shownB();
+    if (!shown.rows.startsWith("1 300 200 120 80 0,667 0,667 10") || shown.points !== 2 || !giveAway(shown))
+      throw new Error("revealed: " + JSON.stringify(shown));
+    await driver.click(...(await middleOf("reveal")));
+    await waitFor("hidden again", async () => (await shownB()).button === "Werte aufdecken" || JSON.stringify(await shownB()));
+    shown = await shownB();
+    if (!shown.rows.startsWith("1 300 200 120 ? ?") || shown.points !== 0 || giveAway(shown))
+      throw new Error("hidden again: " + JSON.stringify(shown));
   });
 }

@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
-import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario,
+import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario,
   WaitForFrame,
   breachesInPage }
   from "./scenario.mjs";
@@ -76,6 +76,7 @@ const browser = await chromium.launch({
   await RunLessonScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunLanguageScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunApertureScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
+  await RunKeepingScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await context.close();
 }
 
@@ -460,6 +461,77 @@ await Check("Messreihe: a stored series that cannot be read is kept aside and sa
   if (!kept[1].includes("nicht lesbar")) throw new Error("note: " + kept[1]);
   await context.close();
 });
+
+await Check("Messreihe: a stored series that can be neither read nor put aside (the storage is full) is never written over",
+  async () => {
+    const { page, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+    await page.evaluate(() => {
+      localStorage.clear();
+      localStorage.setItem("spektrolin-messreihe", "kaputt;;");
+      // Fill the origin's storage to the last few characters.
+      for (let size = 1 << 20, n = 0; size >= 1; size >>= 1)
+        for (;;) {
+          try { localStorage.setItem("f" + n++, "x".repeat(size)); } catch (error) { break; }
+        }
+    });
+    await page.reload();
+    await WaitForFrame(DriverOf(page), frames, "first");
+    const note = await page.evaluate(() => document.getElementById("series-note").textContent);
+    if (!note.includes("nicht lesbar und bleibt unverändert")) throw new Error("note: " + note);
+    await page.mouse.click(...(await CssPointOf(DriverOf(page), 20, 300)));
+    await page.keyboard.press("m");
+    await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 1, null, { timeout: 5000 });
+    const kept = await page.evaluate(() => localStorage.getItem("spektrolin-messreihe"));
+    await page.evaluate(() => localStorage.clear());
+    if (kept !== "kaputt;;") throw new Error("the stored text became " + JSON.stringify(kept));
+    await context.close();
+  });
+
+await Check("Messreihe: stored text far larger than any series is put aside unread, and the page starts", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+  const large = "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n" + "1;300;200;120;80;0,667;0,667\r\n".repeat(10000);
+  await page.evaluate((text) => { localStorage.clear(); localStorage.setItem("spektrolin-messreihe", text); }, large);
+  await page.reload();
+  await WaitForFrame(DriverOf(page), frames, "first");
+  const [aside, note] = await page.evaluate(() => [localStorage.getItem("spektrolin-messreihe.bak"),
+                                                   document.getElementById("series-note").textContent]);
+  await page.evaluate(() => localStorage.clear());
+  if (aside !== large) throw new Error("kept aside: " + (aside || "").length + " characters");
+  if (!note.includes("„spektrolin-messreihe.bak“")) throw new Error("note: " + note);
+  await context.close();
+});
+
+await Check("English: the storage's messages, the table's numbers and words, the file and the teacher's link are English",
+  async () => {
+    const { page, context } = await OpenPage(browser, { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 });
+    await page.evaluate(() => { localStorage.clear(); localStorage.setItem("spektrolin-messreihe", "kaputt;;"); });
+    await page.goto(pageUrl + "?sprache=en&blende=4&linse=100&b=150");
+    await page.waitForFunction(() => document.documentElement.lang === "en");
+    const note = await page.evaluate(() => document.getElementById("series-note").textContent);
+    if (note !== "The saved series could not be read and is now in the browser's storage under “spektrolin-messreihe.bak”. " +
+                 "A new series begins.") throw new Error("note: " + note);
+    await page.mouse.click(...(await CssPointOf(DriverOf(page), 20, 300)));
+    await page.keyboard.press("m");
+    await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 1, null, { timeout: 5000 });
+    const [row, saved, copied] = await page.evaluate(() => [
+      [...document.querySelector("#series-table tbody tr").children].map((cell) => cell.textContent).join(" "),
+      spektrolinSeriesText, spektrolinTabText()]);
+    if (row !== "1 300 150 120 60 0.500 0.500 4 0.0 0.000 28.44 100 yes") throw new Error("the row: " + row);
+    if (!saved.startsWith("No.,u in cm,v in cm,h in cm,h' in cm,h' : h,v : u,D in cm") ||
+        !saved.endsWith("1,300,150,120,60,0.500,0.500,4,0.0,0.000,28.44,100,yes\r\n"))
+      throw new Error("the file: " + JSON.stringify(saved));
+    if (!copied.includes("\t0.500\t0.500\t4\t0.0\t")) throw new Error("the clipboard's text: " + JSON.stringify(copied));
+    await page.goto(pageUrl + "?sprache=en#lehrkraft");
+    await page.waitForFunction(() => document.getElementById("teacher-range-g").textContent === "50 to 370");
+    await page.fill("#teacher-b", "300");
+    const teacherNote = await page.textContent("#teacher-note");
+    if (teacherNote !== "v takes a whole number from 60 to 258 (cm).") throw new Error("the note: " + teacherNote);
+    await page.fill("#teacher-b", "150");
+    const link = await page.textContent("#teacher-link");
+    if (link !== pageUrl + "?b=150&sprache=en") throw new Error("the link is " + link);
+    await page.evaluate(() => localStorage.clear());
+    await context.close();
+  });
 
 await Check("the teacher's view makes a link of its settings, its QR code decodes to it, and it opens them",
   async () => {

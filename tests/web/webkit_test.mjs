@@ -6,8 +6,8 @@
 import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { resolve } from "node:path";
-import { Builder, Origin } from "selenium-webdriver";
-import { Checker, DrawFrames, RunApertureScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunSeriesScenario, WaitForFrame }
+import { Builder, Key, Origin } from "selenium-webdriver";
+import { Checker, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -45,7 +45,10 @@ await Check("the driver starts the browser and runs the scenario", async () => {
     evaluate: (source, argument) => driver.executeScript(`return (${source})(arguments[0]);`, argument),
     click: async (x, y) => driver.actions().move({ origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y) })
       .press().pause(50).release().perform(),
-    press: async (key) => driver.actions().keyDown(key).keyUp(key).perform(),
+    press: async (key) => {
+      const named = { Backspace: Key.BACK_SPACE, Delete: Key.DELETE }[key] || key;
+      return driver.actions().keyDown(named).keyUp(named).perform();
+    },
     wait: Sleep,
     reload: () => driver.navigate().refresh(),
     open: (query) => driver.get("file://" + resolve(page_) + query),
@@ -55,6 +58,7 @@ await Check("the driver starts the browser and runs the scenario", async () => {
   await RunLessonScenario(wrapper, frames, Check);
   await RunLanguageScenario(wrapper, frames, Check);
   await RunApertureScenario(wrapper, frames, Check);
+  await RunKeepingScenario(wrapper, frames, Check);
   console.log(`webkit: page loaded and checked in ${Date.now() - started} ms`);
 });
 if (driver) await driver.quit().catch(() => {});
