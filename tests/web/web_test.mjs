@@ -482,8 +482,19 @@ await Check("Messreihe: a stored series that can be neither read nor put aside (
     await page.keyboard.press("m");
     await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 1, null, { timeout: 5000 });
     const kept = await page.evaluate(() => localStorage.getItem("spektrolin-messreihe"));
-    await page.evaluate(() => localStorage.clear());
     if (kept !== "kaputt;;") throw new Error("the stored text became " + JSON.stringify(kept));
+    // With no series kept and the storage full, a record is said as the
+    // browser's storage refusing, not as a folder.
+    await page.evaluate(() => localStorage.removeItem("spektrolin-messreihe"));
+    await page.reload();
+    await WaitForFrame(DriverOf(page), frames, "first");
+    await page.mouse.click(...(await CssPointOf(DriverOf(page), 20, 300)));
+    await page.keyboard.press("m");
+    await page.waitForFunction(() => document.getElementById("series-note").textContent !== "", null, { timeout: 5000 });
+    const refused = await page.evaluate(() => document.getElementById("series-note").textContent);
+    await page.evaluate(() => localStorage.clear());
+    if (refused !== "Die Messreihe kann im Speicher des Browsers nicht gespeichert werden: Er ist voll oder gesperrt. " +
+                    "Die Messwerte bleiben erhalten, solange die Seite offen ist.") throw new Error("the note: " + refused);
     await context.close();
   });
 
