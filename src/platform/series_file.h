@@ -1,7 +1,8 @@
 // The desktop programs' series file, `spektrolin-messreihe.csv` in the
 // user's documents folder. Each desktop platform keeps it with its own
 // system calls (series_file_linux.cpp, series_file_windows.cpp), so that
-// every step of a save is checked: written, synced, closed, renamed.
+// every step of a save is checked: written, synced, closed, renamed; what
+// they share is in series_file.cpp.
 #pragma once
 
 #include <string>
@@ -15,3 +16,11 @@ std::string SeriesFolder();
 void ChooseSeriesFolder(const std::string& folder);
 
 std::string SeriesFilePath();
+
+// Each platform's own: the user's documents folder (UTF-8), else the home
+// folder, and the separator of a path's parts.
+std::string DocumentsFolder();
+extern const char pathSeparator;
+
+// The name of the series file's number-th place aside: .bak, .2.bak, ...
+std::string AsideNameOf(const std::string& path, int number);

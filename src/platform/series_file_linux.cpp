@@ -15,13 +15,14 @@
 #include "screen/window_port.h"
 
 namespace {
-std::string folder;  // looked up once: each lookup starts a process
-
 bool IsFolder(const std::string& path)
 {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
+}  // namespace
+
+const char pathSeparator = '/';
 
 // What `xdg-user-dir DOCUMENTS` says where that tool is installed and the
 // folder exists, else the home folder.
@@ -39,6 +40,7 @@ std::string DocumentsFolder()
     return !answer.empty() && IsFolder(answer) ? answer : homeFolder;
 }
 
+namespace {
 bool WriteAll(int file, const std::string& text)
 {
     for (std::size_t written = 0; written < text.size();) {
@@ -61,22 +63,6 @@ bool SyncFolder()
     return synced;
 }
 }  // namespace
-
-std::string SeriesFolder()
-{
-    if (folder.empty()) folder = DocumentsFolder();
-    return folder;
-}
-
-void ChooseSeriesFolder(const std::string& chosen)
-{
-    folder = chosen;
-}
-
-std::string SeriesFilePath()
-{
-    return SeriesFolder() + "/" + seriesFileName;
-}
 
 KeptSeries ReadKeptSeries(std::string& text)
 {
@@ -121,7 +107,7 @@ std::string PutKeptSeriesAside()
 {
     const std::string path = SeriesFilePath();
     for (int number = 1; number < 1000; ++number) {
-        const std::string aside = path + (number == 1 ? "" : "." + std::to_string(number)) + ".bak";
+        const std::string aside = AsideNameOf(path, number);
         // A link never replaces a name that exists, as a rename would.
         if (link(path.c_str(), aside.c_str()) != 0) {
             if (errno == EEXIST) continue;
@@ -142,16 +128,3 @@ std::string PutKeptSeriesAside()
     }
     return "";
 }
-
-SeriesStore KeptSeriesStore()
-{
-    return SeriesStore::file;
-}
-
-std::string KeptSeriesPlace()
-{
-    return SeriesFilePath();
-}
-
-// The desktop shows the series itself, in its own panel.
-void PublishSeries(const std::string&, const std::string&) {}

@@ -19,8 +19,6 @@
 #include "screen/window_port.h"
 
 namespace {
-std::string folder;  // UTF-8, looked up once per run
-
 std::wstring Wide(const std::string& text)
 {
     const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
@@ -44,6 +42,9 @@ bool IsFolder(const std::string& path)
     const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
+}  // namespace
+
+const char pathSeparator = '\\';
 
 std::string DocumentsFolder()
 {
@@ -64,23 +65,6 @@ std::string DocumentsFolder()
     if (!found.empty() && IsFolder(found)) return found;
     const wchar_t* profile = _wgetenv(L"USERPROFILE");
     return profile && *profile ? Narrow(profile) : std::string(".");
-}
-}  // namespace
-
-std::string SeriesFolder()
-{
-    if (folder.empty()) folder = DocumentsFolder();
-    return folder;
-}
-
-void ChooseSeriesFolder(const std::string& chosen)
-{
-    folder = chosen;
-}
-
-std::string SeriesFilePath()
-{
-    return SeriesFolder() + "\\" + seriesFileName;
 }
 
 KeptSeries ReadKeptSeries(std::string& text)
@@ -136,7 +120,7 @@ std::string PutKeptSeriesAside()
 {
     const std::string path = SeriesFilePath();
     for (int number = 1; number < 1000; ++number) {
-        const std::string aside = path + (number == 1 ? "" : "." + std::to_string(number)) + ".bak";
+        const std::string aside = AsideNameOf(path, number);
         // Without MOVEFILE_REPLACE_EXISTING a name that exists is never replaced.
         if (MoveFileExW(Wide(path).c_str(), Wide(aside).c_str(), MOVEFILE_WRITE_THROUGH)) return aside;
         const DWORD error = GetLastError();
@@ -144,16 +128,3 @@ std::string PutKeptSeriesAside()
     }
     return "";
 }
-
-SeriesStore KeptSeriesStore()
-{
-    return SeriesStore::file;
-}
-
-std::string KeptSeriesPlace()
-{
-    return SeriesFilePath();
-}
-
-// The desktop shows the series itself, in its own panel.
-void PublishSeries(const std::string&, const std::string&) {}

@@ -1,0 +1,47 @@
+// What both desktop programs' series files share: where the file is, its
+// names aside, and that the desktop shows the series itself. The system
+// calls that read and keep it are each platform's (series_file_linux.cpp,
+// series_file_windows.cpp), as is where the documents folder lies.
+#include "platform/series_file.h"
+
+#include "screen/window_port.h"
+
+namespace {
+std::string folder;  // looked up once per run: a lookup may start a process
+}  // namespace
+
+std::string SeriesFolder()
+{
+    if (folder.empty()) folder = DocumentsFolder();
+    return folder;
+}
+
+void ChooseSeriesFolder(const std::string& chosen)
+{
+    folder = chosen;
+}
+
+std::string SeriesFilePath()
+{
+    return SeriesFolder() + pathSeparator + seriesFileName;
+}
+
+std::string AsideNameOf(const std::string& path, int number)
+{
+    std::string name = path;
+    if (number > 1) name += '.' + std::to_string(number);
+    return name += ".bak";
+}
+
+SeriesStore KeptSeriesStore()
+{
+    return SeriesStore::file;
+}
+
+std::string KeptSeriesPlace()
+{
+    return SeriesFilePath();
+}
+
+// The desktop shows the series itself, in its own panel.
+void PublishSeries(const std::string&, const std::string&) {}
