@@ -23,7 +23,8 @@ execFileSync("cmake", ["-E", "tar", "xf", resolve(zip)], { cwd: unpacked });
 
 // The platform's page. `start` is what the platform kept of this learner, or
 // null; `refuse` finishes the runtime before the package starts, so that it
-// refuses LMSInitialize.
+// refuses LMSInitialize; `breakRead` makes reading suspend_data fail outright,
+// as a platform that lost its connection does.
 const platform = mkdtempSync(join(tmpdir(), "spektrolin-platform-"));
 writeFileSync(join(platform, "lms.html"), `<!doctype html>
 <html lang="de"><head><meta charset="utf-8"><title>Testplattform</title>
@@ -33,6 +34,13 @@ writeFileSync(join(platform, "lms.html"), `<!doctype html>
   window.API = new Scorm12API({ autocommit: false, logLevel: 5 });
   if (options.start) window.API.loadFromJSON(options.start, "");
   if (options.refuse) { window.API.LMSInitialize(""); window.API.LMSFinish(""); }
+  if (options.breakRead) {
+    var get = window.API.LMSGetValue;
+    window.API.LMSGetValue = function (element) {
+      if (element === "cmi.suspend_data") throw new Error("the platform cannot be reached");
+      return get.call(window.API, element);
+    };
+  }
   window.finished = false;
   var finish = window.API.LMSFinish;
   window.API.LMSFinish = function (value) { var result = finish.call(window.API, value); window.finished = true; return result; };
@@ -62,12 +70,25 @@ const errors = [];
 
 // Opens the platform's page; resolves to the page, its context and the frame
 // of the package with the first frame drawn.
-async function Visit(options, url = server.base + "/platform/lms.html#" + encodeURIComponent(JSON.stringify(options))) {
+// `fullStorage` fills the browser's storage before the package starts.
+async function Visit(options, url = server.base + "/platform/lms.html#" + encodeURIComponent(JSON.stringify(options)),
+                     fullStorage = false) {
   const context = await browser.newContext({ viewport: { width: 1100, height: 800 }, locale: "de-DE" });
+  if (fullStorage) {
+    await context.addInitScript(() => {
+      if (!location.pathname.startsWith("/package/")) return;
+      for (let size = 1 << 20, n = 0; size >= 1; size >>= 1)
+        for (;;) {
+          try { localStorage.setItem("f" + n++, "x".repeat(size)); } catch (error) { break; }
+        }
+    });
+  }
   const page = await context.newPage();
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => {
-    if (message.type() === "error" && !message.text().startsWith("Failed to load resource")) errors.push(message.text());
+    // The program's own notes on its standard error ("spektrolin: ...") are said on purpose.
+    if (message.type() === "error" && !message.text().startsWith("Failed to load resource") &&
+        !message.text().startsWith("spektrolin: ")) errors.push(message.text());
   });
   page.on("response", (response) => {
     if (response.status() >= 400 && !response.url().endsWith("/favicon.ico")) errors.push(response.url() + " failed");
@@ -149,6 +170,25 @@ await Check("where the platform's runtime refuses to start, or there is none, th
     await Rows(alone.frame, 1);
     await alone.context.close();
   });
+
+await Check("suspend_data that can be neither read nor put aside, or not read at all, is never written over", async () => {
+  // Unreadable, and the browser's storage full: nowhere to put it aside.
+  const start = { cmi: { suspend_data: "kaputt", core: { lesson_status: "incomplete" } } };
+  const full = await Visit({ start }, undefined, true);
+  const note = await full.frame.evaluate(() => document.getElementById("series-note").textContent);
+  if (!note.includes("nicht lesbar und bleibt unverändert")) throw new Error("the note says: " + note);
+  await Keys(full, ["m"]);
+  await Rows(full.frame, 1);
+  const afterFull = await Close(full);
+  if (afterFull.suspend_data !== "kaputt") throw new Error("suspend_data became " + afterFull.suspend_data);
+  // A platform whose read fails outright: the learner's series stays as the platform has it.
+  const rows = "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g|1;300;200;120;80;0,667;0,667|";
+  const broken = await Visit({ start: { cmi: { suspend_data: rows, core: { lesson_status: "incomplete" } } }, breakRead: true });
+  await Keys(broken, ["l", "m"]);
+  await Rows(broken.frame, 1);
+  const afterBroken = await Close(broken);
+  if (afterBroken.suspend_data !== rows) throw new Error("suspend_data became " + afterBroken.suspend_data);
+});
 
 await Check("no error in any page", async () => {
   if (errors.length) throw new Error(errors.join(" | "));
