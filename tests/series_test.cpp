@@ -294,8 +294,7 @@ TEST_F(Series, AFolderThatCannotBeWrittenGivesOneMessageAndKeepsTheSeriesInMemor
     RecordShownValues();
     const std::string second = seriesNote;
     ChooseSeriesFolder(std::getenv("HOME"));
-    EXPECT_NE(first.find("kann nicht gespeichert werden (/proc/spektrolin-messreihe.csv)"), std::string::npos)
-        << first;
+    EXPECT_NE(first.find("kann nicht gespeichert werden"), std::string::npos) << first;
     EXPECT_EQ(seriesRows.size(), 2u);
     EXPECT_NE(second.find("Messwert 2"), std::string::npos) << "said once, then the records again: " << second;
 }

@@ -15,6 +15,7 @@
 #include "simulation/info_panel.h"
 #include "simulation/lesson.h"
 #include "simulation/panel.h"
+#include "simulation/side_text.h"
 #include "screen/spoken.h"
 #include "simulation/startup.h"
 #include "simulation/state.h"
@@ -115,6 +116,18 @@ TEST_F(Languages, EveryTextFitsItsPlace)
             std::vector<std::uint8_t> cells;
             AppendCp437FromUtf8(line, cells);
             EXPECT_LE(cells.size(), 39u) << NameOf(each) << " " << line;
+        }
+        // Every note of the series fits the panels' note whole, with the
+        // longest name aside and the widest values said.
+        const std::string widest = "g = 370 cm, b = 258 cm, G = 160 cm, B = 826 cm, D = 20 cm, f = 150 cm";
+        for (const std::string& note :
+             {Filled(series.recorded, {"50", widest}), Filled(series.sameAsLast, {"50"}), Filled(series.full, {"50"}),
+              Filled(series.removedLast, {"49"}), std::string(series.cleared), std::string(series.copied),
+              std::string(series.askClear), std::string(series.cannotKeep), std::string(series.unreadable),
+              std::string(series.cannotOpen), Filled(series.putAside, {"spektrolin-messreihe.csv.999.bak"})}) {
+            const std::vector<std::string> lines = WrappedSideText(note, sideNoteLines + 1);
+            EXPECT_LE(lines.size(), static_cast<std::size_t>(sideNoteLines)) << NameOf(each) << " " << note;
+            for (const std::string& line : lines) EXPECT_LE(TextCells(line), sideColumns - 2) << line;
         }
         EXPECT_EQ(texts.symbols[0].size(), 1u);
         EXPECT_EQ(texts.symbols[1].size(), 1u);

@@ -193,7 +193,7 @@ void RedrawAperturePanel()
     for (const std::string& line : ApertureValueLines())
         for (const std::string& part : WrappedSideText(line, 2)) PrintSideText(row++, 2, part);
     row = 21;
-    for (const std::string& part : WrappedSideText(seriesNote, 3)) PrintSideText(row++, 2, part);  // "m" said so
+    for (const std::string& part : WrappedSideText(seriesNote, sideNoteLines)) PrintSideText(row++, 2, part);  // "m" said so
     row = 25;
     for (const std::string& part : WrappedSideText(std::string(texts.diffraction), 3)) PrintSideText(row++, 2, part);
     PrintSideText(30, 2, std::string(texts.keys));

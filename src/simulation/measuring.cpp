@@ -39,13 +39,6 @@ void PublishShown(const std::string& spoken)
     PublishSeries(SeriesCsv(HiddenNow()), spoken);
 }
 
-// Where the series is kept, as the messages name it.
-std::string PlaceName()
-{
-    return KeptSeriesStore() == SeriesStore::browser ? std::string(CurrentTexts().series.browserStorage)
-                                                     : KeptSeriesPlace();
-}
-
 // Keeps and publishes the series after a change; says `spoken` unless
 // keeping failed, which is said instead (once, until it works again).
 void SeriesChanged(const std::string& spoken)
@@ -59,8 +52,7 @@ void SeriesChanged(const std::string& spoken)
     const bool kept = KeepSeries(text);
     if (!kept && keptBefore) {
         const SeriesTexts& texts = CurrentTexts().series;
-        Note(KeptSeriesStore() == SeriesStore::browser ? std::string(texts.cannotKeepBrowser)
-                                                       : Filled(texts.cannotKeep, {KeptSeriesPlace()}));
+        Note(std::string(KeptSeriesStore() == SeriesStore::browser ? texts.cannotKeepBrowser : texts.cannotKeep));
         std::fprintf(stderr, "spektrolin: the series cannot be written to %s; it stays in memory\n",
                      KeptSeriesPlace().c_str());
     } else {
@@ -74,7 +66,7 @@ void SeriesChanged(const std::string& spoken)
 void LeaveKeptSeriesAlone(std::string_view message, const char* why)
 {
     keepNothing = true;
-    Note(Filled(message, {PlaceName()}));
+    Note(std::string(message));
     std::fprintf(stderr, "spektrolin: %s %s and is left as it is; nothing is saved in this run\n",
                  KeptSeriesPlace().c_str(), why);
     PublishShown(seriesNote);
@@ -102,7 +94,10 @@ void LoadKeptSeries()
         return;
     }
     const SeriesTexts& texts = CurrentTexts().series;
-    Note(Filled(KeptSeriesStore() == SeriesStore::browser ? texts.putAsideBrowser : texts.putAside, {aside}));
+    // The file's name alone (it lies beside the old one): a path would not fit the panel.
+    const bool inBrowser = KeptSeriesStore() == SeriesStore::browser;
+    Note(Filled(inBrowser ? texts.putAsideBrowser : texts.putAside,
+                {inBrowser ? aside : aside.substr(aside.find_last_of("/\\") + 1)}));
     std::fprintf(stderr, "spektrolin: %s cannot be read; kept aside as %s\n", KeptSeriesPlace().c_str(),
                  aside.c_str());
     PublishShown(seriesNote);

@@ -24,7 +24,7 @@ constexpr int tableRows = 12;
 constexpr int plotLeft = 40;
 constexpr int plotRight = 308;
 constexpr int plotTop = 262;
-constexpr int plotBottom = 392;
+constexpr int plotBottom = 376;  // the note takes the rows below
 
 void Line(int x1, int y1, int x2, int y2, Colour colour, int shape = lineShape)
 {
@@ -141,8 +141,8 @@ void RedrawSeriesPanel()
     }
     if (count == 0) PrintSideText(4, 2, std::string(texts.empty));
     DrawDiagram();
-    const std::vector<std::string> note = WrappedSideText(seriesNote, 2);
-    for (std::size_t i = 0; i < note.size(); ++i) PrintSideText(28 + static_cast<int>(i), 2, note[i]);
+    const std::vector<std::string> note = WrappedSideText(seriesNote, sideNoteLines);
+    for (std::size_t i = 0; i < note.size(); ++i) PrintSideText(30 - sideNoteLines + static_cast<int>(i), 2, note[i]);
     PrintSideText(30, 2, std::string(texts.keys));
     EndSidePage();
 }

@@ -19,5 +19,8 @@ void PrintSideText(int row, int column, const std::string& utf8, Colour ink = si
 // less a margin of a cell on either side.
 std::vector<std::string> WrappedSideText(const std::string& text, int lines);
 
+// The lines of the series' note under either panel: every note fits them.
+inline constexpr int sideNoteLines = 4;
+
 // Characters, not bytes: UTF-8 continuation bytes take no cell.
 int TextCells(const std::string& utf8);

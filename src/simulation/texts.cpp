@@ -40,18 +40,17 @@ constexpr Texts german = {
         "Alle Messwerte gelöscht.",
         "Die Tabelle ist in der Zwischenablage.",
         "Alle Messwerte löschen? Entf noch einmal drücken.",
-        "Die Messreihe kann nicht gespeichert werden ({}): Der Ordner ist schreibgeschützt oder voll. Die Messwerte "
-        "bleiben erhalten, solange das Programm läuft.",
+        "Die Messreihe kann nicht gespeichert werden: Der Ordner ist schreibgeschützt oder voll. Die Werte bleiben, "
+        "solange das Programm läuft.",
         "Die Messreihe kann im Speicher des Browsers nicht gespeichert werden: Er ist voll oder gesperrt. Die "
         "Messwerte bleiben erhalten, solange die Seite offen ist.",
-        "Die gespeicherte Messreihe ({}) ist nicht lesbar und bleibt unverändert. Neue Messwerte werden in diesem "
+        "Die gespeicherte Messreihe ist nicht lesbar und bleibt unverändert. Neue Messwerte werden in diesem Lauf "
+        "nicht gespeichert.",
+        "Die gespeicherte Messreihe lässt sich nicht öffnen und bleibt unverändert. Neue Messwerte werden in diesem "
         "Lauf nicht gespeichert.",
-        "Die gespeicherte Messreihe ({}) lässt sich nicht öffnen und bleibt unverändert. Neue Messwerte werden in "
-        "diesem Lauf nicht gespeichert.",
         "Die gespeicherte Messreihe war nicht lesbar und liegt jetzt in {}. Eine neue Messreihe beginnt.",
         "Die gespeicherte Messreihe war nicht lesbar und liegt jetzt im Speicher des Browsers unter „{}“. Eine neue "
         "Messreihe beginnt.",
-        "Speicher des Browsers",
         {"Nr.", "g in cm", "b in cm", "G in cm", "B in cm", "B : G", "b : g", "D in cm", "S in cm", "S : D",
          "Helligkeit", "f in cm", "scharf"},
         "ja",
@@ -192,15 +191,13 @@ constexpr Texts english = {
         "All measurements deleted.",
         "The table is on the clipboard.",
         "Delete all measurements? Press Delete again.",
-        "The series cannot be saved ({}): the folder is read-only or full. The measurements stay while the program "
-        "runs.",
+        "The series cannot be saved: the folder is read-only or full. The measurements stay while the program runs.",
         "The series cannot be saved in the browser's storage: it is full or blocked. The measurements stay while "
         "the page is open.",
-        "The saved series ({}) cannot be read and is left unchanged. New measurements are not saved this time.",
-        "The saved series ({}) cannot be opened and is left unchanged. New measurements are not saved this time.",
+        "The saved series cannot be read and is left unchanged. New measurements are not saved this time.",
+        "The saved series cannot be opened and is left unchanged. New measurements are not saved this time.",
         "The saved series could not be read and is now in {}. A new series begins.",
         "The saved series could not be read and is now in the browser's storage under “{}”. A new series begins.",
-        "the browser's storage",
         {"No.", "u in cm", "v in cm", "h in cm", "h' in cm", "h' : h", "v : u", "D in cm", "S in cm", "S : D",
          "Brightness", "f in cm", "sharp"},
         "yes",

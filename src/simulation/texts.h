@@ -37,13 +37,13 @@ struct SeriesTexts {
     std::string_view cleared;
     std::string_view copied;
     std::string_view askClear;
-    std::string_view cannotKeep;         // the file's path
+    // What keeping the series met; each fits the desktop panel's note.
+    std::string_view cannotKeep;
     std::string_view cannotKeepBrowser;
-    std::string_view unreadable;         // where it is kept
-    std::string_view cannotOpen;         // where it is kept
-    std::string_view putAside;           // the file it went to
+    std::string_view unreadable;
+    std::string_view cannotOpen;
+    std::string_view putAside;           // the file's name it went to
     std::string_view putAsideBrowser;    // the storage key it went to
-    std::string_view browserStorage;     // where the page keeps it, as messages name it
     // The file's and the clipboard's column names: the seven of every row,
     // then the aperture lesson's six; and its words for sharp or not.
     std::array<std::string_view, 13> columns;
