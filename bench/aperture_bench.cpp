@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "screen/screen_state.h"
-#include "simulation/aperture.h"
-#include "simulation/lesson.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
+#include "model/aperture.h"
+#include "model/lesson.h"
+#include "loop/startup.h"
+#include "model/state.h"
 
 namespace {
 // Arguments: D in cm, then b, G and the tree's x.

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "screen/screen_state.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
+#include "loop/startup.h"
+#include "model/state.h"
 
 namespace {
 void PrepareFrame(int b, int G, int X)

@@ -14,8 +14,8 @@
 #include "platform/present.h"
 #include "scaling/view.h"
 #include "screen/screen_state.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
+#include "loop/startup.h"
+#include "model/state.h"
 
 namespace {
 void ScaleWholeFrame(benchmark::State& state)

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "platform/series_file.h"
-#include "screen/window_port.h"
-#include "simulation/series.h"
+#include "loop/series_store.h"
+#include "model/series.h"
 
 namespace {
 void SaveSeries(benchmark::State& state)

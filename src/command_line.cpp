@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation/lesson.h"
+#include "model/lesson.h"
 
 namespace {
 

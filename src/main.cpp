@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "screen/window_port.h"
-#include "simulation/interaction.h"
-#include "simulation/lesson.h"
-#include "simulation/measuring.h"
-#include "simulation/startup.h"
-#include "simulation/texts.h"
+#include "loop/interaction.h"
+#include "model/lesson.h"
+#include "loop/measuring.h"
+#include "loop/startup.h"
+#include "model/texts.h"
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include "command_line.h"
 #endif

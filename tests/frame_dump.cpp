@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "simulation/lesson.h"
+#include "model/lesson.h"
 
 #include "frames.h"
 

@@ -1,8 +1,8 @@
 #include "frames.h"
 
 #include "screen/screen_state.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
+#include "loop/startup.h"
+#include "model/state.h"
 
 RgbPicture ShownPage()
 {

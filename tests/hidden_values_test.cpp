@@ -11,12 +11,13 @@
 
 #include "platform/series_file.h"
 #include "screen/screen_state.h"
-#include "simulation/aperture_panel.h"
-#include "simulation/lesson.h"
-#include "simulation/measuring.h"
-#include "simulation/series.h"
-#include "simulation/series_panel.h"
-#include "simulation/state.h"
+#include "pictures/aperture_panel.h"
+#include "pictures/side_text.h"
+#include "model/lesson.h"
+#include "loop/measuring.h"
+#include "model/series.h"
+#include "pictures/series_panel.h"
+#include "model/state.h"
 
 namespace {
 // Everything the learner can see or hear of the values, at one state.

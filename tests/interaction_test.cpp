@@ -7,11 +7,11 @@
 #include "screen/input.h"
 #include "pages_fixture.h"
 #include "screen/spoken.h"
-#include "simulation/info_panel.h"
-#include "simulation/interaction.h"
-#include "simulation/panel.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
+#include "pictures/info_panel.h"
+#include "loop/interaction.h"
+#include "pictures/panel.h"
+#include "loop/startup.h"
+#include "model/state.h"
 
 namespace {
 void Queue(std::int32_t code)

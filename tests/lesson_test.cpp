@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "screen/spoken.h"
-#include "simulation/interaction.h"
-#include "simulation/lesson.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
+#include "loop/interaction.h"
+#include "model/lesson.h"
+#include "loop/startup.h"
+#include "model/state.h"
 #include "screen/screen_state.h"
 
 TEST(Lesson, SettingsAreTakenWithinTheRangesTheButtonsReach)

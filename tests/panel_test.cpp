@@ -1,8 +1,8 @@
 // The backdrop page: fill, labels, buttons, bevels, size icon and info knob.
 #include "drawing/font.h"
 #include "pages_fixture.h"
-#include "simulation/panel.h"
-#include "simulation/state.h"
+#include "pictures/panel.h"
+#include "model/state.h"
 
 namespace {
 constexpr Colour backdrop = 0xFFDCDCDC;

@@ -4,11 +4,11 @@
 #include "drawing/font.h"
 #include "frames.h"
 #include "pages_fixture.h"
-#include "simulation/labels.h"
-#include "simulation/panel.h"
-#include "simulation/scene.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
+#include "pictures/labels.h"
+#include "pictures/panel.h"
+#include "pictures/scene.h"
+#include "loop/startup.h"
+#include "model/state.h"
 
 namespace {
 constexpr Colour backdrop = 0xFFDCDCDC;

@@ -14,13 +14,13 @@
 
 #include "platform/series_file.h"
 #include "screen/screen_state.h"
-#include "simulation/aperture.h"
-#include "simulation/interaction.h"
-#include "simulation/measuring.h"
-#include "simulation/series.h"
-#include "simulation/series_panel.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
+#include "model/aperture.h"
+#include "loop/interaction.h"
+#include "loop/measuring.h"
+#include "model/series.h"
+#include "pictures/series_panel.h"
+#include "loop/startup.h"
+#include "model/state.h"
 
 namespace {
 std::string ReadFile(const std::filesystem::path& path)

@@ -12,14 +12,14 @@
 #include "pages_fixture.h"
 #include "screen/cp437.h"
 #include "screen/input.h"
-#include "simulation/info_panel.h"
-#include "simulation/lesson.h"
-#include "simulation/panel.h"
-#include "simulation/side_text.h"
+#include "pictures/info_panel.h"
+#include "model/lesson.h"
+#include "pictures/panel.h"
+#include "pictures/side_text.h"
 #include "screen/spoken.h"
-#include "simulation/startup.h"
-#include "simulation/state.h"
-#include "simulation/texts.h"
+#include "loop/startup.h"
+#include "model/state.h"
+#include "model/texts.h"
 
 namespace {
 class Languages : public PagesTest {

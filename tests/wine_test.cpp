@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "frames.h"
-#include "simulation/lesson.h"
+#include "model/lesson.h"
 #include "sharp_reference.h"
 #include "x11_session.h"
 

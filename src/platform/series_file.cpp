@@ -4,7 +4,7 @@
 // series_file_windows.cpp), as is where the documents folder lies.
 #include "platform/series_file.h"
 
-#include "screen/window_port.h"
+#include "loop/series_store.h"
 
 namespace {
 std::string folder;  // looked up once per run: a lookup may start a process
@@ -42,6 +42,3 @@ std::string KeptSeriesPlace()
 {
     return SeriesFilePath();
 }
-
-// The desktop shows the series itself, in its own panel.
-void PublishSeries(const std::string&, const std::string&) {}

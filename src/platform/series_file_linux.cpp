@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "platform/series_file.h"
-#include "screen/window_port.h"
+#include "loop/series_store.h"
 
 namespace {
 bool IsFolder(const std::string& path)

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/series_file.h"
-#include "screen/window_port.h"
+#include "loop/series_store.h"
 
 namespace {
 std::wstring Wide(const std::string& text)

@@ -47,19 +47,6 @@ EM_JS(void, WebSetNamedKey, (const char* name, int number), {
     spektrolinSetNamedKey(UTF8ToString(name), number);
 });
 
-EM_JS(void, WebSetLessonRange, (const char* name, int lowest, int highest, int standard), {
-    spektrolinSetLessonRange(UTF8ToString(name), lowest, highest, standard);
-});
-
-EM_JS(void, WebSetPageText, (const char* name, const char* text), {
-    spektrolinSetText(UTF8ToString(name), UTF8ToString(text));
-});
-
-// 0 no switch, 1 "reveal" (values hidden), 2 "hide again".
-EM_JS(void, WebShowReveal, (int state), {
-    spektrolinShowReveal(state);
-});
-
 EM_JS(void, WebShowSettingsNote, (const char* text), {
     spektrolinShowSettingsNote(UTF8ToString(text));
 });
@@ -78,47 +65,6 @@ EM_JS(void, WebSetStatus, (const char* text), {
 
 EM_JS(void, WebSetPanel, (const char* text), {
     spektrolinSetPanel(UTF8ToString(text));
-});
-
-// The series in the browser's storage (see web_shell.html): its length in
-// UTF-8 with the terminating zero; -1 when nothing is kept, -2 when the
-// storage cannot be read at all (blocked, or the platform's call failed).
-EM_JS(int, WebKeptSeriesLength, (), {
-    try {
-        var text = spektrolinReadSeries();
-        return text === null ? -1 : Math.min(lengthBytesUTF8(text) + 1, 0x7fffffff);
-    } catch (error) {
-        return -2;
-    }
-});
-
-EM_JS(void, WebCopyKeptSeries, (char* into, int size), {
-    stringToUTF8(spektrolinReadSeries() || "", into, size);
-});
-
-EM_JS(int, WebKeepSeries, (const char* text), {
-    return spektrolinKeepSeries(UTF8ToString(text));
-});
-
-EM_JS(int, WebPutSeriesAsideLength, (), {
-    spektrolinAside = spektrolinPutSeriesAside();
-    return lengthBytesUTF8(spektrolinAside) + 1;
-});
-
-EM_JS(void, WebCopyAsideName, (char* into, int size), {
-    stringToUTF8(spektrolinAside, into, size);
-});
-
-EM_JS(void, WebShowAperture, (int diameter, int shape, int holes, int focalLength, const char* lines), {
-    spektrolinShowAperture(diameter, shape, holes, focalLength, UTF8ToString(lines));
-});
-
-EM_JS(void, WebSetApertureSteps, (const char* diameters, const char* focalLengths), {
-    spektrolinSetApertureSteps(UTF8ToString(diameters), UTF8ToString(focalLengths));
-});
-
-EM_JS(void, WebShowSeries, (const char* text, const char* spoken), {
-    spektrolinShowSeries(UTF8ToString(text), UTF8ToString(spoken));
 });
 
 // Resolved by the page's next event (input, focus, a new size).
@@ -385,49 +331,6 @@ std::string ProgramFilePath()
     return "spektrolin";
 }
 
-KeptSeries ReadKeptSeries(std::string& text)
-{
-    const int size = WebKeptSeriesLength();
-    if (size == -1) return KeptSeries::none;
-    if (size <= 0) return KeptSeries::cannotOpen;
-    // Never copied into the program's fixed heap when far too large.
-    if (static_cast<std::size_t>(size - 1) > keptSeriesLimit) return KeptSeries::tooLarge;
-    std::string buffer(static_cast<std::size_t>(size), '\0');
-    WebCopyKeptSeries(buffer.data(), size);
-    buffer.resize(static_cast<std::size_t>(size - 1));
-    text = std::move(buffer);
-    return KeptSeries::read;
-}
-
-bool KeepSeries(const std::string& text)
-{
-    return WebKeepSeries(text.c_str()) != 0;
-}
-
-std::string PutKeptSeriesAside()
-{
-    const int size = WebPutSeriesAsideLength();
-    std::string name(static_cast<std::size_t>(size), '\0');
-    WebCopyAsideName(name.data(), size);
-    name.resize(static_cast<std::size_t>(size - 1));
-    return name;
-}
-
-SeriesStore KeptSeriesStore()
-{
-    return SeriesStore::browser;
-}
-
-std::string KeptSeriesPlace()
-{
-    return "spektrolin-messreihe";
-}
-
-void PublishSeries(const std::string& text, const std::string& spoken)
-{
-    WebShowSeries(text.c_str(), spoken.c_str());
-}
-
 void ShowSettingsNote(const std::string& text)
 {
     WebShowSettingsNote(text.c_str());
@@ -438,27 +341,3 @@ std::string UserLocaleName()
     return "";
 }
 
-void PublishPageText(std::string_view name, std::string_view text)
-{
-    WebSetPageText(std::string(name).c_str(), std::string(text).c_str());
-}
-
-void PublishLessonRange(std::string_view name, int lowest, int highest, int standard)
-{
-    WebSetLessonRange(std::string(name).c_str(), lowest, highest, standard);
-}
-
-void PublishAperture(int diameter, int shape, int holes, int focalLength, const std::string& lines)
-{
-    WebShowAperture(diameter, shape, holes, focalLength, lines.c_str());
-}
-
-void PublishApertureSteps(const std::string& diameters, const std::string& focalLengths)
-{
-    WebSetApertureSteps(diameters.c_str(), focalLengths.c_str());
-}
-
-void PublishRevealSwitch(bool offered, bool hiddenNow)
-{
-    WebShowReveal(!offered ? 0 : hiddenNow ? 1 : 2);
-}

@@ -1,0 +1,180 @@
+#include "loop/interaction.h"
+
+#include "screen/screen.h"
+#include "loop/aperture_controls.h"
+#include "pictures/aperture_panel.h"
+#include "pictures/side_text.h"
+#include "pictures/info_panel.h"
+#include "pictures/labels.h"
+#include "model/lesson.h"
+#include "loop/measuring.h"
+#include "model/series.h"
+#include "model/texts.h"
+#include "pictures/series_panel.h"
+#include "pictures/panel.h"
+#include "loop/startup.h"
+#include "model/state.h"
+
+namespace {
+// An idle loop sleeps until input arrives (a key, a button, the close
+// request, a change of focus), however long that takes.
+constexpr int idleWaitLimit = -1;
+
+const std::string closeRequest = "\xFFk";
+const std::string removeLastMeasurement = "\xFFl";
+const std::string clearMeasurements = "\xFFm";
+const std::string deleteKey = "\xFFS";  // Entf
+const std::string germanPicture = "\xFFn";
+const std::string englishPicture = "\xFFo";
+
+// Made in floating point: the half of an odd height is not truncated.
+bool ImageHasRoom()
+{
+    return imageSize < static_cast<long double>(cameraHeight) / 2;
+}
+
+}  // namespace
+
+void ApplyKey(const std::string& keyText, InteractionLocals& locals)
+{
+    if (keyText == "l") {
+        if (objectX > 20) objectX -= 2;
+    } else if (keyText == "g") {
+        if (objectSize < 200) objectSize += 2;
+    } else if (keyText == "k") {
+        if (objectSize > 0) objectSize -= 1;
+    } else if (keyText == closeRequest) {
+        CloseScreen(0);
+    } else if (keyText == "m") {
+        RecordShownValues();
+        // Beside the aperture panel the series is measured on: it says the record.
+        if (!aperturePanelShown || !SidePageShown()) ShowSeriesPanel();
+    } else if (keyText == "t") {
+        ToggleSeriesPanel();
+    } else if (keyText == "b") {
+        ToggleAperturePanel();
+    } else if (keyText == "a") {
+        // "aufdecken": the values a lesson hides are shown; again, hidden again.
+        if (LessonHidesValues()) {
+            ToggleRevealed();
+            ShowSeriesAnew();
+        }
+    } else if (keyText == removeLastMeasurement) {
+        RemoveLastMeasurement();
+    } else if (keyText == clearMeasurements) {
+        ClearMeasurements();
+    } else if (keyText == germanPicture || keyText == englishPicture) {
+        ShowInLanguage(keyText == englishPicture ? Language::english : Language::german);
+    } else if (keyText == "w") {
+        if (locals.markX < 640 - imageDistance) locals.markX += 2;
+    } else if (keyText == "n") {
+        if (locals.markX > objectX + 2) locals.markX -= 2;
+    } else if (keyText == "r") {
+        // Towards the mark, but never nearer to the pinhole than the buttons go.
+        if (objectX < locals.markX - 2 * imageDistance && objectX < pinholeX - 50) objectX += 2;
+    }
+}
+
+namespace {
+bool Hits(Button button, int x)
+{
+    return buttonLayout[button].x < x && x < buttonLayout[button].x + buttonLayout[button].width;
+}
+
+}  // namespace
+
+bool ApplyClick(int x)
+{
+    if (Hits(objectLeft, x)) {
+        if (objectX > 10) return objectX -= 2, true;
+    } else if (Hits(objectRight, x)) {
+        if (objectX < pinholeX - 50 && ImageHasRoom()) return objectX += 2, true;
+    } else if (Hits(objectSmaller, x)) {
+        if (objectSize > 30) return objectSize -= 1, true;
+    } else if (Hits(objectLarger, x)) {
+        if (objectSize < 160 && ImageHasRoom()) return objectSize += 1, true;
+    } else if (Hits(cameraShorter, x)) {
+        if (imageDistance > 60) return imageDistance -= 2, true;
+    } else if (Hits(cameraLonger, x)) {
+        if (imageDistance + pinholeX + 2 < 640 && ImageHasRoom()) return imageDistance += 2, true;
+    } else if (Hits(endButton, x)) {
+        CloseScreen(0);
+    } else if (Hits(infoButton, x)) {
+        ShowInfoPanel();
+    } else if (Hits(resetButton, x)) {
+        StartLessonValues();  // g 300, b 200, G 120 unless the lesson starts elsewhere
+        return true;
+    }
+    return false;
+}
+
+// The keys of the measurement panel while it is shown: "c" copies the
+// table, Backspace removes the last row, Delete twice removes them all
+// (the first asks; any other key, or a click, cancels the question). A pass
+// that reads no key leaves the question as it is: a person takes a moment
+// to press Delete again.
+void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
+{
+    if (keyText.empty()) return;
+    const bool askedBefore = locals.clearAsked;
+    locals.clearAsked = false;
+    if (!SidePageShown() || aperturePanelShown) return;
+    if (keyText == "c") {
+        CopyToClipboard(SeriesTabText(HiddenNow()));
+        seriesNote = CurrentTexts().series.copied;
+    } else if (keyText == "\x08") {
+        RemoveLastMeasurement();
+    } else if (keyText == deleteKey && !seriesRows.empty()) {
+        if (askedBefore) {
+            ClearMeasurements();
+        } else {
+            locals.clearAsked = true;
+            seriesNote = CurrentTexts().series.askClear;
+        }
+    } else if (keyText != "m" && keyText != "t") {
+        if (askedBefore) seriesNote.clear();
+        return;
+    }
+    RedrawSeriesPanel();
+}
+
+PassResult RunInteractionPass(InteractionLocals& locals)
+{
+    const std::string keyText = ReadKey();
+    ApplyKey(keyText, locals);
+    ApplyPanelKey(keyText, locals);
+    ApplyApertureKey(keyText);
+    // A click that changes a value stands in for a key: the frame is redrawn,
+    // and an "e" read in the same pass no longer ends the loop.
+    bool valueChanged = false;
+    int sideX = 0, sideY = 0;
+    const bool sideClick = TakeSideClick(sideX, sideY);
+    if (sideClick) valueChanged = ApplyApertureClick(sideX, sideY);
+
+    int x = 0, y = 0, wheel = 0, buttons = 0, clip = 0;
+    ReadMouse(x, y, wheel, buttons, clip);
+    if ((buttons == 1 || sideClick) && locals.clearAsked) {
+        locals.clearAsked = false;  // a click answers "no"
+        seriesNote.clear();
+        RedrawSeriesPanel();
+    }
+    if (buttons == 1) {
+        DrawMeasurements();  // brings g and B up to date for the limits
+        if (buttonRowY < y && y < buttonRowY + 20) valueChanged = ApplyClick(x);
+        Pause(100);
+    }
+
+    if (!keyText.empty() || valueChanged) RecomposeFrame();
+    if (keyText == "e" && !valueChanged) return PassResult::finished;
+    return keyText.empty() && buttons != 1 && !sideClick ? PassResult::idle : PassResult::busy;
+}
+
+void RunInteraction()
+{
+    InteractionLocals locals;
+    for (;;) {
+        const PassResult result = RunInteractionPass(locals);
+        if (result == PassResult::finished) return;
+        if (result == PassResult::idle) WaitForInput(idleWaitLimit);
+    }
+}

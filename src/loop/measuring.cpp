@@ -1,0 +1,148 @@
+#include "loop/measuring.h"
+
+#include <cstdio>
+
+#include "loop/page_port.h"
+#include "loop/series_store.h"
+#include "model/lesson.h"
+#include "model/series.h"
+#include "pictures/series_panel.h"
+#include "model/texts.h"
+
+namespace {
+// What is kept could be neither read nor put aside: nothing is written over
+// it in this run, and the series lives in memory alone.
+bool keepNothing = false;
+bool keptBefore = true;  // the last KeepSeries worked: a failure is said once, not on every change
+
+// The row's values as said aloud; a value the lesson hides is left out.
+std::string Values(const SeriesRow& row)
+{
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    const std::array<std::string, 4> words = {std::string(symbol[0]) + " = ", std::string(symbol[1]) + " = ",
+                                              std::string(symbol[2]) + " = ", std::string(symbol[3]) + " = "};
+    std::string said = SaidValues({words[0], words[1], words[2], words[3]}, {row.g, row.b, row.G, row.B});
+    // With the aperture: the hole, and the lens if there is one.
+    if (row.withAperture) said += ", D = " + std::to_string(row.D) + " cm";
+    if (row.withAperture && row.f > 0) said += ", f = " + std::to_string(row.f) + " cm";
+    return said;
+}
+
+void Note(const std::string& text)
+{
+    seriesNote = text;
+}
+
+// The page's table gets what may be shown: hidden values as "?". What is
+// kept has them all, so that they show once revealed.
+void PublishShown(const std::string& spoken)
+{
+    PublishSeries(SeriesCsv(HiddenNow()), spoken);
+}
+
+// Keeps and publishes the series after a change; says `spoken` unless
+// keeping failed, which is said instead (once, until it works again).
+void SeriesChanged(const std::string& spoken)
+{
+    if (keepNothing) {
+        Note(spoken);
+        PublishShown(seriesNote);
+        return;
+    }
+    const std::string text = SeriesCsv();
+    const bool kept = KeepSeries(text);
+    if (!kept && keptBefore) {
+        const SeriesTexts& texts = CurrentTexts().series;
+        Note(std::string(KeptSeriesStore() == SeriesStore::browser ? texts.cannotKeepBrowser : texts.cannotKeep));
+        std::fprintf(stderr, "spektrolin: the series cannot be written to %s; it stays in memory\n",
+                     KeptSeriesPlace().c_str());
+    } else {
+        Note(spoken);
+    }
+    keptBefore = kept;
+    PublishShown(seriesNote);
+}
+
+// What is kept is left as it is: said once, and nothing is kept in this run.
+void LeaveKeptSeriesAlone(std::string_view message, const char* why)
+{
+    keepNothing = true;
+    Note(std::string(message));
+    std::fprintf(stderr, "spektrolin: %s %s and is left as it is; nothing is saved in this run\n",
+                 KeptSeriesPlace().c_str(), why);
+    PublishShown(seriesNote);
+}
+}  // namespace
+
+void LoadKeptSeries()
+{
+    keepNothing = false;
+    keptBefore = true;
+    std::string text;
+    const KeptSeries found = ReadKeptSeries(text);
+    if (found == KeptSeries::none) return;
+    if (found == KeptSeries::cannotOpen) {
+        LeaveKeptSeriesAlone(CurrentTexts().series.cannotOpen, "cannot be opened");
+        return;
+    }
+    if (found == KeptSeries::read && ReadSeriesCsv(text, seriesRows)) {
+        PublishShown("");
+        return;
+    }
+    const std::string aside = PutKeptSeriesAside();
+    if (aside.empty()) {
+        LeaveKeptSeriesAlone(CurrentTexts().series.unreadable, "cannot be read nor put aside");
+        return;
+    }
+    const SeriesTexts& texts = CurrentTexts().series;
+    // The file's name alone (it lies beside the old one): a path would not fit the panel.
+    const bool inBrowser = KeptSeriesStore() == SeriesStore::browser;
+    Note(Filled(inBrowser ? texts.putAsideBrowser : texts.putAside,
+                {inBrowser ? aside : aside.substr(aside.find_last_of("/\\") + 1)}));
+    std::fprintf(stderr, "spektrolin: %s cannot be read; kept aside as %s\n", KeptSeriesPlace().c_str(),
+                 aside.c_str());
+    PublishShown(seriesNote);
+}
+
+void ShowSeriesAnew()
+{
+    RedrawSeriesPanel();
+    PublishShown("");
+}
+
+bool SeriesKeptInThisRun()
+{
+    return !keepNothing;
+}
+
+void RecordShownValues()
+{
+    const SeriesRow row = CurrentRow();
+    switch (RecordRow(row)) {
+    case RecordResult::added:
+        SeriesChanged(Filled(CurrentTexts().series.recorded, {std::to_string(seriesRows.size()), Values(row)}));
+        break;
+    case RecordResult::sameAsLast:
+        Note(Filled(CurrentTexts().series.sameAsLast, {std::to_string(seriesRows.size())}));
+        PublishShown(seriesNote);
+        break;
+    case RecordResult::full:
+        Note(Filled(CurrentTexts().series.full, {std::to_string(seriesLimit)}));
+        PublishShown(seriesNote);
+        break;
+    }
+}
+
+void RemoveLastMeasurement()
+{
+    if (seriesRows.empty()) return;
+    RemoveLastRow();
+    SeriesChanged(Filled(CurrentTexts().series.removedLast, {std::to_string(seriesRows.size())}));
+}
+
+void ClearMeasurements()
+{
+    if (seriesRows.empty()) return;
+    ClearSeries();
+    SeriesChanged(std::string(CurrentTexts().series.cleared));
+}

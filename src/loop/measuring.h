@@ -1,0 +1,26 @@
+// Recording the measurement series while the program runs: the key "m"
+// takes the shown values, every change is kept (a file on the desktop, the
+// browser's storage in the page) and said, and the kept series comes back
+// at the next start.
+#pragma once
+
+#include <string>
+
+// At start: takes back the kept series. One that cannot be read is put aside
+// (never overwritten), said once, and an empty series begins; one that can
+// be neither read nor put aside, or not even opened, is left as it is, said
+// once, and nothing is kept in this run: the series lives in memory.
+void LoadKeptSeries();
+// False when LoadKeptSeries left what is kept alone for this run.
+bool SeriesKeptInThisRun();
+
+// The series shown anew (the desktop panel, the page's table) after the
+// hidden values were revealed or hidden again, or the language changed.
+void ShowSeriesAnew();
+
+// "m": the shown values as a new row, unless they repeat the last row or
+// the series is full; either way the learner is told.
+void RecordShownValues();
+void RemoveLastMeasurement();
+void ClearMeasurements();
+

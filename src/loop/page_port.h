@@ -1,0 +1,34 @@
+// The page port: what the program tells the page around its picture (the
+// browser's): the series for its table, the reveal switch, its texts, the
+// aperture's controls and the teacher's view's ranges. Only the page
+// implements it (platform/page_web.cpp); the desktop programs link its empty
+// side (platform/page_none.cpp).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The series changed: a platform that shows it itself (the page's table and
+// diagram) takes the new text; `spoken` is said in the live region.
+void PublishSeries(const std::string& text, const std::string& spoken);
+
+// Whether the lesson hides values, and whether they are hidden now: the page
+// shows its switch while the lesson hides any, "Werte aufdecken" while they
+// are hidden and "Werte verdecken" once revealed (the desktop has the key a).
+void PublishRevealSwitch(bool offered, bool hiddenNow);
+
+// A text of the page around the picture, by its name (the page's language
+// comes from the program's table); nothing where there is no page.
+void PublishPageText(std::string_view name, std::string_view text);
+
+// The aperture lesson's state, for the page's controls to show (D in cm,
+// the shape 0 circle, 1 square, 2 triangle, 1 to 3 holes, f in cm or 0),
+// and its value lines (UTF-8, one per line); nothing where there is no page.
+void PublishAperture(int diameter, int shape, int holes, int focalLength, const std::string& lines);
+// The steps of D and the focal lengths, in cm, separated by commas ("0,1,2"):
+// the page's controls offer these and ask for them by their index.
+void PublishApertureSteps(const std::string& diameters, const std::string& focalLengths);
+
+// What a start value's setting accepts and its usual value: the page's
+// teacher's view offers these in its form.
+void PublishLessonRange(std::string_view name, int lowest, int highest, int standard);

@@ -1,0 +1,34 @@
+// The series store port: where the measurement series is kept between runs.
+// Each target has its side: a file in the documents folder on Linux
+// (platform/series_file_linux.cpp) and on Windows (series_file_windows.cpp),
+// both with series_file.cpp; the browser's or a learning platform's storage
+// in the page (series_store_web.cpp).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The measurement series between runs, as the CSV text the simulation makes:
+// the desktop programs keep it in one file in the user's documents folder,
+// the page in the browser's storage (or a learning platform's).
+// Anything larger than this is no series a class recorded: it is not read.
+inline constexpr std::size_t keptSeriesLimit = 64 * 1024;
+// What reading found: nothing kept yet (only then may a new one be made),
+// the text, something too large to be a series, or something that is there
+// but cannot be opened or read (no permission, a file locked on a network
+// drive, a folder in its place): that one is left as it is.
+enum class KeptSeries { none, read, tooLarge, cannotOpen };
+KeptSeries ReadKeptSeries(std::string& text);
+// KeepSeries: true only when the text is wholly kept (for a file: written,
+// closed, synced and renamed over the old one); false leaves the old one as
+// it was (a read-only folder, a full disk, an error at closing).
+bool KeepSeries(const std::string& text);
+// Puts what is kept aside, never overwriting anything (a file becomes a
+// .bak file beside it); returns its new place (a file's path, a storage
+// key), or "" when it could not be moved: then it is where it was.
+std::string PutKeptSeriesAside();
+// Where the series is kept, for messages: in a file (whose path
+// KeptSeriesPlace gives) or in the browser (under that storage key).
+enum class SeriesStore { file, browser };
+SeriesStore KeptSeriesStore();
+std::string KeptSeriesPlace();

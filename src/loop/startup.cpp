@@ -1,0 +1,83 @@
+#include "loop/startup.h"
+
+#include <string>
+
+#include "screen/screen.h"
+#include "screen/spoken.h"
+#include "loop/page_port.h"
+#include "model/aperture.h"
+#include "loop/aperture_controls.h"
+#include "pictures/aperture_panel.h"
+#include "pictures/labels.h"
+#include "loop/measuring.h"
+#include "model/lesson.h"
+#include "pictures/panel.h"
+#include "pictures/scene.h"
+#include "pictures/series_panel.h"
+#include "model/state.h"
+#include "model/texts.h"
+
+namespace {
+// The four values of the frame just drawn, as a screen reader says them;
+// a value hidden for the lesson is left out.
+void SayValues()
+{
+    std::string said = SaidValues(CurrentTexts().valueWords, {objectDistance, imageDistance, objectSize, imageSize});
+    if (ApertureInUse(aperture))
+        for (const std::string& line : ApertureValueLines()) said += ", " + line;
+    SayStatus(said);
+    PublishRevealSwitch(LessonHidesValues(), AnyValueHidden());
+}
+}  // namespace
+
+void PublishPageTexts()
+{
+    for (const PageText& text : CurrentTexts().page) PublishPageText(text.name, text.text);
+}
+
+void PublishLessonRanges()
+{
+    const LessonSettings standard;
+    for (const LessonRange& range : lessonRanges)
+        PublishLessonRange(range.name, range.lowest, range.highest,
+                           range.name == "g" ? standard.g : range.name == "b" ? standard.b : standard.G);
+}
+
+void ShowInLanguage(Language chosen)
+{
+    language = chosen;
+    DrawBackdrop();  // the panel's captions and the buttons' names
+    PublishPageTexts();
+    ShowSeriesAnew();  // its table in the language's words and numbers
+    PublishApertureState();
+}
+
+void ShowFirstFrame()
+{
+    PublishPageTexts();
+    SetStartValues();
+    StartLessonValues();
+    aperture = lesson.aperture;
+    PublishLessonRanges();
+    DrawBackdrop();
+    DrawCamera();
+    DrawObject();
+    DrawImageAndRays();
+    DrawMeasurements();
+    CopyPage(composePage, visiblePage);
+    SayValues();
+    PublishApertureSteps();
+    PublishApertureState();
+}
+
+void RecomposeFrame()
+{
+    DrawCamera();
+    DrawMeasurements();
+    DrawObject();
+    DrawImageAndRays();
+    CopyPage(composePage, visiblePage);
+    SayValues();
+    PublishApertureState();
+    SayPanel("");  // a new frame covers the info panel
+}

@@ -1,0 +1,179 @@
+#include "model/lesson.h"
+
+#include <charconv>
+
+#include "model/state.h"
+
+namespace {
+using Range = LessonRange;
+
+const Range* RangeOf(std::string_view name)
+{
+    for (const Range& range : lessonRanges)
+        if (range.name == name) return &range;
+    return nullptr;
+}
+
+bool WholeNumberIn(std::string_view text, const Range& range, int& value)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return false;
+    if (number < range.lowest || number > range.highest) return false;
+    value = number;
+    return true;
+}
+
+// "B", or "g,B", or "B, G": each of g, b, G and B at most once.
+bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden)
+{
+    std::array<bool, shownValues> read{};
+    bool any = false;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        std::string_view item = text.substr(0, comma);
+        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        const ShownValue value = item == "g" ? valueG : item == "b" ? valueb : item == "G" ? valueObjectSize
+                               : item == "B" ? valueImageSize : shownValues;
+        if (value == shownValues || read[value]) return false;
+        read[value] = any = true;
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    if (!any) return false;
+    hidden = read;
+    return true;
+}
+}  // namespace
+
+bool IsLessonSetting(std::string_view name)
+{
+    return RangeOf(name) || name == "verdeckt" || name == "sprache" || name == "lang" || name == "blende" ||
+           name == "form" || name == "loecher" || name == "linse";
+}
+
+bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings)
+{
+    if (const Range* range = RangeOf(name)) {
+        int& target = name == "g" ? settings.g : name == "b" ? settings.b : settings.G;
+        return WholeNumberIn(value, *range, target);
+    }
+    if (name == "verdeckt") return HiddenList(value, settings.hidden);
+    if (name == "sprache" || name == "lang") return ReadLanguage(value, settings.language);
+    if (name == "blende") return ReadHoleDiameter(value, settings.aperture.diameter);
+    if (name == "form") return ReadHoleShape(value, settings.aperture.shape);
+    if (name == "loecher") return ReadHoleCount(value, settings.aperture.holes);
+    if (name == "linse") return ReadFocalLength(value, settings.aperture.focalLength);
+    return false;
+}
+
+std::string LessonSettingAccepts(std::string_view name, bool german)
+{
+    if (const Range* range = RangeOf(name))
+        return german ? "eine ganze Zahl von " + std::to_string(range->lowest) + " bis " +
+                            std::to_string(range->highest) + " (cm)"
+                      : "a whole number from " + std::to_string(range->lowest) + " to " +
+                            std::to_string(range->highest) + " (cm)";
+    if (name == "verdeckt")
+        return german ? "g, b, G oder B, mehrere durch Kommas getrennt (etwa B oder g,B)"
+                      : "g, b, G or B, several separated by commas (such as B or g,B)";
+    if (name == "sprache" || name == "lang") return german ? "de oder en" : "de or en";
+    if (name == "blende")
+        return german ? "0, 1, 2, 3, 4, 5, 6, 8, 10, 15 oder 20 (cm; 0 ist das ideale Loch)"
+                      : "0, 1, 2, 3, 4, 5, 6, 8, 10, 15 or 20 (cm; 0 is the ideal pinhole)";
+    if (name == "form") return german ? "kreis, quadrat oder dreieck" : "kreis, quadrat or dreieck";
+    if (name == "loecher") return german ? "1, 2 oder 3" : "1, 2 or 3";
+    if (name == "linse") return german ? "aus, 80, 100, 120 oder 150 (cm)" : "aus, 80, 100, 120 or 150 (cm)";
+    return german ? "nichts: diese Einstellung gibt es nicht" : "nothing: there is no such setting";
+}
+
+void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSettings& settings,
+                       std::vector<LessonProblem>& problems, std::vector<std::string>& others)
+{
+    for (int i = first; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        std::string_view name, value;
+        bool valueGiven = false;
+        if (argument.substr(0, 2) == "--") {
+            name = argument.substr(2);
+            if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+                value = name.substr(equals + 1);
+                name = name.substr(0, equals);
+                valueGiven = true;
+            }
+        }
+        if (!IsLessonSetting(name)) {
+            others.emplace_back(argument);
+            continue;
+        }
+        if (!valueGiven && i + 1 < argc) {
+            value = argv[++i];
+            valueGiven = true;
+        }
+        if (!valueGiven || !ReadLessonSetting(name, value, settings))
+            problems.push_back({std::string(name), std::string(value)});
+    }
+}
+
+std::string LessonProblemNote(const LessonProblem& problem, Language in)
+{
+    const LessonSettings defaults;
+    const bool german = in == Language::german;
+    const std::string standard = problem.name == "g"          ? "g = " + std::to_string(defaults.g) + " cm"
+                                 : problem.name == "b"        ? "b = " + std::to_string(defaults.b) + " cm"
+                                 : problem.name == "G"        ? "G = " + std::to_string(defaults.G) + " cm"
+                                 : problem.name == "verdeckt" ? (german ? "nichts verdeckt" : "nothing hidden")
+                                 : problem.name == "blende"   ? (german ? "das ideale Loch" : "the ideal pinhole")
+                                 : problem.name == "form"     ? (german ? "Kreis" : "circle")
+                                 : problem.name == "loecher"  ? (german ? "ein Loch" : "one hole")
+                                 : problem.name == "linse"    ? (german ? "keine Linse" : "no lens")
+                                                              : (german ? "Deutsch" : "German");
+    return Filled(TextsOf(in).settingRefused, {problem.name + "=" + problem.value, problem.name,
+                                               LessonSettingAccepts(problem.name, german), standard});
+}
+
+void StartLessonValues()
+{
+    objectX = pinholeX - lesson.g;
+    imageDistance = lesson.b;
+    objectSize = lesson.G;
+}
+
+bool ValueHidden(ShownValue value)
+{
+    return lesson.hidden[value] && !valuesRevealed;
+}
+
+HiddenValues HiddenNow()
+{
+    return valuesRevealed ? HiddenValues{} : lesson.hidden;
+}
+
+bool AnyValueHidden()
+{
+    return LessonHidesValues() && !valuesRevealed;
+}
+
+bool LessonHidesValues()
+{
+    for (const bool hidden : lesson.hidden)
+        if (hidden) return true;
+    return false;
+}
+
+void ToggleRevealed()
+{
+    valuesRevealed = !valuesRevealed;
+}
+
+std::string SaidValues(const std::array<std::string_view, shownValues>& words,
+                       const std::array<int, shownValues>& numbers)
+{
+    std::string said;
+    for (int value = 0; value < shownValues; ++value) {
+        if (ValueHidden(static_cast<ShownValue>(value))) continue;
+        said += (said.empty() ? "" : ", ") + std::string(words[value]) + std::to_string(numbers[value]) + " cm";
+    }
+    return said;
+}

@@ -1,0 +1,89 @@
+// A lesson's settings: the start values a teacher chooses, and the values
+// that stay hidden ("?") until the learner reveals them, so that a class can
+// predict B first. Given as options (--g 250 --verdeckt B) to the desktop
+// programs, and as the page address's query (?g=250&verdeckt=B), which the
+// page hands over as the same options. Without settings everything is as it
+// always was: g = 300 cm, b = 200 cm, G = 120 cm, nothing hidden.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/aperture.h"
+#include "model/series.h"
+#include "model/texts.h"
+
+enum ShownValue { valueG, valueb, valueObjectSize, valueImageSize, shownValues };  // g, b, G, B
+
+struct LessonSettings {
+    int g = 300;
+    int b = 200;
+    int G = 120;
+    std::array<bool, shownValues> hidden{};
+    Language language = Language::german;
+    ApertureSettings aperture;  // blende, form, loecher, linse
+};
+
+inline LessonSettings lesson;
+
+// The ranges the buttons reach from the start values: what the settings g,
+// b and G accept, and what the teacher's form offers.
+struct LessonRange {
+    std::string_view name;
+    int lowest, highest;
+};
+inline constexpr LessonRange lessonRanges[] = {{"g", 50, 370}, {"b", 60, 258}, {"G", 30, 160}};
+
+// Whether `name` (without the leading "--") is a lesson setting: g, b, G,
+// verdeckt, the picture's language, sprache (also lang): de or en, or the
+// aperture's blende (D in cm), form, loecher and linse (f in cm, or aus).
+bool IsLessonSetting(std::string_view name);
+
+// Takes one setting into `settings`; false when its value is not one it
+// accepts (settings unchanged then).
+bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings);
+
+// What a setting accepts, for messages: in English for the command line,
+// in German for the page's note.
+std::string LessonSettingAccepts(std::string_view name, bool german);
+
+// A setting given with a value it does not accept (its default stays).
+struct LessonProblem {
+    std::string name;
+    std::string value;
+};
+
+// The options from argv[first] on that are lesson settings ("--g 250" or
+// "--g=250"), into `settings`; `others` gets every argument that is none.
+void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSettings& settings,
+                       std::vector<LessonProblem>& problems, std::vector<std::string>& others);
+
+// A problem as the page's short note (and the Windows program's message
+// box) says it, in the given language.
+std::string LessonProblemNote(const LessonProblem& problem, Language in);
+
+// The lesson's start values into the state (the first frame and "Startwerte").
+void StartLessonValues();
+
+
+// The values the lesson hides stay hidden until the learner reveals them
+// ("Werte aufdecken", the key a); the same switch hides them again.
+inline bool valuesRevealed = false;
+
+// Whether a value is hidden now, and which are (g, b, G, B).
+bool ValueHidden(ShownValue value);
+HiddenValues HiddenNow();
+bool AnyValueHidden();
+// Whether the lesson hides any value, revealed or not: the switch is offered.
+bool LessonHidesValues();
+// Reveals what the lesson hides, or hides it again.
+void ToggleRevealed();
+
+// The four values as said aloud, "g = 300 cm, b = 200 cm, ...": each one's
+// words (in the order g, b, G, B) with its number and " cm", a hidden one
+// left out.
+std::string SaidValues(const std::array<std::string_view, shownValues>& words,
+                       const std::array<int, shownValues>& numbers);
+

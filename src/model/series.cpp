@@ -1,0 +1,227 @@
+#include "model/series.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "model/aperture.h"
+#include "model/state.h"
+
+namespace {
+constexpr int rowColumns = 7;  // Nr., g, b, G, B, B : G, b : g; the aperture's six follow
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view lineEnd = "\r\n";
+constexpr int largestValue = 9999;
+constexpr std::string_view hiddenCell = "?";
+
+// The file's separator: German spreadsheets take semicolons (their decimal
+// mark is the comma), English ones commas.
+char SeparatorOf(Language in)
+{
+    return in == Language::english ? ',' : ';';
+}
+
+bool AnyWithAperture()
+{
+    return std::any_of(seriesRows.begin(), seriesRows.end(), [](const SeriesRow& row) { return row.withAperture; });
+}
+
+std::string Lines(char separator, const HiddenValues& hidden)
+{
+    const SeriesTexts& texts = CurrentTexts().series;
+    const char mark = DecimalMarkOf(language);
+    const HiddenCells masked = HiddenCellsOf(hidden);
+    const bool aperture = AnyWithAperture();
+    std::string text;
+    const int columns = aperture ? static_cast<int>(texts.columns.size()) : rowColumns;
+    for (int column = 0; column < columns; ++column)
+        text += (column ? std::string(1, separator) : "") + std::string(texts.columns[column]);
+    text += lineEnd;
+    const auto cell = [&](bool isHidden, const std::string& shown) {
+        return separator + (isHidden ? std::string(hiddenCell) : shown);
+    };
+    int number = 0;
+    for (const SeriesRow& row : seriesRows) {
+        text += std::to_string(++number);
+        text += cell(masked.g, std::to_string(row.g)) + cell(masked.b, std::to_string(row.b)) +
+                cell(masked.G, std::to_string(row.G)) + cell(masked.B, std::to_string(row.B));
+        text += cell(masked.sizes, QuotientText(row.B, row.G, mark)) +
+                cell(masked.distances, QuotientText(row.b, row.g, mark));
+        if (aperture) {
+            const ApertureCells cells = ApertureCellsOf(row, language);
+            const bool with = row.withAperture;
+            text += separator + (with ? std::to_string(row.D) : "");
+            text += cell(with && masked.spot, cells.spot) + cell(with && masked.spot, cells.spread);
+            text += cell(with && row.D > 0 && masked.brightness, cells.brightness);
+            text += separator + cells.focalLength + cell(with && row.f > 0 && masked.sharp, cells.sharp);
+        }
+        text += lineEnd;
+    }
+    return text;
+}
+
+// The next cell of a line up to `separator` (or the line's end).
+std::string_view NextCell(std::string_view& line, char separator)
+{
+    const std::size_t end = line.find(separator);
+    const std::string_view cell = line.substr(0, end);
+    line = end == std::string_view::npos ? std::string_view{} : line.substr(end + 1);
+    return cell;
+}
+
+bool WholeNumber(std::string_view cell, int& value)
+{
+    if (cell.empty() || cell.size() > 4) return false;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    return error == std::errc{} && end == cell.data() + cell.size() && value >= 0 && value <= largestValue;
+}
+// D, then S, S : D and the brightness (which follow from the values), f and
+// whether sharp (which follows too): an empty D is a row without the lesson.
+bool ReadApertureCells(std::string_view& line, char separator, SeriesRow& row)
+{
+    const std::string_view D = NextCell(line, separator);
+    for (int skipped = 0; skipped < 3; ++skipped) NextCell(line, separator);
+    const std::string_view f = NextCell(line, separator);
+    NextCell(line, separator);
+    if (D.empty()) return f.empty();
+    row.withAperture = true;
+    return ReadHoleDiameter(D, row.D) && (f.empty() || (ReadFocalLength(f, row.f) && row.f > 0));
+}
+}  // namespace
+
+SeriesRow CurrentRow()
+{
+    const bool withAperture = ApertureInUse(aperture);
+    return {objectDistance, imageDistance, objectSize, imageSize, withAperture, withAperture ? aperture.diameter : 0,
+            withAperture ? aperture.focalLength : 0};
+}
+
+HiddenCells HiddenCellsOf(const HiddenValues& hidden)
+{
+    const bool g = hidden[0], b = hidden[1], G = hidden[2], B = hidden[3];
+    return {g, b, G, B, B || G, b || g, g || b, b, B || g || b, g, g || b};
+}
+
+char DecimalMarkOf(Language in)
+{
+    return in == Language::english ? '.' : ',';
+}
+
+ApertureCells ApertureCellsOf(const SeriesRow& row, Language in)
+{
+    const char mark = DecimalMarkOf(in);
+    if (!row.withAperture || row.g <= 0 || row.b <= 0) return {};
+    // The spread factor as a fraction of whole numbers: (g + b) / g, or with
+    // a lens 1 - b / bSharp = |f g - b (g - f)| / (f g).
+    const long long g = row.g, b = row.b, f = row.f;
+    const long long numerator = f > 0 ? std::llabs(f * g - b * (g - f)) : g + b;
+    const long long denominator = f > 0 ? f * g : g;
+    ApertureCells cells;
+    cells.spot = DecimalText(row.D * numerator, denominator, 1, mark);
+    cells.spread = DecimalText(numerator, denominator, 3, mark);
+    if (row.D > 0) cells.brightness = DecimalText(40000LL * row.D * row.D, b * b, 2, mark);
+    if (f > 0) {
+        cells.focalLength = std::to_string(f);
+        // Sharp while the spot stays under half a centimetre: S < 0.5.
+        const SeriesTexts& texts = TextsOf(in).series;
+        cells.sharp = std::string(g > f && 2 * row.D * numerator < denominator ? texts.yes : texts.no);
+    }
+    return cells;
+}
+
+RecordResult RecordRow(const SeriesRow& row)
+{
+    if (!seriesRows.empty() && seriesRows.back() == row) return RecordResult::sameAsLast;
+    if (static_cast<int>(seriesRows.size()) >= seriesLimit) return RecordResult::full;
+    seriesRows.push_back(row);
+    return RecordResult::added;
+}
+
+void RemoveLastRow()
+{
+    if (!seriesRows.empty()) seriesRows.pop_back();
+}
+
+void ClearSeries()
+{
+    seriesRows.clear();
+}
+
+std::string QuotientText(int numerator, int denominator, char decimalMark)
+{
+    return DecimalText(numerator, denominator, 3, decimalMark);
+}
+
+std::string DecimalText(long long numerator, long long denominator, int decimals, char decimalMark)
+{
+    if (denominator == 0) return "";
+    const bool negative = (numerator < 0) != (denominator < 0) && numerator != 0;
+    const long long n = std::llabs(numerator), d = std::llabs(denominator);
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const long long units = (2 * scale * n + d) / (2 * d);  // rounded half up
+    std::string text = (negative ? "-" : "") + std::to_string(units / scale);
+    if (decimals == 0) return text;
+    std::string fraction = std::to_string(units % scale);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    return text + decimalMark + fraction;
+}
+
+std::string SeriesCsv(const HiddenValues& hidden)
+{
+    return std::string(byteOrderMark) + Lines(SeparatorOf(language), hidden);
+}
+
+std::string SeriesTabText(const HiddenValues& hidden)
+{
+    return Lines('\t', hidden);
+}
+
+bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
+{
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark) text.remove_prefix(byteOrderMark.size());
+    std::vector<SeriesRow> read;
+    bool header = true;
+    bool withApertureColumns = false;
+    char separator = ';';
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        if (header) {
+            // Written in either language: its first cell says which.
+            const Language in = line.substr(0, 4) == "No.," ? Language::english : Language::german;
+            const std::array<std::string_view, 13>& cells = TextsOf(in).series.columns;
+            separator = SeparatorOf(in);
+            for (int column = 0; column < rowColumns; ++column)
+                if (NextCell(line, separator) != cells[column]) return false;
+            withApertureColumns = !line.empty();
+            if (withApertureColumns)
+                for (std::size_t column = rowColumns; column < cells.size(); ++column)
+                    if (NextCell(line, separator) != cells[column]) return false;
+            if (!line.empty()) return false;
+            header = false;
+            continue;
+        }
+        // Every row has the header's cells, no more and no fewer.
+        const auto separators = std::count(line.begin(), line.end(), separator);
+        if (separators != (withApertureColumns ? 12 : rowColumns - 1)) return false;
+        int number = 0;
+        SeriesRow row;
+        if (!WholeNumber(NextCell(line, separator), number) || number != static_cast<int>(read.size()) + 1)
+            return false;
+        for (int* value : {&row.g, &row.b, &row.G, &row.B})
+            if (!WholeNumber(NextCell(line, separator), *value)) return false;
+        // The quotients follow from the values; they are written, not read.
+        NextCell(line, separator);
+        NextCell(line, separator);
+        if (withApertureColumns && !ReadApertureCells(line, separator, row)) return false;
+        if (!line.empty() || row.g == 0 || static_cast<int>(read.size()) >= seriesLimit) return false;
+        read.push_back(row);
+    }
+    if (header) return false;
+    rows = std::move(read);
+    return true;
+}

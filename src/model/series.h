@@ -1,0 +1,102 @@
+// The measurement series ("Messreihe"): the values the picture shows, row by
+// row, as learners record them to find B : G = b : g. Shared by every target;
+// where it is kept (a file, the browser's storage) is the caller's business.
+//
+// Usage: RecordRow(CurrentRow()) on "m"; SeriesCsv() for the file and the
+// download, SeriesTabText() for the clipboard; ReadSeriesCsv() to take a file
+// back. The quotients are computed from the shown whole centimetres, so B : G
+// and b : g differ a little: that rounding is itself worth a look in class.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/texts.h"
+
+struct SeriesRow {
+    int g = 0;  // object distance, cm
+    int b = 0;  // image distance, cm
+    int G = 0;  // object size, cm
+    int B = 0;  // image size, cm
+    // Recorded while the aperture lesson was in use: the hole's D and the
+    // lens's f (0 for none), from which S, S : D, the brightness and whether
+    // the image is sharp follow.
+    bool withAperture = false;
+    int D = 0;
+    int f = 0;
+    bool operator==(const SeriesRow&) const = default;
+};
+
+inline constexpr int seriesLimit = 50;
+
+// The rows recorded so far, oldest first.
+inline std::vector<SeriesRow> seriesRows;
+
+// What the learner should know about the series now ("" for nothing): the
+// last record, a full series, a file put aside or one that cannot be written.
+inline std::string seriesNote;
+
+// The values of the frame shown last.
+SeriesRow CurrentRow();
+
+enum class RecordResult { added, sameAsLast, full };
+
+// Adds a row, unless it repeats the last one or the series holds 50 rows.
+RecordResult RecordRow(const SeriesRow& row);
+void RemoveLastRow();
+void ClearSeries();
+
+// numerator : denominator with three decimals, rounded half up, with the
+// given decimal mark ("0,667"); empty when the denominator is 0.
+std::string QuotientText(int numerator, int denominator, char decimalMark);
+// The same with any number of decimals.
+std::string DecimalText(long long numerator, long long denominator, int decimals, char decimalMark);
+
+// Which of g, b, G and B (in that order) a lesson hides now.
+using HiddenValues = std::array<bool, 4>;
+
+// What a table, a panel or a said text must not show while `hidden` hides
+// values: the values themselves and every one computed from them, which
+// would give them away (B : G gives B or G, b : g gives b or g, B + S gives
+// B, the spot S and S : D give g or b, the brightness b, the sharp distance
+// g, and whether the image is sharp g or b).
+struct HiddenCells {
+    bool g, b, G, B, sizes, distances, spot, brightness, imagePlusSpot, sharpDistance, sharp;
+};
+HiddenCells HiddenCellsOf(const HiddenValues& hidden);
+
+// The aperture lesson's cells of a row, with the language's decimal mark:
+// S in cm (one decimal), S : D (three), the brightness factor (two; "" for
+// the ideal hole), f ("" without a lens) and whether the image is sharp
+// ("ja" or "nein", "yes" or "no"; "" without a lens). S : D is (g + b) / g,
+// with a lens |bSharp - b| / bSharp, computed from the whole numbers, so it
+// is the same in every row of the same g and b.
+struct ApertureCells {
+    std::string spot, spread, brightness, focalLength, sharp;
+};
+ApertureCells ApertureCellsOf(const SeriesRow& row, Language in = Language::german);
+
+// The decimal mark of a language: a comma in German, a point in English.
+char DecimalMarkOf(Language in);
+
+// The series as a CSV file in the picture's language. German: what German
+// spreadsheets open without questions: UTF-8 with a byte-order mark,
+// semicolons, decimal commas, CRLF line ends, one header line ("Nr.;g in
+// cm;b in cm;G in cm;B in cm;B : G;b : g"), followed by "D in cm;S in cm;
+// S : D;Helligkeit;f in cm;scharf" when some row was recorded with the
+// aperture lesson (other rows leave those empty). English: the same with
+// commas, decimal points and English names, as English spreadsheets open
+// it. Cells that `hidden` hides are "?" (what is shown and exported while a
+// lesson hides values; what is kept has them all).
+std::string SeriesCsv(const HiddenValues& hidden = {});
+
+// The series as tab-separated lines with the language's decimal mark, header
+// first, to paste into the cells of a spreadsheet; hidden cells as above.
+std::string SeriesTabText(const HiddenValues& hidden = {});
+
+// Takes back what SeriesCsv wrote in either language: rows numbered 1, 2,
+// ..., each value a whole number of 0 to 9999 cm, at most 50 rows; false
+// (rows untouched) for anything else.
+bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows);

@@ -1,0 +1,344 @@
+#include "model/texts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace {
+// Code page 437 bytes: 0x94 is "ö", 0xE1 "ß", 0x84 "ä".
+constexpr Texts german = {
+    "Gegenstand",
+    "Kamera",
+    "Startwerte",
+    "Ende",
+    {"g", "b", "G", "B"},
+    {"Gegenstandsweite g = ", "Bildweite b = ", "Gegenstandsgröße G = ", "Bildgröße B = "},
+    {"Hinweis anzeigen", "Gegenstand nach links", "Gegenstand nach rechts", "Gegenstand kleiner", "Gegenstand größer",
+     "Kamera kürzer", "Kamera länger", "Startwerte", "Ende"},
+    {{
+        {8, 30, "Die Spektrolin"},
+        {10, 16, "Die Simulation zeigt, wie die Bildgr\x94\xE1" "e B"},
+        {11, 16, "des Spektrolinbildes von "},
+        {13, 16, " - der Gegenstandsgr\x94\xE1" "e G "},
+        {14, 16, " - der Gegenstandsweite g und"},
+        {15, 16, " - der Bildweite b abh\x84ngt"},
+        {17, 16, "Finde den gesetzm\x84\xE1igen Zusammenhang!"},
+    }},
+    "Lochkamera-Simulation",
+    "Lizenz: GNU GPL, Version 2 oder neuer",
+    {
+        "Messreihe ({} von {})",
+        "Nr.",
+        {"B:G", "b:g"},
+        "   ... {} weitere oben",
+        "Noch keine Messwerte: m misst.",
+        "m misst  c kopiert  Rück löscht  t zu",
+        "Messwert {} übernommen: {}",
+        "Dieser Messwert steht schon in Zeile {}.",
+        "Die Messreihe ist voll ({} Messwerte). Lösche Messwerte, um weiter zu messen.",
+        "Letzter Messwert gelöscht. Noch {} Messwerte.",
+        "Alle Messwerte gelöscht.",
+        "Die Tabelle ist in der Zwischenablage.",
+        "Alle Messwerte löschen? Entf noch einmal drücken.",
+        "Die Messreihe kann nicht gespeichert werden: Der Ordner ist schreibgeschützt oder voll. Die Werte bleiben, "
+        "solange das Programm läuft.",
+        "Die Messreihe kann im Speicher des Browsers nicht gespeichert werden: Er ist voll oder gesperrt. Die "
+        "Messwerte bleiben erhalten, solange die Seite offen ist.",
+        "Die gespeicherte Messreihe ist nicht lesbar und bleibt unverändert. Neue Messwerte werden in diesem Lauf "
+        "nicht gespeichert.",
+        "Die gespeicherte Messreihe lässt sich nicht öffnen und bleibt unverändert. Neue Messwerte werden in diesem "
+        "Lauf nicht gespeichert.",
+        "Die gespeicherte Messreihe war nicht lesbar und liegt jetzt in {}. Eine neue Messreihe beginnt.",
+        "Die gespeicherte Messreihe war nicht lesbar und liegt jetzt im Speicher des Browsers unter „{}“. Eine neue "
+        "Messreihe beginnt.",
+        {"Nr.", "g in cm", "b in cm", "G in cm", "B in cm", "B : G", "b : g", "D in cm", "S in cm", "S : D",
+         "Helligkeit", "f in cm", "scharf"},
+        "ja",
+        "nein",
+    },
+    "Die Einstellung {} gilt nicht: {} ist {}. Es gilt {}.",
+    "Die Einstellung {} gibt es nicht.",
+    {{
+        {"lang", "de"},
+        {"title", "spektrolin – Lochkamera-Simulation"},
+        {"picture", "Lochkamera: ein Baum vor einer Kamera mit Lochblende, sein umgekehrtes Bild auf der Rückwand und "
+                    "die Strahlen durch die Lochblende"},
+        {"controls", "Bedienfeld"},
+        {"language", "Sprache"},
+        {"seriesOpen", "Messreihe"},
+        {"reveal", "Werte aufdecken"},
+        {"hideValues", "Werte verdecken"},
+        {"seriesTitle", "Messreihe"},
+        {"record", "Messwert übernehmen"},
+        {"removeLast", "Letzten Messwert löschen"},
+        {"clearAll", "Alle Messwerte löschen"},
+        {"clearYes", "Ja, alle löschen"},
+        {"clearNo", "Abbrechen"},
+        {"download", "Als CSV-Datei speichern"},
+        {"copy", "Tabelle kopieren"},
+        {"seriesClose", "Messreihe schließen"},
+        {"tableCaption", "Messwerte, B : G und b : g mit drei Nachkommastellen"},
+        {"columnNumber", "Nr."},
+        {"columnDistance", "g in cm"},
+        {"columnImageDistance", "b in cm"},
+        {"columnSize", "G in cm"},
+        {"columnImageSize", "B in cm"},
+        {"columnSizes", "B : G"},
+        {"columnDistances", "b : g"},
+        {"diagramAgainst", "Diagramm: B über"},
+        {"symbol0", "g"},
+        {"symbol1", "b"},
+        {"symbol2", "G"},
+        {"symbol3", "B"},
+        {"diagramTitle", "Diagramm: B in cm über {} in cm, {}"},
+        {"onePoint", "1 Messpunkt"},
+        {"points", "{} Messpunkte"},
+        {"imageAxis", "B in cm"},
+        {"copied", "Die Tabelle ist in der Zwischenablage. In der Tabellenkalkulation einfügen."},
+        {"notCopied", "Die Tabelle konnte nicht kopiert werden."},
+        {"ended", "spektrolin ist beendet."},
+        {"restart", "Zum Neustart die Seite neu laden."},
+        {"teacherTitle", "Link für die Klasse"},
+        {"teacherStart", "Startwerte in cm (leer: die üblichen)"},
+        {"teacherRange", "{} bis {}"},
+        {"teacherHidden", "Erst vorhersagen: verdeckt, bis „Werte aufdecken“"},
+        {"teacherBadValue", "{} nimmt eine ganze Zahl von {} bis {} (cm)."},
+        {"teacherCopy", "Link kopieren"},
+        {"teacherBack", "Zurück zur Simulation"},
+        {"teacherCopied", "Der Link ist in der Zwischenablage."},
+        {"teacherNotCopied", "Der Link konnte nicht kopiert werden. Bitte markieren und kopieren."},
+        {"teacherFile", "Diese Seite ist als Datei geöffnet: Ihr Link führt nur auf diesem Gerät zu ihr. Für die "
+                        "Klasse die Seite von einer Webadresse aus öffnen (Moodle, IServ, Schulserver) und den Link "
+                        "dort erzeugen."},
+        {"teacherScan", "Mit der Kamera des Tablets scannen."},
+        {"teacherCode", "QR-Code des Links {}"},
+        {"apertureOpen", "Blende"},
+        {"apertureTitle", "Blende"},
+        {"apertureDiameter", "Lochdurchmesser D"},
+        {"apertureIdeal", "0 cm: ideales Loch"},
+        {"apertureShape", "Form des Lochs"},
+        {"apertureCircle", "Kreis"},
+        {"apertureSquare", "Quadrat"},
+        {"apertureTriangle", "Dreieck"},
+        {"apertureHoles", "Anzahl der Löcher"},
+        {"apertureLens", "Linse im Loch"},
+        {"apertureLensOff", "keine Linse"},
+        {"apertureClose", "Blende schließen"},
+        {"columnHole", "D in cm"},
+        {"columnSpot", "S in cm"},
+        {"columnSpread", "S : D"},
+        {"columnBrightness", "Helligkeit"},
+        {"columnFocal", "f in cm"},
+        {"columnSharp", "scharf"},
+        {"apertureNote", "Beugung lässt dieses Modell weg: Sie zählt erst bei Löchern unter etwa 2 mm."},
+        {"teacherAperture", "Blende (ohne Auswahl: das ideale Loch)"},
+    }},
+    {
+        "Blende",
+        "Loch D:",
+        "ideal",
+        "Form:",
+        {"Kreis", "Quadrat", "Dreieck"},
+        "Löcher:",
+        "Linse:",
+        "aus",
+        "Lichtfleck S = {} cm",
+        "S : D = {}",
+        "{} = {} cm   {} + S = {} cm",
+        "Helligkeit {} (Stufe {} von 8)",
+        "Helligkeit: volle Farben (ideales Loch)",
+        "f = {} cm: scharf bei {} = {} cm",
+        "f = {} cm: kein scharfes Bild, da {} ≤ f",
+        "Das Bild ist scharf.",
+        "+- Loch f Form h Löcher s Linse b zu",
+        "Beugung lässt dieses Modell weg: Sie zählt erst bei Löchern unter etwa 2 mm.",
+    },
+};
+
+// English textbooks write u (object distance), v (image distance), h and h'
+// (object and image height): magnification = h'/h = v/u.
+constexpr Texts english = {
+    "Object",
+    "Camera",
+    "Reset",
+    "End",
+    {"u", "v", "h", "h'"},
+    {"object distance u = ", "image distance v = ", "object height h = ", "image height h' = "},
+    {"Show help", "Object to the left", "Object to the right", "Object smaller", "Object larger", "Camera shorter",
+     "Camera longer", "Reset", "End"},
+    {{
+        {8, 30, "The Spektrolin"},
+        {10, 16, "The simulation shows how the height h'"},
+        {11, 16, "of the Spektrolin's image depends on"},
+        {13, 16, " - the object's height h,"},
+        {14, 16, " - the object distance u and"},
+        {15, 16, " - the image distance v."},
+        {17, 16, "Find the law that links them!"},
+    }},
+    "pinhole camera",
+    "Licence: GNU GPL, version 2 or later",
+    {
+        "Series ({} of {})",
+        "No.",
+        {"h':h", "v:u"},
+        "   ... {} more above",
+        "No measurements yet: m measures.",
+        "m add  c copy  Backspace undo  t close",
+        "Measurement {} recorded: {}",
+        "This measurement is already in row {}.",
+        "The series is full ({} measurements). Delete measurements to measure on.",
+        "Last measurement deleted. {} measurements left.",
+        "All measurements deleted.",
+        "The table is on the clipboard.",
+        "Delete all measurements? Press Delete again.",
+        "The series cannot be saved: the folder is read-only or full. The measurements stay while the program runs.",
+        "The series cannot be saved in the browser's storage: it is full or blocked. The measurements stay while "
+        "the page is open.",
+        "The saved series cannot be read and is left unchanged. New measurements are not saved this time.",
+        "The saved series cannot be opened and is left unchanged. New measurements are not saved this time.",
+        "The saved series could not be read and is now in {}. A new series begins.",
+        "The saved series could not be read and is now in the browser's storage under “{}”. A new series begins.",
+        {"No.", "u in cm", "v in cm", "h in cm", "h' in cm", "h' : h", "v : u", "D in cm", "S in cm", "S : D",
+         "Brightness", "f in cm", "sharp"},
+        "yes",
+        "no",
+    },
+    "The setting {} does not hold: {} is {}. {} holds instead.",
+    "There is no setting {}.",
+    {{
+        {"lang", "en"},
+        {"title", "spektrolin – pinhole camera simulation"},
+        {"picture", "Pinhole camera: a tree in front of a camera with a pinhole, its inverted image on the back wall "
+                    "and the rays through the pinhole"},
+        {"controls", "Controls"},
+        {"language", "Language"},
+        {"seriesOpen", "Series"},
+        {"reveal", "Reveal the values"},
+        {"hideValues", "Hide the values"},
+        {"seriesTitle", "Measurement series"},
+        {"record", "Record measurement"},
+        {"removeLast", "Delete last measurement"},
+        {"clearAll", "Delete all measurements"},
+        {"clearYes", "Yes, delete all"},
+        {"clearNo", "Cancel"},
+        {"download", "Save as CSV file"},
+        {"copy", "Copy table"},
+        {"seriesClose", "Close series"},
+        {"tableCaption", "Measurements, h' : h and v : u to three decimal places"},
+        {"columnNumber", "No."},
+        {"columnDistance", "u in cm"},
+        {"columnImageDistance", "v in cm"},
+        {"columnSize", "h in cm"},
+        {"columnImageSize", "h' in cm"},
+        {"columnSizes", "h' : h"},
+        {"columnDistances", "v : u"},
+        {"diagramAgainst", "Diagram: h' against"},
+        {"symbol0", "u"},
+        {"symbol1", "v"},
+        {"symbol2", "h"},
+        {"symbol3", "h'"},
+        {"diagramTitle", "Diagram: h' in cm against {} in cm, {}"},
+        {"onePoint", "1 point"},
+        {"points", "{} points"},
+        {"imageAxis", "h' in cm"},
+        {"copied", "The table is on the clipboard. Paste it into a spreadsheet."},
+        {"notCopied", "The table could not be copied."},
+        {"ended", "spektrolin has ended."},
+        {"restart", "Reload the page to start again."},
+        {"teacherTitle", "Link for the class"},
+        {"teacherStart", "Start values in cm (empty: the usual ones)"},
+        {"teacherRange", "{} to {}"},
+        {"teacherHidden", "Predict first: hidden until “Reveal the values”"},
+        {"teacherBadValue", "{} takes a whole number from {} to {} (cm)."},
+        {"teacherCopy", "Copy link"},
+        {"teacherBack", "Back to the simulation"},
+        {"teacherCopied", "The link is on the clipboard."},
+        {"teacherNotCopied", "The link could not be copied. Please select and copy it."},
+        {"teacherFile", "This page was opened as a file: its link leads to it on this device only. For the class, "
+                        "open the page from a web address (Moodle, IServ, a school server) and make the link there."},
+        {"teacherScan", "Scan it with the tablet's camera."},
+        {"teacherCode", "QR code of the link {}"},
+        {"apertureOpen", "Aperture"},
+        {"apertureTitle", "Aperture"},
+        {"apertureDiameter", "Hole diameter D"},
+        {"apertureIdeal", "0 cm: ideal pinhole"},
+        {"apertureShape", "Shape of the hole"},
+        {"apertureCircle", "Circle"},
+        {"apertureSquare", "Square"},
+        {"apertureTriangle", "Triangle"},
+        {"apertureHoles", "Number of holes"},
+        {"apertureLens", "Lens in the hole"},
+        {"apertureLensOff", "no lens"},
+        {"apertureClose", "Close aperture"},
+        {"columnHole", "D in cm"},
+        {"columnSpot", "S in cm"},
+        {"columnSpread", "S : D"},
+        {"columnBrightness", "Brightness"},
+        {"columnFocal", "f in cm"},
+        {"columnSharp", "sharp"},
+        {"apertureNote", "This model leaves out diffraction: it matters only for holes under about 2 mm."},
+        {"teacherAperture", "Aperture (unchanged: the ideal pinhole)"},
+    }},
+    {
+        "Aperture",
+        "Hole D:",
+        "ideal",
+        "Shape:",
+        {"Circle", "Square", "Triangle"},
+        "Holes:",
+        "Lens:",
+        "off",
+        "Light spot S = {} cm",
+        "S : D = {}",
+        "{} = {} cm   {} + S = {} cm",
+        "Brightness {} (step {} of 8)",
+        "Brightness: full colours (ideal pinhole)",
+        "f = {} cm: sharp at {} = {} cm",
+        "f = {} cm: no sharp image, as {} ≤ f",
+        "The image is sharp.",
+        "+- hole f shape h holes s lens b close",
+        "This model leaves out diffraction: it matters only for holes under about 2 mm.",
+    },
+};
+}  // namespace
+
+const Texts& TextsOf(Language of)
+{
+    return of == Language::english ? english : german;
+}
+
+std::string Filled(std::string_view pattern, std::initializer_list<std::string> values)
+{
+    std::string out;
+    auto value = values.begin();
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern.substr(at, 2) == "{}" && value != values.end()) {
+            out += *value++;
+            ++at;
+        } else {
+            out += pattern[at];
+        }
+    }
+    return out;
+}
+
+Language LanguageOfLocale(std::string_view name)
+{
+    return name.substr(0, 2) == "en" ? Language::english : Language::german;
+}
+
+bool ReadLanguage(std::string_view name, Language& chosen)
+{
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "de" || lower == "deutsch" || lower == "german") {
+        chosen = Language::german;
+        return true;
+    }
+    if (lower == "en" || lower == "english" || lower == "englisch") {
+        chosen = Language::english;
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,179 @@
+#include "pictures/aperture_panel.h"
+
+#include <array>
+#include <string_view>
+
+#include "drawing/draw.h"
+#include "screen/screen.h"
+#include "model/aperture.h"
+#include "model/lesson.h"
+#include "model/series.h"
+#include "pictures/side_text.h"
+#include "model/state.h"
+#include "model/texts.h"
+
+namespace {
+constexpr Colour frameGrey = 0xFF808080;
+constexpr int controlsColumn = 10;  // where the buttons of a row begin
+
+// The rows of the controls, from the top of the panel (text rows from 1).
+constexpr int diameterRow = 3;
+constexpr int shapeRow = 5;
+constexpr int holesRow = 7;
+constexpr int lensRow = 9;
+constexpr int valuesRow = 12;
+
+using Control = ApertureControl;
+
+// One button: what it does, with which value (a shape's, a count, a focal
+// length), where it stands and what it says.
+struct PanelButton {
+    Control control;
+    int value;
+    int row;
+    int column;
+    std::string label;
+    bool chosen;
+};
+
+std::vector<PanelButton> Buttons()
+{
+    const ApertureTexts& texts = CurrentTexts().aperture;
+    std::vector<PanelButton> buttons;
+    buttons.push_back({Control::smaller, 0, diameterRow, controlsColumn, "-", false});
+    buttons.push_back({Control::larger, 0, diameterRow, controlsColumn + 14, "+", false});
+    const auto row = [&](Control control, int at, std::initializer_list<std::pair<int, std::string>> items, int current) {
+        int column = controlsColumn;
+        for (const auto& [value, label] : items) {
+            buttons.push_back({control, value, at, column, label, value == current});
+            column += static_cast<int>(TextCells(label)) + 3;  // the label, a cell either side, a gap
+        }
+    };
+    row(Control::shape, shapeRow,
+        {{0, std::string(texts.shapes[0])}, {1, std::string(texts.shapes[1])}, {2, std::string(texts.shapes[2])}},
+        static_cast<int>(aperture.shape));
+    row(Control::holes, holesRow, {{1, "1"}, {2, "2"}, {3, "3"}}, aperture.holes);
+    row(Control::lens, lensRow,
+        {{0, std::string(texts.lensOff)}, {80, "80"}, {100, "100"}, {120, "120"}, {150, "150"}}, aperture.focalLength);
+    return buttons;
+}
+
+// The button's box, in side-page pixels: a cell beyond the label on either side.
+void BoxOf(const PanelButton& button, int& left, int& top, int& right, int& bottom)
+{
+    left = 8 * (button.column - 1) - 6;
+    right = 8 * (button.column - 1 + TextCells(button.label)) + 5;
+    top = 16 * (button.row - 1) - 3;
+    bottom = 16 * button.row + 1;
+}
+
+void DrawButton(const PanelButton& button)
+{
+    int left, top, right, bottom;
+    BoxOf(button, left, top, right, bottom);
+    const auto f = [](int v) { return static_cast<float>(v); };
+    DrawLine(f(left), f(top), f(right), f(bottom), button.chosen ? sideInk : 0xFFFFFFFF, filledBoxShape, solidStyle,
+             absolutePoints);
+    DrawLine(f(left), f(top), f(right), f(bottom), button.chosen ? sideInk : frameGrey, boxOutlineShape, solidStyle,
+             absolutePoints);
+    PrintSideText(button.row, button.column, button.label, button.chosen ? 0xFFFFFFFF : sideInk,
+                  button.chosen ? sideInk : 0xFFFFFFFF);
+}
+
+}  // namespace
+
+std::vector<std::string> ApertureValueLines()
+{
+    const ApertureTexts& texts = CurrentTexts().aperture;
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    const char mark = DecimalMarkOf(language);
+    // While the lesson hides values, "?" for them and for what gives them away.
+    const HiddenCells hidden = HiddenCellsOf(HiddenNow());
+    const auto shown = [](bool isHidden, const std::string& text) { return isHidden ? std::string("?") : text; };
+    const SeriesRow row{objectDistance, imageDistance, objectSize, imageSize, true, aperture.diameter,
+                        aperture.focalLength};
+    const ApertureCells cells = ApertureCellsOf(row, language);
+    std::vector<std::string> lines;
+    lines.push_back(Filled(texts.spot, {shown(hidden.spot, cells.spot)}));
+    lines.push_back(Filled(texts.spread, {shown(hidden.spot, cells.spread)}));
+    // B + S, from B and the spot's exact fraction.
+    const long long g = objectDistance, b = imageDistance, f = aperture.focalLength;
+    const long long numerator = f > 0 ? std::llabs(f * g - b * (g - f)) : g + b, denominator = f > 0 ? f * g : g;
+    lines.push_back(Filled(texts.sizes, {std::string(symbol[3]), shown(hidden.B, std::to_string(imageSize)),
+                                         std::string(symbol[3]),
+                                         shown(hidden.imagePlusSpot,
+                                               DecimalText(imageSize * denominator + aperture.diameter * numerator,
+                                                           denominator, 1, mark))}));
+    if (aperture.diameter > 0)
+        lines.push_back(Filled(texts.brightness,
+                               {shown(hidden.brightness, cells.brightness),
+                                shown(hidden.brightness,
+                                      std::to_string(BrightnessLevel(aperture.diameter, imageDistance)))}));
+    else
+        lines.push_back(std::string(texts.fullColours));
+    if (f > 0) {
+        if (hidden.sharpDistance)
+            lines.push_back(Filled(texts.sharpAt, {std::to_string(f), std::string(symbol[1]), "?"}));
+        else if (g > f)
+            lines.push_back(Filled(texts.sharpAt, {std::to_string(f), std::string(symbol[1]),
+                                                   DecimalText(f * g, g - f, 1, mark)}));
+        else
+            lines.push_back(Filled(texts.noSharp, {std::to_string(f), std::string(symbol[0])}));
+        if (!hidden.sharp && cells.sharp == CurrentTexts().series.yes) lines.push_back(std::string(texts.sharpNow));
+    }
+    return lines;
+}
+
+void ToggleAperturePanel()
+{
+    if (SidePageShown() && aperturePanelShown) {
+        aperturePanelShown = false;
+        ShowSidePage(false);
+        return;
+    }
+    aperturePanelShown = true;
+    ShowSidePage(true);
+    RedrawAperturePanel();
+}
+
+void RedrawAperturePanel()
+{
+    if (!SidePageShown() || !aperturePanelShown) return;
+    const ApertureTexts& texts = CurrentTexts().aperture;
+    BeginSidePage();
+    DrawLine(0, 0, sidePageWidth - 1, pageHeight - 1, sidePanelGrey, filledBoxShape, solidStyle, absolutePoints);
+    DrawLine(0, 0, 0, pageHeight - 1, frameGrey, lineShape, solidStyle, absolutePoints);  // the border to the picture
+    PrintSideText(1, 2, std::string(texts.title));
+    PrintSideText(diameterRow, 2, std::string(texts.hole));
+    PrintSideText(shapeRow, 2, std::string(texts.shape));
+    PrintSideText(holesRow, 2, std::string(texts.holes));
+    PrintSideText(lensRow, 2, std::string(texts.lens));
+    for (const PanelButton& button : Buttons()) DrawButton(button);
+    const std::string diameter = aperture.diameter == 0 ? std::string(texts.ideal) : std::to_string(aperture.diameter) + " cm";
+    PrintSideText(diameterRow, controlsColumn + 4 + (8 - TextCells(diameter)) / 2, diameter);
+    DrawLine(8, 16 * (valuesRow - 1) - 8, sidePageWidth - 9, 16 * (valuesRow - 1) - 8, frameGrey, lineShape,
+             solidStyle, absolutePoints);
+    int row = valuesRow;
+    for (const std::string& line : ApertureValueLines())
+        for (const std::string& part : WrappedSideText(line, 2)) PrintSideText(row++, 2, part);
+    row = 21;
+    for (const std::string& part : WrappedSideText(seriesNote, sideNoteLines)) PrintSideText(row++, 2, part);  // "m" said so
+    row = 25;
+    for (const std::string& part : WrappedSideText(std::string(texts.diffraction), 3)) PrintSideText(row++, 2, part);
+    PrintSideText(30, 2, std::string(texts.keys));
+    EndSidePage();
+}
+
+bool ApertureButtonAt(int x, int y, ApertureControl& control, int& value)
+{
+    for (const PanelButton& button : Buttons()) {
+        int left, top, right, bottom;
+        BoxOf(button, left, top, right, bottom);
+        if (x >= left && x <= right && y >= top && y <= bottom) {
+            control = button.control;
+            value = button.value;
+            return true;
+        }
+    }
+    return false;
+}

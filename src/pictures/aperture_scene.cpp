@@ -1,0 +1,154 @@
+#include "pictures/aperture_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/draw.h"
+#include "pictures/figures.h"
+#include "pictures/scene_colours.h"
+#include "model/state.h"
+
+namespace {
+constexpr Colour lensBlue = 0xFF2060E0;
+
+void Line(Real x1, Real y1, Real x2, Real y2, Colour colour, std::uint16_t style = solidStyle)
+{
+    DrawLine(F(x1), F(y1), F(x2), F(y2), colour, lineShape, style, absolutePoints);
+}
+
+// A hole of diameter D around (x, y), seen face on: outlined in black and
+// filled with the pinhole's grey.
+void DrawHole(Real x, Real y, Real D, HoleShape shape)
+{
+    const Real half = D / 2;
+    if (shape == HoleShape::circle) {
+        DrawCircle(F(x), F(y), F(half), pinholeGrey, 0, 0, fullTurn, 1, absolutePoint);
+        DrawCircle(F(x), F(y), F(half), black, 0, 0, fullTurn, 0, absolutePoint);
+    } else if (shape == HoleShape::square) {
+        DrawLine(F(x - half), F(y - half), F(x + half), F(y + half), pinholeGrey, filledBoxShape, solidStyle,
+                 absolutePoints);
+        DrawLine(F(x - half), F(y - half), F(x + half), F(y + half), black, boxOutlineShape, solidStyle,
+                 absolutePoints);
+    } else {
+        // Side D, the centroid on the point, the apex up.
+        const Real height = D * std::sqrt(static_cast<Real>(3)) / 2;
+        const Real apex = y - 2 * height / 3, base = y + height / 3;
+        for (Real row = std::ceil(apex); row <= base; ++row) {
+            const Real halfWidth = (row - apex) / std::sqrt(static_cast<Real>(3));
+            Line(x - halfWidth, row, x + halfWidth, row, pinholeGrey);
+        }
+        Line(x, apex, x + half, base, black);
+        Line(x + half, base, x - half, base, black);
+        Line(x - half, base, x, apex, black);
+    }
+}
+
+// The line that leaves the object point (X, y0) through the front wall at
+// height e: its height at distance `behind` behind the wall. A lens turns
+// it by (e - A) / f towards the axis.
+Real HeightBehind(Real y0, Real e, Real behind)
+{
+    const Real g = objectDistance, A = axisY;
+    Real slope = (e - y0) / g;
+    if (aperture.focalLength > 0) slope -= (e - A) / aperture.focalLength;
+    return e + slope * behind;
+}
+
+// From the tree's point (X, y0) through each hole's two edges (its middle for
+// the ideal hole) to the back wall; inside, from behind the front wall's
+// near edge, as the pinhole's rays.
+void DrawBundles(Real startX, Real y0, Colour colour, Real endBefore)
+{
+    const Real P = pinholeX, A = axisY, b = imageDistance, H = cameraHeight;
+    const Real inside = 0.15 * H + 2;
+    for (int hole = 0; hole < aperture.holes; ++hole) {
+        const Real middle = A + HoleOffset(hole, aperture.holes);
+        for (const Real edge : {-1, 1}) {
+            const Real e = middle + edge * aperture.diameter / static_cast<Real>(2);
+            Line(startX, y0, P, e, colour, rayStyle);
+            if (inside < b - endBefore)
+                Line(P + inside, HeightBehind(y0, e, inside), P + b - endBefore, HeightBehind(y0, e, b - endBefore),
+                     colour, rayStyle);
+            if (aperture.diameter == 0) break;
+        }
+    }
+}
+}  // namespace
+
+std::vector<SpotRow> SpotRowsOf(HoleShape shape, long double size, bool flipped)
+{
+    std::vector<SpotRow> rows;
+    const int reach = static_cast<int>(std::ceil(size)) + 1;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        int left = reach + 1, right = -reach - 1;
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (!SpotCovers(shape, size, flipped, dx, dy)) continue;
+            left = std::min(left, dx);
+            right = std::max(right, dx);
+        }
+        if (left <= right) rows.push_back({dy, left, right});
+    }
+    return rows;
+}
+
+std::vector<PixelShift> CopyShiftsOf(const ApertureSettings& settings, int g, int b)
+{
+    std::vector<PixelShift> shifts;
+    const Real factor = SpreadFactor(settings, g, b);
+    for (int hole = 0; hole < settings.holes; ++hole)
+        shifts.push_back({0, NearestEven(HoleOffset(hole, settings.holes) * factor)});
+    return shifts;
+}
+
+void DrawHoles()
+{
+    SetPages(composePage, visiblePage);
+    const Real P = pinholeX, A = axisY;
+    for (int hole = 0; hole < aperture.holes; ++hole) {
+        const Real y = A + HoleOffset(hole, aperture.holes);
+        if (aperture.diameter == 0)
+            DrawPinholeAt(P, y);
+        else
+            DrawHole(P, y, aperture.diameter, aperture.shape);
+    }
+    if (aperture.focalLength > 0) {
+        // A thin lens across all the holes, seen edge on.
+        const Real reach = HoleOffset(aperture.holes - 1, aperture.holes) + aperture.diameter / 2.0L + 8;
+        DrawCircle(F(P), F(A), F(reach), lensBlue, 8, 0, fullTurn, 0, absolutePoint);
+    }
+}
+
+void DrawApertureImageAndRays()
+{
+    const Real P = pinholeX, A = axisY, b = imageDistance;
+    const Real X = objectX, G = objectSize, B = imageSize;
+    const Real Q = P + b;
+
+    // The sharp image, alone on the scratch page, as light to be spread.
+    const PixelBox box{static_cast<int>(std::floor(Q - 0.1 * B)) - 2, static_cast<int>(std::floor(A - 0.05 * B)) - 2,
+                       static_cast<int>(std::ceil(Q + 0.1 * B)) + 2, static_cast<int>(std::ceil(A + B)) + 2};
+    SetPages(scratchPage, visiblePage);
+    DrawLine(F(box.left), F(box.top), F(box.right), F(box.bottom), 0, filledBoxShape, solidStyle, absolutePoints);
+    DrawImageFigure(Q, A, B);
+
+    const Real factor = SpreadFactor(aperture, objectDistance, imageDistance);
+    // The spot stays while only the tree's height changes: kept from the last frame.
+    static std::vector<SpotRow> spot;
+    static HoleShape spotShape = HoleShape::circle;
+    static Real spotSize = -1;
+    static bool spotFlipped = false;
+    const Real size = SpotSize(aperture, objectDistance, imageDistance);
+    if (size != spotSize || aperture.shape != spotShape || (factor < 0) != spotFlipped) {
+        spot = SpotRowsOf(aperture.shape, size, factor < 0);
+        spotShape = aperture.shape, spotSize = size, spotFlipped = factor < 0;
+    }
+    const std::vector<PixelShift> copies = CopyShiftsOf(aperture, objectDistance, imageDistance);
+    SetPages(composePage, visiblePage);
+    // The sharp image's colours: its outline, its trunk and its crown.
+    const Colour palette[] = {black, trunkBrown, crownGreen};
+    SpreadLight(scratchPage, box, palette, spot, copies, BrightnessLevel(aperture.diameter, imageDistance),
+                brightnessLevels);
+
+    DrawBundles(X + 2, A, trunkBrown, 1);
+    DrawBundles(X + 1, A - G, rayGreen, 0);
+}

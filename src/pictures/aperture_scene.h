@@ -1,0 +1,23 @@
+// The aperture lesson's scene: the holes in the front wall, the image spread
+// over the spot and copied once per hole, and the light bundles from the
+// tree's tip and foot through the holes' edges. Drawn instead of the pinhole,
+// the sharp image and the two rays while ApertureInUse(aperture).
+#pragma once
+
+#include <vector>
+
+#include "drawing/spread.h"
+#include "model/aperture.h"
+
+// The spot as rows of pixel offsets, from SpotCovers.
+std::vector<SpotRow> SpotRowsOf(HoleShape shape, long double size, bool flipped);
+
+// Where each hole's copy of the image lies, relative to the sharp image of a
+// hole on the axis: (0, HoleOffset * SpreadFactor) rounded to pixels.
+std::vector<PixelShift> CopyShiftsOf(const ApertureSettings& settings, int g, int b);
+
+// On the compose page, in DrawCamera's place for the pinhole.
+void DrawHoles();
+
+// In DrawImageAndRays's place; g and B are already recomputed.
+void DrawApertureImageAndRays();

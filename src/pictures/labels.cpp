@@ -1,0 +1,66 @@
+#include "pictures/labels.h"
+
+#include <string>
+
+#include "drawing/draw.h"
+#include "drawing/text.h"
+#include "model/lesson.h"
+#include "model/state.h"
+#include "pictures/text_block.h"
+#include "model/texts.h"
+
+namespace {
+constexpr Colour labelGrey = 0xFF808080;
+constexpr Colour maskColour = 0xFFFF00FF;
+constexpr int measurementRow = 370;
+
+void GreyLine(int x1, int y1, int x2, int y2)
+{
+    DrawLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), labelGrey,
+             lineShape, solidStyle, absolutePoints);
+}
+}  // namespace
+
+std::string ValueText(ShownValue value, int number)
+{
+    return ValueHidden(value) ? std::string("?") : FormatInteger(number);
+}
+
+void DrawMeasurements()
+{
+    SetPages(composePage, visiblePage);
+    RecomputeDerivedValues();
+    using Real = long double;
+    const Real P = pinholeX, A = axisY, b = imageDistance, X = objectX, G = objectSize, B = imageSize;
+
+    // Every language's distance symbols are one letter: "g = 300 cm" and
+    // "u = 300 cm" are centred alike, 40 pixels left of the middle.
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    const std::string equals = " = ";
+    StampSceneLabel(NearestEven(X + (P - X) / 2 - 40), measurementRow - 2,
+                    std::string(symbol[0]) + equals + ValueText(valueG, objectDistance) + " cm");
+    DrawDimensionLine(objectX, pinholeX, measurementRow);
+    StampSceneLabel(NearestEven(P + b / 2 - 40), measurementRow - 2,
+                    std::string(symbol[1]) + equals + ValueText(valueb, imageDistance) + " cm");
+    DrawDimensionLine(pinholeX, pinholeX + imageDistance, measurementRow);
+    StampSceneLabel(objectX + 15, NearestEven(A - G / 2 - 12), std::string(symbol[2]) + " =");
+    StampSceneLabel(objectX + 15, NearestEven(A - G / 2), ValueText(valueObjectSize, objectSize) + " cm");
+    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 20), std::string(symbol[3]) + " =");
+    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 4), ValueText(valueImageSize, imageSize) + " cm");
+}
+
+void DrawDimensionLine(int left, int right, int y)
+{
+    const int lineY = y + 14;
+    GreyLine(left + 1, lineY, right - 1, lineY);
+    GreyLine(left + 1, lineY - 4, left + 1, lineY + 4);
+    GreyLine(right - 1, lineY - 4, right - 1, lineY + 4);
+}
+
+void StampSceneLabel(int x, int y, std::string_view text)
+{
+    SetTextColours(labelGrey, maskColour);
+    const std::vector<std::uint32_t> block = PrintAndCapture(text);
+    SetPages(composePage, visiblePage);
+    StampBlock(static_cast<float>(x), static_cast<float>(y), BlockBytes(block), transparentStamp);
+}

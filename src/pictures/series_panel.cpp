@@ -1,0 +1,146 @@
+#include "pictures/series_panel.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "drawing/draw.h"
+#include "screen/screen.h"
+#include "model/lesson.h"
+#include "model/series.h"
+#include "pictures/side_text.h"
+#include "model/texts.h"
+
+namespace {
+constexpr Colour panelGrey = sidePanelGrey;
+constexpr Colour gridGrey = 0xFF808080;
+constexpr Colour pointRed = 0xFFC00000;
+constexpr Colour fitBlue = 0xFF0060C0;
+constexpr int tableRows = 12;
+
+// The diagram's frame, in side-page pixels.
+constexpr int plotLeft = 40;
+constexpr int plotRight = 308;
+constexpr int plotTop = 262;
+constexpr int plotBottom = 376;  // the note takes the rows below
+
+void Line(int x1, int y1, int x2, int y2, Colour colour, int shape = lineShape)
+{
+    DrawLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), colour,
+             shape, solidStyle, absolutePoints);
+}
+
+std::string RightAligned(const std::string& text, std::size_t width)
+{
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string TableLine(const std::string& number, const std::string& g, const std::string& b, const std::string& G,
+                      const std::string& B, const std::string& BG, const std::string& bg)
+{
+    return RightAligned(number, 3) + RightAligned(g, 5) + RightAligned(b, 5) + RightAligned(G, 5) +
+           RightAligned(B, 5) + RightAligned(BG, 7) + RightAligned(bg, 7);
+}
+
+// A step for the axis ticks: 5 of them reach past `largest`.
+int TickStep(int largest)
+{
+    for (const int step : {10, 20, 25, 50, 100, 200, 250, 500, 1000})
+        if (5 * step >= largest) return step;
+    return 2000;
+}
+
+void DrawDiagram()
+{
+    // A point gives its b and B away: while either is hidden, the frame alone.
+    const HiddenValues hidden = HiddenNow();
+    const bool plotted = !hidden[1] && !hidden[3];
+    int largestB = 10, largestb = 10;
+    for (const SeriesRow& row : seriesRows) {
+        largestB = std::max(largestB, row.B);
+        largestb = std::max(largestb, row.b);
+    }
+    const int xStep = TickStep(largestb), yStep = TickStep(largestB);
+    const auto x = [&](double value) { return plotLeft + static_cast<int>(value * (plotRight - plotLeft) / (5 * xStep) + 0.5); };
+    const auto y = [&](double value) { return plotBottom - static_cast<int>(value * (plotBottom - plotTop) / (5 * yStep) + 0.5); };
+    for (int i = 1; i <= 5; ++i) Line(plotLeft + 1, y(i * yStep), plotRight, y(i * yStep), gridGrey);
+    Line(plotLeft, plotTop - 4, plotLeft, plotBottom, sideInk);
+    Line(plotLeft, plotBottom, plotRight + 4, plotBottom, sideInk);
+    // Text rows (from 1) of 16 pixels: the top label above the frame, the
+    // axis labels below it.
+    const int aboveRow = (plotTop - 16) / 16 + 1;
+    const int belowRow = plotBottom / 16 + 2;
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    PrintSideText(aboveRow, 2, std::string(symbol[3]) + " " + (plotted ? std::to_string(5 * yStep) : "?") + " cm");
+    PrintSideText(belowRow, 2, "0");
+    PrintSideText(belowRow, 25, std::string(symbol[1]) + " " +
+                                    RightAligned(plotted ? std::to_string(5 * xStep) : "?", 4) + " cm");
+    if (!plotted) return;
+    // The line through the origin that fits the points best: B = m * b.
+    double xy = 0, xx = 0;
+    for (const SeriesRow& row : seriesRows) {
+        xy += static_cast<double>(row.b) * row.B;
+        xx += static_cast<double>(row.b) * row.b;
+    }
+    if (xx > 0 && xy > 0) {
+        const double slope = xy / xx;
+        const double end = std::min(5.0 * xStep, 5.0 * yStep / slope);
+        Line(x(0), y(0), x(end), y(slope * end), fitBlue);
+    }
+    for (const SeriesRow& row : seriesRows)
+        Line(x(row.b) - 2, y(row.B) - 2, x(row.b) + 2, y(row.B) + 2, pointRed, filledBoxShape);
+}
+}  // namespace
+
+void ToggleSeriesPanel()
+{
+    // Over the aperture panel it takes the side page; else it comes and goes.
+    ShowSidePage(aperturePanelShown || !SidePageShown());
+    aperturePanelShown = false;
+    RedrawSeriesPanel();
+}
+
+void ShowSeriesPanel()
+{
+    if (SidePageShown() && !aperturePanelShown) return;
+    aperturePanelShown = false;
+    ShowSidePage(true);
+    RedrawSeriesPanel();
+}
+
+void RedrawSeriesPanel()
+{
+    if (!SidePageShown() || aperturePanelShown) return;
+    BeginSidePage();
+    Line(0, 0, sidePageWidth - 1, pageHeight - 1, panelGrey, filledBoxShape);
+    Line(0, 0, 0, pageHeight - 1, gridGrey);  // the border to the picture
+    const SeriesTexts& texts = CurrentTexts().series;
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    PrintSideText(1, 2, Filled(texts.title, {std::to_string(seriesRows.size()), std::to_string(seriesLimit)}));
+    PrintSideText(2, 2, TableLine(std::string(texts.number), std::string(symbol[0]), std::string(symbol[1]),
+                          std::string(symbol[2]), std::string(symbol[3]), std::string(texts.quotients[0]),
+                          std::string(texts.quotients[1])));
+    const int count = static_cast<int>(seriesRows.size());
+    const int first = std::max(0, count - tableRows);
+    int row = 4;
+    if (first > 0) {
+        PrintSideText(3, 2, Filled(texts.moreAbove, {std::to_string(first)}));
+    }
+    const HiddenCells hidden = HiddenCellsOf(HiddenNow());
+    const char mark = DecimalMarkOf(language);
+    const auto shown = [](bool isHidden, const std::string& text) { return isHidden ? std::string("?") : text; };
+    for (int i = first; i < count; ++i, ++row) {
+        const SeriesRow& r = seriesRows[static_cast<std::size_t>(i)];
+        PrintSideText(row - (first > 0 ? 0 : 1), 2,
+                      TableLine(std::to_string(i + 1), shown(hidden.g, std::to_string(r.g)),
+                                shown(hidden.b, std::to_string(r.b)), shown(hidden.G, std::to_string(r.G)),
+                                shown(hidden.B, std::to_string(r.B)), shown(hidden.sizes, QuotientText(r.B, r.G, mark)),
+                                shown(hidden.distances, QuotientText(r.b, r.g, mark))));
+    }
+    if (count == 0) PrintSideText(4, 2, std::string(texts.empty));
+    DrawDiagram();
+    const std::vector<std::string> note = WrappedSideText(seriesNote, sideNoteLines);
+    for (std::size_t i = 0; i < note.size(); ++i) PrintSideText(30 - sideNoteLines + static_cast<int>(i), 2, note[i]);
+    PrintSideText(30, 2, std::string(texts.keys));
+    EndSidePage();
+}

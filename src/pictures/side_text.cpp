@@ -1,0 +1,42 @@
+#include "pictures/side_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "drawing/text.h"
+#include "screen/cp437.h"
+
+void PrintSideText(int row, int column, const std::string& utf8, Colour ink, Colour paper)
+{
+    std::vector<std::uint8_t> bytes;
+    AppendCp437FromUtf8(utf8, bytes);
+    SetTextColours(ink, paper);
+    LocateText(row, column);
+    PrintText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+int TextCells(const std::string& utf8)
+{
+    return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::vector<std::string> WrappedSideText(const std::string& text, int lines)
+{
+    std::vector<std::string> out;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size() && static_cast<int>(out.size()) < lines) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        if (!line.empty() && TextCells(line) + 1 + TextCells(word) > sideColumns - 2) {
+            out.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    if (!line.empty() && static_cast<int>(out.size()) < lines) out.push_back(line);
+    return out;
+}

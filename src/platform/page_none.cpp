@@ -1,0 +1,11 @@
+// The page port's empty side, for the desktop programs: they have no page
+// around the picture. Their panels show the series and the aperture on the
+// side page, the key a is their reveal switch, and their texts are drawn.
+#include "loop/page_port.h"
+
+void PublishSeries(const std::string&, const std::string&) {}
+void PublishRevealSwitch(bool, bool) {}
+void PublishLessonRange(std::string_view, int, int, int) {}
+void PublishPageText(std::string_view, std::string_view) {}
+void PublishAperture(int, int, int, int, const std::string&) {}
+void PublishApertureSteps(const std::string&, const std::string&) {}

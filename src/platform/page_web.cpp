@@ -1,0 +1,67 @@
+// The page port's side in the browser: what the program tells the page
+// around its picture, handed to the page's script (web_shell.html).
+#include <emscripten.h>
+
+#include <string>
+#include <string_view>
+
+#include "loop/page_port.h"
+
+namespace {
+// clang-format off
+EM_JS(void, WebSetLessonRange, (const char* name, int lowest, int highest, int standard), {
+    spektrolinSetLessonRange(UTF8ToString(name), lowest, highest, standard);
+});
+
+EM_JS(void, WebSetPageText, (const char* name, const char* text), {
+    spektrolinSetText(UTF8ToString(name), UTF8ToString(text));
+});
+
+// 0 no switch, 1 "reveal" (values hidden), 2 "hide again".
+EM_JS(void, WebShowReveal, (int state), {
+    spektrolinShowReveal(state);
+});
+
+EM_JS(void, WebShowAperture, (int diameter, int shape, int holes, int focalLength, const char* lines), {
+    spektrolinShowAperture(diameter, shape, holes, focalLength, UTF8ToString(lines));
+});
+
+EM_JS(void, WebSetApertureSteps, (const char* diameters, const char* focalLengths), {
+    spektrolinSetApertureSteps(UTF8ToString(diameters), UTF8ToString(focalLengths));
+});
+
+EM_JS(void, WebShowSeries, (const char* text, const char* spoken), {
+    spektrolinShowSeries(UTF8ToString(text), UTF8ToString(spoken));
+});
+// clang-format on
+}  // namespace
+
+void PublishSeries(const std::string& text, const std::string& spoken)
+{
+    WebShowSeries(text.c_str(), spoken.c_str());
+}
+
+void PublishPageText(std::string_view name, std::string_view text)
+{
+    WebSetPageText(std::string(name).c_str(), std::string(text).c_str());
+}
+
+void PublishLessonRange(std::string_view name, int lowest, int highest, int standard)
+{
+    WebSetLessonRange(std::string(name).c_str(), lowest, highest, standard);
+}
+
+void PublishAperture(int diameter, int shape, int holes, int focalLength, const std::string& lines)
+{
+    WebShowAperture(diameter, shape, holes, focalLength, lines.c_str());
+}
+
+void PublishApertureSteps(const std::string& diameters, const std::string& focalLengths)
+{
+    WebSetApertureSteps(diameters.c_str(), focalLengths.c_str());
+}
+
+void PublishRevealSwitch(bool offered, bool hiddenNow)
+{
+    WebShowReveal(!offered ? 0 : hiddenNow ? 1 : 2);
+}

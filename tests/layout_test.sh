@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The folders' roles, as the includes show them: the model draws nothing and
+# knows no window (it includes only the model), the pictures never reach into
+# the lesson loop or a platform, the display layer never includes the
+# simulation, and no source file includes the header of one that includes
+# its own header back.
+# Usage: layout_test.sh SOURCE_FOLDER (the repository's src)
+set -euo pipefail
+cd "$1"
+failed=0
+fail() { echo "layout: $*"; failed=1; }
+includes() { grep -h '^#include "' "$@" 2>/dev/null | sed 's/#include "//; s/".*//' | sort -u; }
+for include in $(includes model/*); do
+  case "$include" in model/*) ;; *) fail "the model includes $include" ;; esac
+done
+for include in $(includes pictures/*); do
+  case "$include" in loop/* | platform/*) fail "a picture includes $include" ;; esac
+done
+for folder in screen drawing scaling; do
+  for include in $(includes "$folder"/*); do
+    case "$include" in model/* | pictures/* | loop/*) fail "$folder includes $include" ;; esac
+  done
+done
+for file in */*.cpp; do
+  own="${file%.cpp}.h"
+  for include in $(includes "$file"); do
+    other="${include%.h}.cpp"
+    [ "$other" != "$file" ] && [ -f "$other" ] && grep -q "^#include \"$own\"" "$other" &&
+      fail "$file and $other include each other's headers"
+  done
+done
+[ "$failed" -eq 0 ] && echo "layout: every folder keeps to its role"
+exit "$failed"
