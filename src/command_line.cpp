@@ -1,11 +1,14 @@
 // The desktop program's command line: --version, --help and refusals.
 #include "command_line.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "model/aperture.h"
 #include "model/lesson.h"
 
 namespace {
@@ -43,76 +46,96 @@ const char* FirstUnknownArgument(const Arguments& arguments)
     return nullptr;
 }
 
-const char helpText[] =
-    "Usage: spektrolin [--g CM] [--b CM] [--G CM] [--verdeckt VALUES] [--sprache de|en]\n"
-    "                  [--blende CM] [--form SHAPE] [--loecher 1|2|3] [--linse CM|aus]\n"
-    "       spektrolin --help | --version\n"
-    "\n"
-    "spektrolin is an interactive pinhole camera for physics lessons, with a German\n"
-    "user interface. A tree stands in front of a camera box; move it, resize it,\n"
-    "lengthen or shorten the camera, and read the object distance g, the image\n"
-    "distance b, the object size G and the image size B in cm until you find the\n"
-    "law B = b * G / g.\n"
-    "\n"
-    "Buttons along the bottom: i (help), the tree left/right and smaller/larger,\n"
-    "the camera shorter/longer, Startwerte (start values), Ende (end). Holding the\n"
-    "left mouse button on a button repeats it.\n"
-    "\n"
-    "Keys (case-sensitive):\n"
-    "  l      move the tree left\n"
-    "  r      move the tree right\n"
-    "  g, k   make the tree larger, smaller\n"
-    "  w, n   move an invisible mark right, left\n"
-    "  e      end the program\n"
-    "  a      reveal the values a lesson hides, or hide them again\n"
-    "  F11    switch to the whole screen and back\n"
-    "  m      record the shown g, b, G and B as a row of the measurement series\n"
-    "  t      show or hide the series (Messreihe) beside the picture\n"
-    "  While the series is shown: c copies it for a spreadsheet, Backspace removes\n"
-    "  the last row, Delete pressed twice removes all rows (anything else between\n"
-    "  the two cancels).\n"
-    "  b      show or hide the aperture (Blende) beside the picture\n"
-    "  While the aperture is shown: + and - make the hole larger and smaller,\n"
-    "  f changes its shape, h the number of holes, s the lens (off, 80, 100, 120,\n"
-    "  150 cm); a click on its buttons does the same.\n"
-    "\n"
-    "Files:\n"
-    "  The series is kept in spektrolin-messreihe.csv in your documents folder\n"
-    "  (xdg-user-dir DOCUMENTS, else the home folder), written after every change\n"
-    "  and read at start; it opens in LibreOffice Calc and Excel. A file that\n"
-    "  cannot be read is kept aside as spektrolin-messreihe.csv.bak; one that can\n"
-    "  be neither read nor kept aside, or not opened, is left as it is, and\n"
-    "  nothing is saved in that run.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     print this text and exit\n"
-    "  --version      print the version and exit\n"
-    "\n"
-    "Lesson settings (the same as in the page's address, ?g=250&verdeckt=B):\n"
-    "  --g CM         start with the object distance g: 50 to 370 (default 300)\n"
-    "  --b CM         start with the image distance b: 60 to 258 (default 200)\n"
-    "  --G CM         start with the object size G: 30 to 160 (default 120)\n"
-    "  --verdeckt VALUES\n"
-    "                 hide g, b, G or B (comma-separated, e.g. B or g,B) as \"?\"\n"
-    "                 until the key a reveals them (a again hides them): predict\n"
-    "                 first\n"
-    "  --sprache de|en, --lang de|en\n"
-    "                 the picture's language: German (the default) or English,\n"
-    "                 with u, v, h and h' for g, b, G and B; the keys stay the same\n"
-    "  --blende CM    a hole of 1, 2, 3, 4, 5, 6, 8, 10, 15 or 20 cm instead of the\n"
-    "                 ideal pinhole (0, the default): the image grows blurred and\n"
-    "                 brighter\n"
-    "  --form kreis|quadrat|dreieck\n"
-    "                 the hole's shape (default kreis, a circle)\n"
-    "  --loecher 1|2|3\n"
-    "                 the number of holes, 25 cm apart (default 1)\n"
-    "  --linse 80|100|120|150|aus\n"
-    "                 a lens of that focal length in the hole (default aus, none)\n"
-    "  \"Startwerte\" returns to the lesson's start values. A value outside its range\n"
-    "  is refused with status 2.\n"
-    "\n"
-    "Exit status: 0 when ended by the user, 1 when no display is available or the\n"
-    "connection to it is lost, 2 on a wrong command line.\n";
+// The help, with the settings' ranges and steps from the lesson's and the
+// aperture's tables.
+std::string HelpText()
+{
+    const LessonSettings standard;
+    std::array<int, largestHoleCount> counts{};
+    for (int i = 0; i < largestHoleCount; ++i) counts[i] = i + 1;
+    const std::string countList = StepList(counts, "", "|");
+    std::string text =
+        "Usage: spektrolin [--g CM] [--b CM] [--G CM] [--verdeckt VALUES] [--sprache de|en]\n"
+        "                  [--blende CM] [--form SHAPE] [--loecher " + countList + "] [--linse CM|aus]\n"
+        "       spektrolin --help | --version\n"
+        "\n"
+        "spektrolin is an interactive pinhole camera for physics lessons, with a German\n"
+        "user interface. A tree stands in front of a camera box; move it, resize it,\n"
+        "lengthen or shorten the camera, and read the object distance g, the image\n"
+        "distance b, the object size G and the image size B in cm until you find the\n"
+        "law B = b * G / g.\n"
+        "\n"
+        "Buttons along the bottom: i (help), the tree left/right and smaller/larger,\n"
+        "the camera shorter/longer, Startwerte (start values), Ende (end). Holding the\n"
+        "left mouse button on a button repeats it.\n"
+        "\n"
+        "Keys (case-sensitive):\n"
+        "  l      move the tree left\n"
+        "  r      move the tree right\n"
+        "  g, k   make the tree larger, smaller\n"
+        "  w, n   move an invisible mark right, left\n"
+        "  e      end the program\n"
+        "  a      reveal the values a lesson hides, or hide them again\n"
+        "  F11    switch to the whole screen and back\n"
+        "  m      record the shown g, b, G and B as a row of the measurement series\n"
+        "  t      show or hide the series (Messreihe) beside the picture\n"
+        "  While the series is shown: c copies it for a spreadsheet, Backspace removes\n"
+        "  the last row, Delete pressed twice removes all rows (anything else between\n"
+        "  the two cancels).\n"
+        "  b      show or hide the aperture (Blende) beside the picture\n"
+        "  While the aperture is shown: + and - make the hole larger and smaller,\n"
+        "  f changes its shape, h the number of holes, s the lens (off, 80, 100, 120,\n"
+        "  150 cm); a click on its buttons does the same.\n"
+        "\n"
+        "Files:\n"
+        "  The series is kept in spektrolin-messreihe.csv in your documents folder\n"
+        "  (xdg-user-dir DOCUMENTS, else the home folder), written after every change\n"
+        "  and read at start; it opens in LibreOffice Calc and Excel. A file that\n"
+        "  cannot be read is kept aside as spektrolin-messreihe.csv.bak; one that can\n"
+        "  be neither read nor kept aside, or not opened, is left as it is, and\n"
+        "  nothing is saved in that run.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     print this text and exit\n"
+        "  --version      print the version and exit\n"
+        "\n"
+        "Lesson settings (the same as in the page's address, ?g=250&verdeckt=B):\n";
+    const char* const what[] = {"the object distance g", "the image distance b", "the object size G"};
+    const int defaults[] = {standard.g, standard.b, standard.G};
+    for (int i = 0; i < 3; ++i) {
+        const LessonRange& range = lessonRanges[i];
+        text += "  --" + std::string(range.name) + " CM         start with " + what[i] + ": " +
+                std::to_string(range.lowest) + " to " + std::to_string(range.highest) + " (default " +
+                std::to_string(defaults[i]) + ")\n";
+    }
+    text +=
+        "  --verdeckt VALUES\n"
+        "                 hide g, b, G or B (comma-separated, e.g. B or g,B) as \"?\"\n"
+        "                 until the key a reveals them (a again hides them): predict\n"
+        "                 first\n"
+        "  --sprache de|en, --lang de|en\n"
+        "                 the picture's language: German (the default) or English,\n"
+        "                 with u, v, h and h' for g, b, G and B; the keys stay the same\n";
+    text += "  --blende CM    a hole of " + StepList(std::span(holeDiameters).subspan(1), "or") +
+            " cm instead of the\n"
+            "                 ideal pinhole (0, the default): the image grows blurred and\n"
+            "                 brighter\n"
+            "  --form " + std::string(ShapeSettingName(HoleShape::circle)) + "|" +
+            std::string(ShapeSettingName(HoleShape::square)) + "|" + std::string(ShapeSettingName(HoleShape::triangle)) +
+            "\n"
+            "                 the hole's shape (default kreis, a circle)\n"
+            "  --loecher " + countList + "\n"
+            "                 the number of holes, " + std::to_string(holeSpacing) + " cm apart (default 1)\n"
+            "  --linse " + StepList(focalLengths, "", "|") + "|aus\n"
+            "                 a lens of that focal length in the hole (default aus, none)\n";
+    text +=
+        "  \"Startwerte\" returns to the lesson's start values. A value outside its range\n"
+        "  is refused with status 2.\n"
+        "\n"
+        "Exit status: 0 when ended by the user, 1 when no display is available or the\n"
+        "connection to it is lost, 2 on a wrong command line.\n";
+    return text;
+}
 
 }  // namespace
 
@@ -132,7 +155,7 @@ int FinishCommandLine(CommandLineAction action, int argc, const char* const* arg
         std::fputs("spektrolin " SPEKTROLIN_VERSION "\n", stdout);
         return 0;
     case CommandLineAction::printHelp:
-        std::fputs(helpText, stdout);
+        std::fputs(HelpText().c_str(), stdout);
         return 0;
     case CommandLineAction::refuse: {
         const Arguments arguments = ReadArguments(argc, argv);

@@ -133,7 +133,8 @@ TEST_F(Languages, EveryTextFitsItsPlace)
         EXPECT_EQ(texts.symbols[1].size(), 1u);
         for (const std::string_view name : texts.buttonNames) EXPECT_FALSE(name.empty());
         // The page's texts: the same names in both tables, each with a text.
-        for (int i = 0; i < pageTextCount; ++i) {
+        ASSERT_EQ(texts.page.size(), TextsOf(Language::german).page.size()) << NameOf(each);
+        for (std::size_t i = 0; i < texts.page.size(); ++i) {
             EXPECT_EQ(texts.page[i].name, TextsOf(Language::german).page[i].name) << i;
             EXPECT_FALSE(texts.page[i].text.empty()) << NameOf(each) << " " << i;
         }

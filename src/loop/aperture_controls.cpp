@@ -23,13 +23,12 @@ bool Apply(ApertureControl control, int value)
 
 // The page's requests, queued as keys no keyboard gives: 0xFF and a byte
 // from 0xC0 on: the steps of D, then the shapes, the counts and the lenses.
-constexpr unsigned char firstRequest = 0xC0;
-constexpr unsigned char shapeRequests = firstRequest + holeDiameters.size();
-constexpr unsigned char holeRequests = shapeRequests + 3;
-constexpr unsigned char lensRequests = holeRequests + largestHoleCount;
-constexpr unsigned char lastRequest = lensRequests + focalLengths.size() + 1;
-static_assert(lastRequest - firstRequest == apertureRequestCount && (apertureRequestFirstCode & 0xFF) == 0xFF &&
-              apertureRequestFirstCode >> 8 == firstRequest);
+constexpr unsigned char firstRequest = apertureRequestFirstCode >> 8;
+constexpr unsigned char shapeRequests = firstRequest + apertureChoices[0];
+constexpr unsigned char holeRequests = shapeRequests + apertureChoices[1];
+constexpr unsigned char lensRequests = holeRequests + apertureChoices[2];
+constexpr unsigned char lastRequest = lensRequests + apertureChoices[3];
+static_assert((apertureRequestFirstCode & 0xFF) == 0xFF && lastRequest - firstRequest == apertureRequestCount);
 
 bool ApplyPageRequest(unsigned char request)
 {

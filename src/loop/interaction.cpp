@@ -1,5 +1,7 @@
 #include "loop/interaction.h"
 
+#include "screen/input.h"
+#include "screen/keys.h"
 #include "screen/screen.h"
 #include "loop/aperture_controls.h"
 #include "pictures/aperture_panel.h"
@@ -20,12 +22,13 @@ namespace {
 // request, a change of focus), however long that takes.
 constexpr int idleWaitLimit = -1;
 
-const std::string closeRequest = "\xFFk";
-const std::string removeLastMeasurement = "\xFFl";
-const std::string clearMeasurements = "\xFFm";
-const std::string deleteKey = "\xFFS";  // Entf
-const std::string germanPicture = "\xFFn";
-const std::string englishPicture = "\xFFo";
+const std::string closeRequest = KeyTextOf(closeRequestCode);
+const std::string removeLastMeasurement = KeyTextOf(removeLastMeasurementCode);
+const std::string clearMeasurements = KeyTextOf(clearMeasurementsCode);
+const std::string deleteKey = KeyTextOf(KeyCodeForNamedKey(NamedKey::del, false, false));  // Entf
+const std::string germanPicture = KeyTextOf(germanPictureCode);
+const std::string englishPicture = KeyTextOf(englishPictureCode);
+const std::string backspaceKey = KeyTextOf(KeyCodeForNamedKey(NamedKey::backspace, false, false));
 
 // Made in floating point: the half of an odd height is not truncated.
 bool ImageHasRoom()
@@ -122,7 +125,7 @@ void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
     if (keyText == "c") {
         CopyToClipboard(SeriesTabText(HiddenNow()));
         seriesNote = CurrentTexts().series.copied;
-    } else if (keyText == "\x08") {
+    } else if (keyText == backspaceKey) {
         RemoveLastMeasurement();
     } else if (keyText == deleteKey && !seriesRows.empty()) {
         if (askedBefore) {

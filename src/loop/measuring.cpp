@@ -34,10 +34,12 @@ void Note(const std::string& text)
 }
 
 // The page's table gets what may be shown: hidden values as "?". What is
-// kept has them all, so that they show once revealed.
-void PublishShown(const std::string& spoken)
+// kept has them all, so that they show once revealed. `asNote`: the page
+// shows what is said as a note too (a problem, a refused record), not only
+// to screen readers (a record, a deletion).
+void PublishShown(const std::string& spoken, bool asNote)
 {
-    PublishSeries(SeriesCsv(HiddenNow()), spoken);
+    PublishSeries(SeriesCsv(HiddenNow()), spoken, asNote);
 }
 
 // Keeps and publishes the series after a change; says `spoken` unless
@@ -46,12 +48,13 @@ void SeriesChanged(const std::string& spoken)
 {
     if (keepNothing) {
         Note(spoken);
-        PublishShown(seriesNote);
+        PublishShown(seriesNote, false);
         return;
     }
     const std::string text = SeriesCsv();
     const bool kept = KeepSeries(text);
-    if (!kept && keptBefore) {
+    const bool failedNow = !kept && keptBefore;
+    if (failedNow) {
         const SeriesTexts& texts = CurrentTexts().series;
         Note(std::string(KeptSeriesStore() == SeriesStore::browser ? texts.cannotKeepBrowser : texts.cannotKeep));
         std::fprintf(stderr, "spektrolin: the series cannot be written to %s; it stays in memory\n",
@@ -60,7 +63,7 @@ void SeriesChanged(const std::string& spoken)
         Note(spoken);
     }
     keptBefore = kept;
-    PublishShown(seriesNote);
+    PublishShown(seriesNote, failedNow);
 }
 
 // What is kept is left as it is: said once, and nothing is kept in this run.
@@ -70,7 +73,7 @@ void LeaveKeptSeriesAlone(std::string_view message, const char* why)
     Note(std::string(message));
     std::fprintf(stderr, "spektrolin: %s %s and is left as it is; nothing is saved in this run\n",
                  KeptSeriesPlace().c_str(), why);
-    PublishShown(seriesNote);
+    PublishShown(seriesNote, true);
 }
 }  // namespace
 
@@ -86,7 +89,7 @@ void LoadKeptSeries()
         return;
     }
     if (found == KeptSeries::read && ReadSeriesCsv(text, seriesRows)) {
-        PublishShown("");
+        PublishShown("", false);
         return;
     }
     const std::string aside = PutKeptSeriesAside();
@@ -101,13 +104,13 @@ void LoadKeptSeries()
                 {inBrowser ? aside : aside.substr(aside.find_last_of("/\\") + 1)}));
     std::fprintf(stderr, "spektrolin: %s cannot be read; kept aside as %s\n", KeptSeriesPlace().c_str(),
                  aside.c_str());
-    PublishShown(seriesNote);
+    PublishShown(seriesNote, true);
 }
 
 void ShowSeriesAnew()
 {
     RedrawSeriesPanel();
-    PublishShown("");
+    PublishShown("", false);
 }
 
 bool SeriesKeptInThisRun()
@@ -124,11 +127,11 @@ void RecordShownValues()
         break;
     case RecordResult::sameAsLast:
         Note(Filled(CurrentTexts().series.sameAsLast, {std::to_string(seriesRows.size())}));
-        PublishShown(seriesNote);
+        PublishShown(seriesNote, true);
         break;
     case RecordResult::full:
         Note(Filled(CurrentTexts().series.full, {std::to_string(seriesLimit)}));
-        PublishShown(seriesNote);
+        PublishShown(seriesNote, true);
         break;
     }
 }

@@ -9,8 +9,10 @@
 #include <string_view>
 
 // The series changed: a platform that shows it itself (the page's table and
-// diagram) takes the new text; `spoken` is said in the live region.
-void PublishSeries(const std::string& text, const std::string& spoken);
+// diagram) takes the new text; `spoken` is said in the live region, and
+// shown as the panel's note too when `asNote` (a problem, a refused record;
+// a record or a deletion the table shows itself).
+void PublishSeries(const std::string& text, const std::string& spoken, bool asNote);
 
 // Whether the lesson hides values, and whether they are hidden now: the page
 // shows its switch while the lesson hides any, "Werte aufdecken" while they

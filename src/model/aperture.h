@@ -31,6 +31,15 @@ inline ApertureSettings aperture;
 inline constexpr std::array<int, 11> holeDiameters = {0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20};
 inline constexpr std::array<int, 4> focalLengths = {80, 100, 120, 150};
 inline constexpr int largestHoleCount = 3;
+inline constexpr int holeShapeCount = 3;
+
+// The page asks for the aperture by the index of a choice of one control:
+// D's steps, the shapes, the numbers of holes, and the lenses with "none"
+// first. How many choices each has, and all of them together.
+inline constexpr std::array<int, 4> apertureChoices = {static_cast<int>(holeDiameters.size()), holeShapeCount,
+                                                       largestHoleCount, static_cast<int>(focalLengths.size()) + 1};
+inline constexpr int apertureRequestCount = apertureChoices[0] + apertureChoices[1] + apertureChoices[2] +
+                                            apertureChoices[3];
 // Centre to centre, across the hole plate: wide enough that 20 cm holes
 // stay apart.
 inline constexpr int holeSpacing = 25;

@@ -1,6 +1,7 @@
 #include "model/lesson.h"
 
 #include <charconv>
+#include <span>
 
 #include "model/state.h"
 
@@ -68,8 +69,19 @@ bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSett
     return false;
 }
 
+std::string StepList(std::span<const int> steps, std::string_view lastWord, std::string_view separator)
+{
+    std::string list;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (i > 0) list += i + 1 == steps.size() && !lastWord.empty() ? " " + std::string(lastWord) + " " : separator;
+        list += std::to_string(steps[i]);
+    }
+    return list;
+}
+
 std::string LessonSettingAccepts(std::string_view name, bool german)
 {
+    const std::string_view either = german ? "oder" : "or";
     if (const Range* range = RangeOf(name))
         return german ? "eine ganze Zahl von " + std::to_string(range->lowest) + " bis " +
                             std::to_string(range->highest) + " (cm)"
@@ -80,11 +92,18 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
                       : "g, b, G or B, several separated by commas (such as B or g,B)";
     if (name == "sprache" || name == "lang") return german ? "de oder en" : "de or en";
     if (name == "blende")
-        return german ? "0, 1, 2, 3, 4, 5, 6, 8, 10, 15 oder 20 (cm; 0 ist das ideale Loch)"
-                      : "0, 1, 2, 3, 4, 5, 6, 8, 10, 15 or 20 (cm; 0 is the ideal pinhole)";
-    if (name == "form") return german ? "kreis, quadrat oder dreieck" : "kreis, quadrat or dreieck";
-    if (name == "loecher") return german ? "1, 2 oder 3" : "1, 2 or 3";
-    if (name == "linse") return german ? "aus, 80, 100, 120 oder 150 (cm)" : "aus, 80, 100, 120 or 150 (cm)";
+        return StepList(holeDiameters, either) +
+               (german ? " (cm; 0 ist das ideale Loch)" : " (cm; 0 is the ideal pinhole)");
+    if (name == "form")
+        return std::string(ShapeSettingName(HoleShape::circle)) + ", " +
+               std::string(ShapeSettingName(HoleShape::square)) + " " + std::string(either) + " " +
+               std::string(ShapeSettingName(HoleShape::triangle));
+    if (name == "loecher") {
+        std::array<int, largestHoleCount> counts{};
+        for (int i = 0; i < largestHoleCount; ++i) counts[i] = i + 1;
+        return StepList(counts, either);
+    }
+    if (name == "linse") return "aus, " + StepList(focalLengths, either) + " (cm)";
     return german ? "nichts: diese Einstellung gibt es nicht" : "nothing: there is no such setting";
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ bool IsLessonSetting(std::string_view name);
 // Takes one setting into `settings`; false when its value is not one it
 // accepts (settings unchanged then).
 bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings);
+
+// The steps as a list, "1, 2, 3 or 20" (with `lastWord` "or"), or joined by
+// `separator` alone when `lastWord` is empty ("80|100|120").
+std::string StepList(std::span<const int> steps, std::string_view lastWord, std::string_view separator = ", ");
 
 // What a setting accepts, for messages: in English for the command line,
 // in German for the page's note.

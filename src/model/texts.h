@@ -1,5 +1,5 @@
 // Every text of the picture, and the words said for it, in one table per
-// language: German, the program's own, and English. The picture's texts are
+// language, filled by name: German, the program's own, and English. The picture's texts are
 // code page 437 bytes (the font's), the said words UTF-8. The German table
 // gives the picture its long-known texts; the English one fits the same
 // places (tests check every text against its button, panel and window).
@@ -7,8 +7,11 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "model/aperture.h"
 
 enum class Language { german, english };
 
@@ -56,7 +59,7 @@ struct ApertureTexts {
     std::string_view hole;     // the label before D
     std::string_view ideal;    // D = 0
     std::string_view shape;
-    std::array<std::string_view, 3> shapes;  // circle, square, triangle
+    std::array<std::string_view, holeShapeCount> shapes;  // circle, square, triangle
     std::string_view holes;
     std::string_view lens;
     std::string_view lensOff;
@@ -79,7 +82,6 @@ struct PageText {
     std::string_view name;
     std::string_view text;
 };
-inline constexpr int pageTextCount = 70;
 
 struct Texts {
     std::string_view objectGroup;  // the label over the object's buttons
@@ -102,7 +104,8 @@ struct Texts {
     // A lesson setting that was not taken, and one that does not exist.
     std::string_view settingRefused;  // name=value, name, what it accepts, what holds instead
     std::string_view settingUnknown;  // name
-    std::array<PageText, pageTextCount> page;
+    // Every text of the page, in the same order in both languages.
+    std::span<const PageText> page;
     ApertureTexts aperture;
 };
 

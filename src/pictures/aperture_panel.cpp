@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "drawing/draw.h"
 #include "screen/screen.h"
@@ -42,19 +44,22 @@ std::vector<PanelButton> Buttons()
     std::vector<PanelButton> buttons;
     buttons.push_back({Control::smaller, 0, diameterRow, controlsColumn, "-", false});
     buttons.push_back({Control::larger, 0, diameterRow, controlsColumn + 14, "+", false});
-    const auto row = [&](Control control, int at, std::initializer_list<std::pair<int, std::string>> items, int current) {
+    using Items = std::vector<std::pair<int, std::string>>;
+    const auto row = [&](Control control, int at, const Items& items, int current) {
         int column = controlsColumn;
         for (const auto& [value, label] : items) {
             buttons.push_back({control, value, at, column, label, value == current});
             column += static_cast<int>(TextCells(label)) + 3;  // the label, a cell either side, a gap
         }
     };
-    row(Control::shape, shapeRow,
-        {{0, std::string(texts.shapes[0])}, {1, std::string(texts.shapes[1])}, {2, std::string(texts.shapes[2])}},
-        static_cast<int>(aperture.shape));
-    row(Control::holes, holesRow, {{1, "1"}, {2, "2"}, {3, "3"}}, aperture.holes);
-    row(Control::lens, lensRow,
-        {{0, std::string(texts.lensOff)}, {80, "80"}, {100, "100"}, {120, "120"}, {150, "150"}}, aperture.focalLength);
+    // One button per choice of the aperture's table.
+    Items shapes, counts, lenses{{0, std::string(texts.lensOff)}};
+    for (int shape = 0; shape < holeShapeCount; ++shape) shapes.push_back({shape, std::string(texts.shapes[shape])});
+    for (int count = 1; count <= largestHoleCount; ++count) counts.push_back({count, std::to_string(count)});
+    for (const int f : focalLengths) lenses.push_back({f, std::to_string(f)});
+    row(Control::shape, shapeRow, shapes, static_cast<int>(aperture.shape));
+    row(Control::holes, holesRow, counts, aperture.holes);
+    row(Control::lens, lensRow, lenses, aperture.focalLength);
     return buttons;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "model/aperture.h"
 #include "screen/cp437.h"
 #include "screen/input.h"
 #include "screen/screen_state.h"
@@ -76,15 +77,13 @@ bool PageCanvasSizeIsValid(int width, int height)
 
 void TakePageApertureRequest(int what, int value)
 {
-    // Where each control's codes begin, and how many it has.
-    constexpr int first[] = {0, 11, 14, 17};
-    constexpr int count[] = {11, 3, 3, 5};
-    static_assert(first[3] + count[3] == apertureRequestCount);
-    if (what < 0 || what > 3) return;
+    if (what < 0 || what >= static_cast<int>(apertureChoices.size())) return;
     const int index = what == 2 ? value - 1 : value;
-    if (index < 0 || index >= count[what]) return;
+    if (index < 0 || index >= apertureChoices[what]) return;
+    int first = 0;  // where this control's codes begin
+    for (int control = 0; control < what; ++control) first += apertureChoices[control];
     std::lock_guard lock(screenLock);
-    QueueKeyCode(apertureRequestFirstCode + (first[what] + index) * 256);
+    QueueKeyCode(apertureRequestFirstCode + (first + index) * 256);
 }
 
 void TakePageLanguageRequest(int language)

@@ -30,15 +30,15 @@ EM_JS(void, WebSetApertureSteps, (const char* diameters, const char* focalLength
     spektrolinSetApertureSteps(UTF8ToString(diameters), UTF8ToString(focalLengths));
 });
 
-EM_JS(void, WebShowSeries, (const char* text, const char* spoken), {
-    spektrolinShowSeries(UTF8ToString(text), UTF8ToString(spoken));
+EM_JS(void, WebShowSeries, (const char* text, const char* spoken, int asNote), {
+    spektrolinShowSeries(UTF8ToString(text), UTF8ToString(spoken), asNote !== 0);
 });
 // clang-format on
 }  // namespace
 
-void PublishSeries(const std::string& text, const std::string& spoken)
+void PublishSeries(const std::string& text, const std::string& spoken, bool asNote)
 {
-    WebShowSeries(text.c_str(), spoken.c_str());
+    WebShowSeries(text.c_str(), spoken.c_str(), asNote ? 1 : 0);
 }
 
 void PublishPageText(std::string_view name, std::string_view text)

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-// Two-byte keys are queued as second byte * 256 + 0xFF.
+// Two-byte keys are queued as second byte * 256 + 0xFF (ReadKey gives them
+// as KeyTextOf says).
 inline constexpr std::int32_t closeRequestCode = 0x6BFF;
 // Requests of the page's own series controls, queued as keys that no
 // keyboard gives here (the PC's codes of Alt+F5 and Alt+F6; Alt keys queue
@@ -18,10 +19,9 @@ inline constexpr std::int32_t germanPictureCode = 0x6EFF;
 inline constexpr std::int32_t englishPictureCode = 0x6FFF;
 
 // The page's aperture controls, from 0xC0FF on (byte 0xC0 and up: no PC
-// key gives them): one code per step of D (11), per shape (3), per number
-// of holes (3) and per lens (none and 4 focal lengths).
+// key gives them): one code per choice of each control, as the aperture's
+// table (model/aperture.h) counts them.
 inline constexpr std::int32_t apertureRequestFirstCode = 0xC0FF;
-inline constexpr int apertureRequestCount = 11 + 3 + 3 + 5;
 
 void QueueKeyCode(std::int32_t code);
 void MovePointer(int x, int y);

@@ -87,6 +87,11 @@ std::string ReadKey()
         keyArrived = false;
         inputSerialSeen = inputSerial;
     }
+    return KeyTextOf(code);
+}
+
+std::string KeyTextOf(std::int32_t code)
+{
     if (code <= 0) return "";
     if (code <= 255) return std::string(1, static_cast<char>(code));
     return std::string{static_cast<char>(0xFF), static_cast<char>((code >> 8) & 0xFF)};

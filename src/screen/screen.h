@@ -32,6 +32,9 @@ int CopyPage(int source, int destination);
 
 // "" when no key waits, one byte for a character, or 0xFF and a second byte.
 std::string ReadKey();
+// The text ReadKey gives for a queued key code: the program compares keys
+// with it, so that each code is spelled once.
+std::string KeyTextOf(std::int32_t code);
 
 // Status 0 with the pointer state, or 1 with all five set to -1 when the
 // window is not active or the pointer is outside the drawing area.
