@@ -9,6 +9,9 @@ set -euo pipefail
 cd "$1"
 failed=0
 fail() { echo "layout: $*"; failed=1; }
+for folder in model pictures loop screen drawing scaling platform; do
+  ls "$folder"/*.cpp >/dev/null 2>&1 || fail "no sources in $folder"
+done
 includes() { grep -h '^#include "' "$@" 2>/dev/null | sed 's/#include "//; s/".*//' | sort -u; }
 for include in $(includes model/*); do
   case "$include" in model/*) ;; *) fail "the model includes $include" ;; esac
