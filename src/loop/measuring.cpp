@@ -14,6 +14,7 @@ namespace {
 // it in this run, and the series lives in memory alone.
 bool keepNothing = false;
 bool keptBefore = true;  // the last KeepSeries worked: a failure is said once, not on every change
+std::string pageNote;    // the note the page's panel shows, until a change replaces it
 
 // The row's values as said aloud; a value the lesson hides is left out.
 std::string Values(const SeriesRow& row)
@@ -39,7 +40,8 @@ void Note(const std::string& text)
 // to screen readers (a record, a deletion).
 void PublishShown(const std::string& spoken, bool asNote)
 {
-    PublishSeries(SeriesCsv(HiddenNow()), spoken, asNote);
+    pageNote = asNote ? spoken : "";
+    PublishSeries(SeriesCsv(HiddenNow()), spoken, pageNote);
 }
 
 // Keeps and publishes the series after a change; says `spoken` unless
@@ -110,7 +112,7 @@ void LoadKeptSeries()
 void ShowSeriesAnew()
 {
     RedrawSeriesPanel();
-    PublishShown("", false);
+    PublishSeries(SeriesCsv(HiddenNow()), "", pageNote);  // nothing new is said; the note stays
 }
 
 bool SeriesKeptInThisRun()

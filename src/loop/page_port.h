@@ -10,9 +10,9 @@
 
 // The series changed: a platform that shows it itself (the page's table and
 // diagram) takes the new text; `spoken` is said in the live region, and
-// shown as the panel's note too when `asNote` (a problem, a refused record;
-// a record or a deletion the table shows itself).
-void PublishSeries(const std::string& text, const std::string& spoken, bool asNote);
+// `note` is the panel's note ("" for none: a record or a deletion the table
+// shows itself; a problem or a refused record stays there).
+void PublishSeries(const std::string& text, const std::string& spoken, const std::string& note);
 
 // Whether the lesson hides values, and whether they are hidden now: the page
 // shows its switch while the lesson hides any, "Werte aufdecken" while they

@@ -3,7 +3,7 @@
 // side page, the key a is their reveal switch, and their texts are drawn.
 #include "loop/page_port.h"
 
-void PublishSeries(const std::string&, const std::string&, bool) {}
+void PublishSeries(const std::string&, const std::string&, const std::string&) {}
 void PublishRevealSwitch(bool, bool) {}
 void PublishLessonRange(std::string_view, int, int, int) {}
 void PublishPageText(std::string_view, std::string_view) {}

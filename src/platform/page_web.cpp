@@ -30,15 +30,15 @@ EM_JS(void, WebSetApertureSteps, (const char* diameters, const char* focalLength
     spektrolinSetApertureSteps(UTF8ToString(diameters), UTF8ToString(focalLengths));
 });
 
-EM_JS(void, WebShowSeries, (const char* text, const char* spoken, int asNote), {
-    spektrolinShowSeries(UTF8ToString(text), UTF8ToString(spoken), asNote !== 0);
+EM_JS(void, WebShowSeries, (const char* text, const char* spoken, const char* note), {
+    spektrolinShowSeries(UTF8ToString(text), UTF8ToString(spoken), UTF8ToString(note));
 });
 // clang-format on
 }  // namespace
 
-void PublishSeries(const std::string& text, const std::string& spoken, bool asNote)
+void PublishSeries(const std::string& text, const std::string& spoken, const std::string& note)
 {
-    WebShowSeries(text.c_str(), spoken.c_str(), asNote ? 1 : 0);
+    WebShowSeries(text.c_str(), spoken.c_str(), note.c_str());
 }
 
 void PublishPageText(std::string_view name, std::string_view text)

@@ -492,9 +492,14 @@ await Check("Messreihe: a stored series that can be neither read nor put aside (
     await page.keyboard.press("m");
     await page.waitForFunction(() => document.getElementById("series-note").textContent !== "", null, { timeout: 5000 });
     const refused = await page.evaluate(() => document.getElementById("series-note").textContent);
-    await page.evaluate(() => localStorage.clear());
     if (refused !== "Die Messreihe kann im Speicher des Browsers nicht gespeichert werden: Er ist voll oder gesperrt. " +
                     "Die Messwerte bleiben erhalten, solange die Seite offen ist.") throw new Error("the note: " + refused);
+    // The warning stays while the table is shown anew (here in the other language).
+    await page.click("#language-en");
+    await page.waitForFunction(() => document.documentElement.lang === "en", null, { timeout: 5000 });
+    const stayed = await page.evaluate(() => document.getElementById("series-note").textContent);
+    await page.evaluate(() => localStorage.clear());
+    if (stayed !== refused) throw new Error("after the switch the note is " + JSON.stringify(stayed));
     await context.close();
   });
 
