@@ -1,7 +1,6 @@
 // The desktop program's command line: --version, --help and refusals.
 #include "command_line.h"
 
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -51,9 +50,7 @@ const char* FirstUnknownArgument(const Arguments& arguments)
 std::string HelpText()
 {
     const LessonSettings standard;
-    std::array<int, largestHoleCount> counts{};
-    for (int i = 0; i < largestHoleCount; ++i) counts[i] = i + 1;
-    const std::string countList = StepList(counts, "", "|");
+    const std::string countList = StepList(holeCounts, "", "|");
     std::string text =
         "Usage: spektrolin [--g CM] [--b CM] [--G CM] [--verdeckt VALUES] [--sprache de|en]\n"
         "                  [--blende CM] [--form SHAPE] [--loecher " + countList + "] [--linse CM|aus]\n"

@@ -32,6 +32,12 @@ inline constexpr std::array<int, 11> holeDiameters = {0, 1, 2, 3, 4, 5, 6, 8, 10
 inline constexpr std::array<int, 4> focalLengths = {80, 100, 120, 150};
 inline constexpr int largestHoleCount = 3;
 inline constexpr int holeShapeCount = 3;
+// The numbers of holes the controls offer: 1 to largestHoleCount.
+inline constexpr std::array<int, largestHoleCount> holeCounts = [] {
+    std::array<int, largestHoleCount> counts{};
+    for (int i = 0; i < largestHoleCount; ++i) counts[i] = i + 1;
+    return counts;
+}();
 
 // The page asks for the aperture by the index of a choice of one control:
 // D's steps, the shapes, the numbers of holes, and the lenses with "none"

@@ -98,11 +98,7 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
         return std::string(ShapeSettingName(HoleShape::circle)) + ", " +
                std::string(ShapeSettingName(HoleShape::square)) + " " + std::string(either) + " " +
                std::string(ShapeSettingName(HoleShape::triangle));
-    if (name == "loecher") {
-        std::array<int, largestHoleCount> counts{};
-        for (int i = 0; i < largestHoleCount; ++i) counts[i] = i + 1;
-        return StepList(counts, either);
-    }
+    if (name == "loecher") return StepList(holeCounts, either);
     if (name == "linse") return "aus, " + StepList(focalLengths, either) + " (cm)";
     return german ? "nichts: diese Einstellung gibt es nicht" : "nothing: there is no such setting";
 }

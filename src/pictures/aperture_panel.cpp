@@ -55,7 +55,7 @@ std::vector<PanelButton> Buttons()
     // One button per choice of the aperture's table.
     Items shapes, counts, lenses{{0, std::string(texts.lensOff)}};
     for (int shape = 0; shape < holeShapeCount; ++shape) shapes.push_back({shape, std::string(texts.shapes[shape])});
-    for (int count = 1; count <= largestHoleCount; ++count) counts.push_back({count, std::to_string(count)});
+    for (const int count : holeCounts) counts.push_back({count, std::to_string(count)});
     for (const int f : focalLengths) lenses.push_back({f, std::to_string(f)});
     row(Control::shape, shapeRow, shapes, static_cast<int>(aperture.shape));
     row(Control::holes, holesRow, counts, aperture.holes);
