@@ -1,12 +1,15 @@
 // Measures the page in each engine: the time from navigation to the first
 // whole picture (Chromium, Firefox ESR, WebKitGTK), and in Chromium the main
-// thread's work over 10 idle seconds (Chrome DevTools Protocol
-// Performance.getMetrics, TaskDuration). Prints each run and medians.
+// thread's work (Chrome DevTools Protocol Performance.getMetrics,
+// TaskDuration) over 10 idle seconds and per frame drawn anew: 200 keys that
+// each move the tree, in the plain lesson and in the aperture lesson's
+// costliest state (D 20 cm, three holes). Prints each run and medians.
 // A benchmark, not a test: nothing here passes or fails.
 //
 // Usage (from the repository's top, after `bash scripts/build-web` and
 // `cd tests/web && npm ci`):
 //   node bench/measure-page.mjs [PAGE.html] [RUNS]   (defaults: build-web/spektrolin.html, 3)
+//   ENGINES=chromium node bench/measure-page.mjs ...  (some engines only)
 import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -43,25 +46,42 @@ async function MeasureChromium() {
     args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync"],
   });
-  const first = [], idle = [];
-  for (let run = 0; run < runs; ++run) {
+  const first = [], idle = [], plainFrame = [], apertureFrame = [];
+  // The page opened with `query`, its first whole picture's time, and the
+  // main thread's work in ms while `act` runs.
+  const Measure = async (query, act) => {
     const context = await browser.newContext({ viewport: { width: 800, height: 600 }, locale: "de-DE" });
     const page = await context.newPage();
-    await page.goto(pageUrl);
-    first.push(await Poll(() => page.evaluate(new Function(firstFrameScript))));
+    await page.goto(pageUrl + query);
+    const firstFrame = await Poll(() => page.evaluate(new Function(firstFrameScript)));
     await Sleep(1000);
     const cdp = await context.newCDPSession(page);
     await cdp.send("Performance.enable");
     const TaskSeconds = async () =>
       (await cdp.send("Performance.getMetrics")).metrics.find((metric) => metric.name === "TaskDuration").value;
     const before = await TaskSeconds();
-    await Sleep(10000);
-    idle.push((await TaskSeconds() - before) * 1000);
-    console.log(`chromium run ${run + 1}: first frame ${first[run].toFixed(0)} ms, idle work ${idle[run].toFixed(1)} ms in 10 s`);
+    await act(page);
+    const work = (await TaskSeconds() - before) * 1000;
     await context.close();
+    return { firstFrame, work };
+  };
+  // 200 keys that move the tree, each drawing a new frame.
+  const MoveTree = async (page) => {
+    for (let i = 0; i < 200; ++i) await page.keyboard.press(i % 2 ? "r" : "l");
+    await Sleep(1000);
+  };
+  for (let run = 0; run < runs; ++run) {
+    const idleRun = await Measure("", () => Sleep(10000));
+    first.push(idleRun.firstFrame);
+    idle.push(idleRun.work);
+    plainFrame.push((await Measure("", MoveTree)).work / 200);
+    apertureFrame.push((await Measure("?blende=20&loecher=3", MoveTree)).work / 200);
+    console.log(`chromium run ${run + 1}: first frame ${first[run].toFixed(0)} ms, idle work ${idle[run].toFixed(1)} ms in 10 s, ` +
+                `work per frame ${plainFrame[run].toFixed(2)} ms (aperture ${apertureFrame[run].toFixed(2)} ms)`);
   }
   await browser.close();
-  console.log(`chromium median: first frame ${Median(first).toFixed(0)} ms, idle work ${Median(idle).toFixed(1)} ms in 10 s`);
+  console.log(`chromium median: first frame ${Median(first).toFixed(0)} ms, idle work ${Median(idle).toFixed(1)} ms in 10 s, ` +
+              `work per frame ${Median(plainFrame).toFixed(2)} ms (aperture ${Median(apertureFrame).toFixed(2)} ms)`);
 }
 
 async function MeasureFirefox() {
@@ -106,6 +126,7 @@ async function MeasureWebKit() {
   console.log(`webkit median: first frame ${Median(first).toFixed(0)} ms`);
 }
 
-await MeasureChromium();
-await MeasureFirefox();
-await MeasureWebKit();
+const engines = (process.env.ENGINES || "chromium,firefox,webkit").split(",");
+if (engines.includes("chromium")) await MeasureChromium();
+if (engines.includes("firefox")) await MeasureFirefox();
+if (engines.includes("webkit")) await MeasureWebKit();

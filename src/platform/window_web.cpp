@@ -69,7 +69,7 @@ EM_JS(void, WebSetPanel, (const char* text), {
 
 // Resolved by the page's next event (input, focus, a new size).
 EM_ASYNC_JS(void, WebWaitForEvent, (), {
-    await new Promise(function (resolve) { spektrolinWakeProgram = resolve; });
+    await new Promise(spektrolinWaitForWake);
 });
 // clang-format on
 

@@ -103,7 +103,8 @@ export function ExpectedView(width, height) {
 // from that size: nothing of the page's own idea of its view.
 export async function ExpectedPlace(driver) {
   const [cssWidth, cssHeight, ratio] = await driver.evaluate(
-    "function () { return [canvas.clientWidth, canvas.clientHeight, window.devicePixelRatio || 1]; }", null);
+    "function () { const canvas = document.getElementById('screen');" +
+    " return [canvas.clientWidth, canvas.clientHeight, window.devicePixelRatio || 1]; }", null);
   const width = Math.round(cssWidth * ratio), height = Math.round(cssHeight * ratio);
   return { canvasWidth: width, canvasHeight: height, ...ExpectedView(width, height) };
 }
@@ -114,6 +115,7 @@ export async function ExpectedPlace(driver) {
 // for a canvas of another size than expected.
 export const breachesInPage = `function ([expected, place]) {
   const rgb = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
+  const canvas = document.getElementById("screen"), context = canvas.getContext("2d");
   const view = place;
   let breaches = 0;
   if (canvas.width !== place.canvasWidth || canvas.height !== place.canvasHeight) ++breaches;
@@ -225,6 +227,7 @@ export async function RunPixelScenario(driver, frames, check) {
     // The picture gives way to the dark end screen with its white text in
     // the middle, and the live region says how to start again.
     const endScreen = `function (place) {
+      const canvas = document.getElementById("screen"), context = canvas.getContext("2d");
       const dark = (x, y) => { const p = context.getImageData(x, y, 1, 1).data; return p[0] === 0x20 && p[1] === 0x20 && p[2] === 0x20; };
       const corners = dark(place.left + 1, place.top + 1) && dark(place.left + place.width - 2, place.top + place.height - 2);
       const band = context.getImageData(0, Math.floor(canvas.height / 2 - canvas.height / 8), canvas.width,

@@ -150,7 +150,7 @@ await Check("finger taps of 0, 40 and 120 ms act once each; a held finger repeat
   if (scrolled.join() !== "0,0,1") throw new Error("the page scrolled or zoomed: " + scrolled);
   // Turned to portrait, the picture fills the width (1536 device pixels at ratio 2).
   await page.setViewportSize({ width: 768, height: 1024 });
-  await page.waitForFunction(() => spektrolinView.width === 1536 && canvas.width === 1536, null, { timeout: 5000 })
+  await page.waitForFunction(() => spektrolinView.width === 1536 && document.getElementById("screen").width === 1536, null, { timeout: 5000 })
     .catch(async () => { throw new Error("portrait: " + JSON.stringify(await page.evaluate(() => spektrolinView))); });
   await context.close();
 });
@@ -247,8 +247,9 @@ await Check("zoom steps keep one size watcher: a resize fits the picture once", 
   }
   await page.evaluate(() => {
     window.fits = 0;
-    const fit = spektrolinFit;
-    spektrolinFit = function (...sizes) { ++window.fits; return fit(...sizes); };
+    // Each fit hands the program the canvas's size once.
+    const fit = Module._WebSetCanvasSize;
+    Module._WebSetCanvasSize = function (...sizes) { ++window.fits; return fit(...sizes); };
   });
   await cdp.send("Emulation.setDeviceMetricsOverride", { width: 900, height: 600, deviceScaleFactor: 1.75, mobile: false });
   await page.waitForTimeout(500);
@@ -410,7 +411,7 @@ await Check("Messreihe on a tablet in portrait: the panel below the picture, ope
   await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length >= 1, null,
                              { timeout: 5000 });
   const [panelTop, canvasBottom] = await page.evaluate(() => [document.getElementById("series").getBoundingClientRect().top,
-                                                              canvas.getBoundingClientRect().bottom]);
+                                                              document.getElementById("screen").getBoundingClientRect().bottom]);
   if (Math.abs(panelTop - canvasBottom) > 1) throw new Error(`panel at ${panelTop}, picture ends at ${canvasBottom}`);
   await WaitForFrame(DriverOf(page), frames, "first");
   await context.close();
@@ -427,7 +428,7 @@ await Check("Blende on a tablet: opened and used with a finger and through the a
   await Tap(page.getByRole("button", { name: "Blende", exact: true }));
   await page.waitForFunction(() => !document.getElementById("aperture").hidden, null, { timeout: 5000 });
   const [panelLeft, canvasRight] = await page.evaluate(() => [document.getElementById("aperture").getBoundingClientRect().left,
-                                                              canvas.getBoundingClientRect().right]);
+                                                              document.getElementById("screen").getBoundingClientRect().right]);
   if (Math.abs(panelLeft - canvasRight) > 1) throw new Error(`panel at ${panelLeft}, picture ends at ${canvasRight}`);
   await WaitForFrame(DriverOf(page), frames, "first");
   // What a screen reader finds: named groups of named radios and two named selects.

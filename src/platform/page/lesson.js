@@ -1,0 +1,37 @@
+// The lesson's settings: from the address to the program, the program's
+// note on them, and the switch that reveals hidden values.
+import { StartLanguage } from "./language.js";
+import { SendKey } from "./program.js";
+import { Text } from "./texts.js";
+
+// The lesson's settings in the address (?g=250&verdeckt=B) go to the
+// program as its options (--g 250 --verdeckt B): it checks them.
+export function LessonArguments() {
+  const list = [];
+  new URLSearchParams(window.location.search).forEach((value, name) => { list.push("--" + name, value); });
+  const language = StartLanguage();
+  if (language) list.push("--sprache", language);
+  return list;
+}
+
+export function ShowSettingsNote(text) {
+  const note = document.getElementById("settings-note");
+  note.textContent = text.trim();
+  note.hidden = !text.trim();
+}
+
+// 0: the lesson hides nothing; 1: values hidden, the switch reveals them;
+// 2: revealed, the switch hides them again.
+export function ShowReveal(state) {
+  const button = document.getElementById("reveal");
+  button.hidden = state === 0;
+  const name = state === 2 ? "hideValues" : "reveal";
+  if (button.dataset.text !== name) {
+    button.dataset.text = name;
+    button.textContent = Text(name) || button.textContent;
+  }
+}
+
+export function WatchReveal() {
+  document.getElementById("reveal").addEventListener("click", () => SendKey("a"));
+}

@@ -1,0 +1,73 @@
+// The page around the program: draws the scaled rows it presents on a canvas
+// of device pixels, lays the panel's buttons over the picture as page
+// buttons, reads out the values and the info panel, keeps and shows the
+// series, offers the aperture's controls and the teacher's view, and turns
+// the page's events into the program's keys and pointer.
+//
+// The program reaches the page only through the spektrolin* functions set on
+// the window here (its EM_JS code calls them by these names).
+import { SetApertureSteps, ShowAperture, WatchAperture } from "./aperture.js";
+import { SetNamedKey, WatchFocus, WatchInput } from "./input.js";
+import { WatchLanguage } from "./language.js";
+import { LessonArguments, ShowReveal, ShowSettingsNote, WatchReveal } from "./lesson.js";
+import { canvas, Fit, PutRows, SetButton, ShowEnd, view, WatchSize, wholePictureAt } from "./picture.js";
+import { ended, WaitForWake } from "./program.js";
+import { DrawDiagram, seriesText, ShowSeries, TabText, WatchSeries } from "./series.js";
+import { KeepSeries, PutSeriesAside, ReadSeries } from "./series_store.js";
+import { SetPanel, SetStatus } from "./spoken.js";
+import { FillTeacherAperture, RefreshTeacher, SetLessonRange, WatchTeacher } from "./teacher.js";
+import { SetText, WhenTextsChange } from "./texts.js";
+
+// The program's first call: the page starts to listen and takes its size.
+function Open() {
+  WatchInput();
+  WatchSeries();
+  WatchReveal();
+  WatchLanguage();
+  WatchAperture();
+  WatchFocus();
+  Fit();
+  WatchSize();
+  canvas.focus();
+  return 1;
+}
+
+Object.assign(window, {
+  spektrolinOpen: Open,
+  spektrolinWaitForWake: WaitForWake,
+  spektrolinPutRows: PutRows,
+  spektrolinShowEnd: ShowEnd,
+  spektrolinSetButton: SetButton,
+  spektrolinSetNamedKey: SetNamedKey,
+  spektrolinSetStatus: SetStatus,
+  spektrolinSetPanel: SetPanel,
+  spektrolinSetText: SetText,
+  spektrolinShowSettingsNote: ShowSettingsNote,
+  spektrolinShowReveal: ShowReveal,
+  spektrolinSetLessonRange: SetLessonRange,
+  spektrolinSetApertureSteps: (diameters, lenses) => { SetApertureSteps(diameters, lenses); FillTeacherAperture(); },
+  spektrolinShowAperture: ShowAperture,
+  spektrolinShowSeries: ShowSeries,
+  spektrolinReadSeries: ReadSeries,
+  spektrolinKeepSeries: KeepSeries,
+  spektrolinPutSeriesAside: PutSeriesAside,
+  // What the tests and the measurement scripts read off the page.
+  spektrolinTabText: TabText,
+});
+Object.defineProperties(window, {
+  spektrolinWholePictureAt: { get: () => wholePictureAt },
+  spektrolinView: { get: () => view },
+  spektrolinEnded: { get: () => ended },
+  spektrolinSeriesText: { get: () => seriesText },
+});
+
+// The panels that make their own texts draw anew in a new language.
+WhenTextsChange(DrawDiagram);
+WhenTextsChange(RefreshTeacher);
+WatchTeacher();
+
+window.Module = {
+  arguments: LessonArguments(),
+  print: (text) => console.log(text),
+  printErr: (text) => console.error(text),
+};

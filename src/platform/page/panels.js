@@ -1,0 +1,59 @@
+// The side place beside the picture, which the series panel and the aperture
+// panel take in turn (opening one closes the other).
+
+// Beside the picture in landscape, below it in portrait, as long as the
+// picture keeps at least its own 640 x 480 device pixels there; on a window
+// too small for that, the panel lies over the picture's right part instead.
+export function PlacePanel() {
+  const panel = document.getElementById(document.getElementById("series").hidden ? "aperture" : "series");
+  const stage = document.getElementById("stage").style;
+  const ratio = window.devicePixelRatio || 1;
+  const width = window.innerWidth, height = window.innerHeight;
+  const place = (top, right, bottom, left, w, h) => {
+    panel.style.top = top; panel.style.right = right; panel.style.bottom = bottom; panel.style.left = left;
+    panel.style.width = w; panel.style.height = h;
+  };
+  stage.right = stage.bottom = "0px";
+  if (panel.hidden) return;
+  const side = Math.min(380, width - 640 / ratio);
+  const below = Math.min(Math.round(0.46 * height), height - 480 / ratio);
+  if (height > width && below >= 200) {
+    stage.bottom = below + "px";
+    place("auto", "0px", "0px", "0px", "auto", below + "px");
+  } else if (side >= 240) {
+    stage.right = side + "px";
+    place("0px", "0px", "0px", "auto", side + "px", "auto");
+  } else {
+    place("0px", "0px", "0px", "auto", Math.min(380, width) + "px", "auto");
+  }
+}
+
+export function OpenSeries(open) {
+  const panel = document.getElementById("series");
+  if (panel.hidden === !open) return;
+  if (open) OpenAperture(false, true);
+  panel.hidden = !open;
+  document.body.classList.toggle("series-open", open);
+  PlacePanel();
+  document.getElementById("series-toggle").setAttribute("aria-expanded", open ? "true" : "false");
+  if (open) document.getElementById("series-record").focus();
+  else document.getElementById("series-toggle").focus();
+}
+
+// `quietly` leaves the focus where it is (the other panel takes it).
+export function OpenAperture(open, quietly) {
+  const panel = document.getElementById("aperture");
+  if (panel.hidden === !open) return;
+  if (open) OpenSeries(false);
+  panel.hidden = !open;
+  document.body.classList.toggle("aperture-open", open);
+  PlacePanel();
+  document.getElementById("aperture-toggle").setAttribute("aria-expanded", open ? "true" : "false");
+  if (quietly) return;
+  if (open) document.getElementById("aperture-diameter").focus();
+  else document.getElementById("aperture-toggle").focus();
+}
+
+export function IsOpen(id) {
+  return !document.getElementById(id).hidden;
+}

@@ -1,0 +1,151 @@
+// The teacher's view (#lehrkraft): the lesson's settings chosen in a form,
+// and the page's own address with them as a link, a QR code of it to scan
+// off the projector, and a button that copies it. The program tells the
+// ranges it accepts as it starts.
+import { steps } from "./aperture.js";
+import { canvas } from "./picture.js";
+import { texts, Text } from "./texts.js";
+
+// The UMD build, whose UTF-8 conversion the link's bytes use.
+const qrcode = require("qrcode-generator");
+
+export function TeacherShown() {
+  return !document.getElementById("teacher").hidden;
+}
+
+export function SetLessonRange(name, lowest, highest, standard) {
+  const input = document.getElementById("teacher-" + name);
+  if (!input) return;
+  input.dataset.lowest = lowest;
+  input.dataset.highest = highest;
+  input.placeholder = standard;
+  UpdateRanges();
+  if (TeacherShown()) UpdateTeacher();
+}
+
+function UpdateRanges() {
+  ["g", "b", "G"].forEach((name) => {
+    const input = document.getElementById("teacher-" + name);
+    if (input.dataset.lowest !== undefined)
+      document.getElementById("teacher-range-" + name).textContent =
+        Text("teacherRange", input.dataset.lowest, input.dataset.highest);
+  });
+}
+
+// The teacher's choice of an aperture: the program's steps, by the settings' values.
+export function FillTeacherAperture() {
+  const fill = (id, values, label) => {
+    const select = document.getElementById(id), chosen = select.value;
+    select.replaceChildren();
+    values.forEach((value) => select.add(new Option(label(value), String(value))));
+    if (values.map(String).indexOf(chosen) >= 0) select.value = chosen;
+  };
+  fill("teacher-blende", steps.diameters, (D) => D === 0 ? Text("apertureIdeal") : D + " cm");
+  fill("teacher-linse", ["aus"].concat(steps.lenses), (f) => f === "aus" ? Text("apertureLensOff") : "f = " + f + " cm");
+}
+
+// The link of the form's settings; a value it cannot take is named in the
+// problems and left out of the link.
+function TeacherLink() {
+  const parts = [], problems = [];
+  ["g", "b", "G"].forEach((name, index) => {
+    const input = document.getElementById("teacher-" + name);
+    const text = input.value.trim();
+    if (text === "") return;
+    const lowest = Number(input.dataset.lowest), highest = Number(input.dataset.highest);
+    if (!/^[0-9]{1,4}$/.test(text) || Number(text) < lowest || Number(text) > highest) {
+      // Named as the form names it (u, v, h in English).
+      problems.push(Text("teacherBadValue", Text("symbol" + index) || name, lowest, highest));
+      return;
+    }
+    parts.push(name + "=" + Number(text));
+  });
+  const hidden = [];
+  document.querySelectorAll("#teacher-hidden input:checked").forEach((box) => hidden.push(box.value));
+  if (hidden.length) parts.push("verdeckt=" + hidden.join(","));
+  // The aperture, where it is not the ideal pinhole's (the settings' own names).
+  const value = (id) => document.getElementById(id).value;
+  if (value("teacher-blende") && value("teacher-blende") !== "0") parts.push("blende=" + value("teacher-blende"));
+  if (value("teacher-form") !== "kreis") parts.push("form=" + value("teacher-form"));
+  if (value("teacher-loecher") !== "1") parts.push("loecher=" + value("teacher-loecher"));
+  if (value("teacher-linse") && value("teacher-linse") !== "aus") parts.push("linse=" + value("teacher-linse"));
+  // A view shown in English makes an English lesson.
+  if (texts.lang === "en") parts.push("sprache=en");
+  const base = window.location.href.split(/[?#]/)[0];
+  return { link: base + (parts.length ? "?" + parts.join("&") : ""), problems };
+}
+
+// Whole device pixels per module, at least four, and a quiet zone of four
+// modules: a code that a class can scan off a projected picture.
+function DrawLinkCode(link) {
+  const code = qrcode(0, "M");
+  code.addData(link, "Byte");
+  code.make();
+  const count = code.getModuleCount(), side = count + 8;
+  const ratio = window.devicePixelRatio || 1;
+  const room = Math.min(window.innerWidth - 40, window.innerHeight - 80, 720) * ratio;
+  const module = Math.max(4, Math.floor(room / side));
+  const qr = document.getElementById("teacher-qr");
+  qr.width = qr.height = side * module;
+  qr.style.width = qr.style.height = (side * module / ratio) + "px";
+  const paint = qr.getContext("2d", { alpha: false });
+  paint.fillStyle = "#ffffff";
+  paint.fillRect(0, 0, qr.width, qr.height);
+  paint.fillStyle = "#000000";
+  for (let row = 0; row < count; ++row)
+    for (let column = 0; column < count; ++column)
+      if (code.isDark(row, column)) paint.fillRect((column + 4) * module, (row + 4) * module, module, module);
+  qr.setAttribute("aria-label", Text("teacherCode", link));
+}
+
+function UpdateTeacher() {
+  const made = TeacherLink();
+  const anchor = document.getElementById("teacher-link");
+  anchor.href = made.link;
+  anchor.textContent = made.link;
+  document.getElementById("teacher-note").textContent = made.problems.join(" ");
+  document.getElementById("teacher-status").textContent = "";
+  document.getElementById("teacher-file").hidden = window.location.protocol !== "file:";
+  DrawLinkCode(made.link);
+}
+
+// The view's own texts, after a change of language.
+export function RefreshTeacher() {
+  UpdateRanges();
+  FillTeacherAperture();
+  if (TeacherShown()) UpdateTeacher();
+}
+
+function CopyLink() {
+  const link = TeacherLink().link;
+  const said = (ok) => {
+    document.getElementById("teacher-status").textContent = Text(ok ? "teacherCopied" : "teacherNotCopied");
+  };
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(link).then(() => said(true), () => said(false));
+  } else {
+    said(false);
+  }
+}
+
+function ShowTeacher() {
+  const shown = window.location.hash === "#lehrkraft";
+  const view = document.getElementById("teacher");
+  if (view.hidden === !shown) return;
+  view.hidden = !shown;
+  if (shown) {
+    UpdateTeacher();
+    document.getElementById("teacher-g").focus();
+  } else {
+    canvas.focus();
+  }
+}
+
+export function WatchTeacher() {
+  qrcode.stringToBytes = qrcode.stringToBytesFuncs["UTF-8"];
+  document.getElementById("teacher-settings").addEventListener("input", UpdateTeacher);
+  document.getElementById("teacher-copy").addEventListener("click", CopyLink);
+  window.addEventListener("hashchange", ShowTeacher);
+  window.addEventListener("resize", () => { if (TeacherShown()) UpdateTeacher(); });
+  ShowTeacher();
+}
