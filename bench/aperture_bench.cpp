@@ -23,9 +23,10 @@ void ApertureFrame(benchmark::State& state)
     for (auto _ : state) RecomposeFrame();
     aperture = {};
 }
-// The largest image the buttons allow (B 124 at g 194, b 200, G 120), its
-// widest spot (S 41 cm); and the largest the keys allow (B 1032 at g 50,
+// The costliest states: the widest spot the buttons reach (g 50, b 200,
+// G 30: S 100 cm, B 120), the largest image the buttons allow (B 124 at g 194,
+// b 200, G 120; S 41 cm), and the largest the keys allow (B 1032 at g 50,
 // b 258, G 200), whose spot is 123 cm across.
-BENCHMARK(ApertureFrame)->Args({0, 200, 120, 186})->Args({20, 200, 120, 186})->Args({0, 258, 200, 330})
-    ->Args({20, 258, 200, 330});
+BENCHMARK(ApertureFrame)->Args({0, 200, 30, 330})->Args({20, 200, 30, 330})->Args({0, 200, 120, 186})
+    ->Args({20, 200, 120, 186})->Args({0, 258, 200, 330})->Args({20, 258, 200, 330});
 }  // namespace

@@ -1,13 +1,16 @@
 // The aperture lesson against a plain reference written from its optics:
 // a point of the tree lights a spot of the hole's shape, S = D (g + b) / g
-// across (with a lens D |b - bSharp| / bSharp, bSharp = f g / (g - f)); the
-// image is the sharp image averaged over that spot, one copy per hole,
-// shifted by the hole's offset times the same factor, shaded by
-// E = D^2 (200 / b)^2 in steps of a factor 2 and added up where copies meet,
-// up to the full colours.
+// across (with a lens D |b - bSharp| / bSharp, bSharp = f g / (g - f)), one
+// copy per hole, shifted by the hole's offset times the same factor. The
+// light at a point of the back wall is E / (the spot's area) times the sharp
+// image's light summed over the spot around it, E = D^2 (200 / b)^2; black
+// is no light, and light falls only on the back wall's face. A pixel value
+// stands for its cube as light; the wall's own light is its grey's, and
+// E = 64 shows the full colours.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "drawing/spread.h"
@@ -29,6 +32,8 @@
 
 namespace {
 using Page = std::vector<Colour>;
+
+constexpr Colour wallGrey = 0xFF202020, trunk = 0xFF804040, crown = 0xFF00E600;
 
 struct Case {
     int D;
@@ -61,46 +66,94 @@ double Factor(const Case& c)
     return (bSharp - c.b) / bSharp;
 }
 
-int Level(int D, int b)
+// How much of pixel (dx, dy) the spot covers: up to 32 pixels across its
+// share (the figure's height across 400 strips of the pixel), its point's own
+// pixel whole; beyond, whole pixels where it covers their middle.
+double Coverage(HoleShape shape, double S, bool upsideDown, int dx, int dy)
 {
-    if (D == 0) return 8;
-    const double E = D * D * (200.0 / b) * (200.0 / b);
-    return std::clamp(static_cast<int>(std::floor(std::log2(E))) + 1, 1, 8);
+    if (S > 32 || (dx == 0 && dy == 0)) return InSpot(shape, S, upsideDown, dx, dy) ? 1 : 0;
+    if (std::hypot(dx, dy) > 0.75 * S + 1.5) return 0;  // beyond every figure's corner
+    // The pixel's rows with the figure pointing up; the figure from `low` to `high` down a strip.
+    const double top = upsideDown ? -dy - 0.5 : dy - 0.5, bottom = top + 1;
+    double covered = 0;
+    for (int i = 0; i < 400; ++i) {
+        const double x = dx - 0.5 + (i + 0.5) / 400;
+        double low = 0, high = -1;
+        if (shape == HoleShape::circle && std::abs(x) < S / 2) {
+            high = std::sqrt(S * S / 4 - x * x), low = -high;
+        } else if (shape == HoleShape::square && std::abs(x) <= S / 2) {
+            low = -S / 2, high = S / 2;
+        } else if (shape == HoleShape::triangle && std::abs(x) <= S / 2) {
+            // Apex S / sqrt(3) above the centroid, base S / (2 sqrt(3)) below it.
+            low = -S / std::sqrt(3.0) + std::abs(x) * std::sqrt(3.0), high = S / (2 * std::sqrt(3.0));
+        }
+        covered += std::max(0.0, std::min(high, bottom) - std::max(low, top));
+    }
+    return covered / 400;
+}
+
+// The figure's area in pixels; a spot smaller than a pixel lights one pixel.
+double SpotArea(HoleShape shape, double S)
+{
+    const double area = shape == HoleShape::circle   ? M_PI / 4 * S * S
+                        : shape == HoleShape::square ? S * S
+                                                     : std::sqrt(3.0) / 4 * S * S;
+    return std::max(area, 1.0);
 }
 
 int Channel(Colour pixel, int c) { return static_cast<int>((pixel >> (16 - 8 * c)) & 0xFF); }
 
-// Each pixel: the average colour of the light that reaches it (over the spot
-// and the copies), weighed by t * covered / spot pixels, at most 1.
-Page Reference(const Page& under, const Page& sharp, HoleShape shape, double S, bool upsideDown,
-               const std::vector<int>& shiftsDown, int level)
+double Luminance(Colour pixel)
 {
-    std::vector<std::pair<int, int>> spot;
+    return 0.2126 * Channel(pixel, 0) + 0.7152 * Channel(pixel, 1) + 0.0722 * Channel(pixel, 2);
+}
+
+// Each pixel of the back wall: the wall's light plus the light that reaches
+// it, scaled so that E = 64 gives the full colours, shown as the cube root
+// and at most the full colours (each channel's largest of trunk and crown).
+Page Reference(const Page& under, const Page& sharp, const Case& c)
+{
+    const double factor = Factor(c), S = c.D * std::abs(factor);
+    struct Weighed {
+        int dx, dy;
+        double share;
+    };
+    std::vector<Weighed> spot;
     const int reach = static_cast<int>(std::ceil(S)) + 1;
     for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx)
-            if (InSpot(shape, S, upsideDown, dx, dy)) spot.push_back({dx, dy});
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const double share = Coverage(c.shape, S, factor < 0, dx, dy);
+            if (share > 0) spot.push_back({dx, dy, share});
+        }
+    std::vector<int> shifts;
+    for (int hole = 0; hole < c.holes; ++hole) {
+        const double offset = (hole - (c.holes - 1) / 2.0) * 25;  // 25 cm apart, across the plate
+        shifts.push_back(static_cast<int>(std::nearbyint(offset * factor)));
+    }
+    const double E = c.D * c.D * (200.0 / c.b) * (200.0 / c.b);
+    const double perPixel = E / SpotArea(c.shape, S) / 64;
     Page out = under;
     for (int y = 0; y < pageHeight; ++y) {
         for (int x = 0; x < pageWidth; ++x) {
-            double sums[4] = {};
-            for (const int shift : shiftsDown) {
-                for (const auto& [dx, dy] : spot) {
+            if (under[static_cast<std::size_t>(y) * pageWidth + x] != wallGrey) continue;
+            double light[3] = {};
+            bool reached = false;
+            for (const int shift : shifts) {
+                for (const auto& [dx, dy, share] : spot) {
                     const int sx = x - dx, sy = y - shift - dy;
                     if (sx < 0 || sy < 0 || sx >= pageWidth || sy >= pageHeight) continue;
                     const Colour s = sharp[static_cast<std::size_t>(sy) * pageWidth + sx];
-                    if ((s >> 24) == 0) continue;
-                    for (int c = 0; c < 3; ++c) sums[c] += Channel(s, c);
-                    sums[3] += 1;
+                    if (s != trunk && s != crown) continue;
+                    reached = true;
+                    for (int ch = 0; ch < 3; ++ch) light[ch] += share * std::pow(Channel(s, ch), 3.0);
                 }
             }
-            if (sums[3] == 0) continue;
-            const Colour u = under[static_cast<std::size_t>(y) * pageWidth + x];
+            if (!reached) continue;
             Colour pixel = 0xFF000000;
-            const double weight = std::min(1.0, level / 8.0 * sums[3] / spot.size());
-            for (int c = 0; c < 3; ++c) {
-                const double value = Channel(u, c) + weight * (sums[c] / sums[3] - Channel(u, c));
-                pixel |= static_cast<Colour>(std::clamp(std::lround(value), 0L, 255L)) << (16 - 8 * c);
+            for (int ch = 0; ch < 3; ++ch) {
+                const double full = std::max({Channel(trunk, ch), Channel(crown, ch), Channel(wallGrey, ch)});
+                const double value = std::cbrt(std::min(std::pow(full, 3.0), std::pow(32.0, 3.0) + perPixel * light[ch]));
+                pixel |= static_cast<Colour>(std::lround(value)) << (16 - 8 * ch);
             }
             out[static_cast<std::size_t>(y) * pageWidth + x] = pixel;
         }
@@ -174,7 +227,7 @@ TEST(ApertureModel, SpotSharpDistanceAndBrightnessFollowTheOptics)
     for (const Row& row : rows) {
         const ApertureSettings settings{row.c.D, row.c.shape, row.c.holes, row.c.f};
         SCOPED_TRACE(testing::Message() << "D " << row.c.D << " f " << row.c.f << " g " << row.c.g << " b " << row.c.b);
-        long double bSharp = 0;
+        double bSharp = 0;
         const bool sharp = SharpDistance(row.c.f, row.c.g, bSharp);
         EXPECT_EQ(sharp, row.bSharp > 0);
         if (sharp) {
@@ -198,62 +251,124 @@ TEST(ApertureModel, SpotSharpDistanceAndBrightnessFollowTheOptics)
     EXPECT_EQ(BrightnessLevel(0, 200), 8);  // the ideal pinhole keeps its full colours
 }
 
+// The weight of each pixel the spot covers, in 256ths, by offset.
+std::map<std::pair<int, int>, int> WeightsOf(const Spot& spot)
+{
+    std::map<std::pair<int, int>, int> weights;
+    for (const SpotRow& row : spot.rows)
+        for (int dx = row.left; dx <= row.right; ++dx) weights[{dx, row.dy}] = wholePixel;
+    for (const SpotEdge& edge : spot.edges) weights[{edge.dx, edge.dy}] = edge.weight;
+    return weights;
+}
+
 TEST(ApertureModel, SpotHasTheHolesShapeAndSize)
 {
     for (const HoleShape shape : {HoleShape::circle, HoleShape::square, HoleShape::triangle}) {
-        for (const double S : {0.5, 3.0, 12.4, 33.3, 61.6}) {
+        for (const double S : {0.5, 1.7, 3.0, 5.2, 12.4, 31.9, 33.3, 61.6}) {
             for (const bool flipped : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << " S " << S << " flipped " << flipped);
-                const std::vector<SpotRow> rows = SpotRowsOf(shape, S, flipped);
-                int area = 0, widest = 0, top = 1 << 20, bottom = -(1 << 20);
-                for (const SpotRow& row : rows) {
-                    for (int dx = row.left; dx <= row.right; ++dx) EXPECT_TRUE(InSpot(shape, S, flipped, dx, row.dy));
-                    EXPECT_FALSE(InSpot(shape, S, flipped, row.left - 1, row.dy));
-                    EXPECT_FALSE(InSpot(shape, S, flipped, row.right + 1, row.dy));
-                    area += row.right - row.left + 1;
-                    widest = std::max(widest, row.right - row.left + 1);
-                    top = std::min(top, row.dy);
-                    bottom = std::max(bottom, row.dy);
+                const auto weights = WeightsOf(SpotOf(shape, S, flipped));
+                const int reach = static_cast<int>(std::ceil(S)) + 2;
+                double area = 0;
+                int widest = 0;
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    int width = 0;
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const auto at = weights.find({dx, dy});
+                        const double weight = at == weights.end() ? 0 : at->second / 256.0;
+                        ASSERT_NEAR(weight, Coverage(shape, S, flipped, dx, dy), 0.01) << "at " << dx << ", " << dy;
+                        area += weight;
+                        width += weight > 0;
+                    }
+                    widest = std::max(widest, width);
                 }
-                // Across: S, to the pixel; the area as the figure's.
-                // (a triangle's rows miss its base line by up to a pixel, each
-                // losing up to 2 / sqrt(3) of the width)
-                EXPECT_NEAR(widest, S, shape == HoleShape::triangle ? 2.2 : 1.01);
-                const double figure = shape == HoleShape::circle   ? M_PI / 4 * S * S
-                                      : shape == HoleShape::square ? S * S
-                                                                   : std::sqrt(3.0) / 4 * S * S;
-                if (S > 10) {
-                    EXPECT_NEAR(area / figure, 1.0, 0.12);
-                }
-                if (shape == HoleShape::triangle && S > 10) {
-                    // Upright: widest at the base, below the point; upside down above it.
-                    const SpotRow& baseRow = flipped ? rows.front() : rows.back();
-                    EXPECT_EQ(baseRow.right - baseRow.left + 1, widest);
-                    EXPECT_NEAR(bottom - top + 1, std::sqrt(3.0) / 2 * S, 1.01);
+                // Across: S, to a pixel either side; the area as the figure's,
+                // closely while the spot is weighed (the lattice's count beyond).
+                EXPECT_NEAR(widest, S, 2.2);
+                if (S > 2.5) {
+                    EXPECT_NEAR(area / SpotArea(shape, S), 1.0, S > 32 ? 0.05 : 0.01);
                 }
             }
         }
     }
 }
 
-TEST_F(ApertureTest, ImageIsTheSharpImageAveragedOverTheSpotOncePerHole)
+// A larger hole's spot covers all of a smaller one's, pixel by pixel, for
+// every step of D, with and without a lens: so its light never darkens.
+TEST(ApertureModel, TheSpotOfALargerHoleCoversAllOfTheSmallerOnes)
+{
+    for (const HoleShape shape : {HoleShape::circle, HoleShape::square, HoleShape::triangle}) {
+        for (const double factor : {1.16, 1.5, 2.05, 2.7, 4.0, 6.16, -0.07, 0.18, 0.55}) {
+            std::map<std::pair<int, int>, int> before;
+            for (const int D : holeDiameters) {
+                const auto weights = WeightsOf(SpotOf(shape, D * std::abs(factor), factor < 0));
+                for (const auto& [offset, weight] : before) {
+                    const auto at = weights.find(offset);
+                    ASSERT_GE(at == weights.end() ? 0 : at->second, weight)
+                        << "shape " << static_cast<int>(shape) << " factor " << factor << " D " << D << " at "
+                        << offset.first << ", " << offset.second;
+                }
+                before = weights;
+            }
+        }
+    }
+}
+
+// The optics in double give the spots they gave in long double: the same
+// pixels on every target, WebAssembly's software long double included.
+TEST(ApertureModel, SpotsInDoubleAreTheSpotsOfLongDouble)
+{
+    const auto CoversInLongDouble = [](HoleShape shape, long double size, bool flipped, long double x, long double y) {
+        if (x == 0 && y == 0) return true;
+        const long double half = size / 2, onEdge = 1e-9L;
+        if (flipped) y = -y;
+        if (shape == HoleShape::circle) return std::sqrt(x * x + y * y) <= half + onEdge;
+        if (shape == HoleShape::square) return std::fabs(x) <= half + onEdge && std::fabs(y) <= half + onEdge;
+        const long double height = size * std::sqrt(3.0L) / 2, fromApex = y + 2 * height / 3;
+        return fromApex >= -onEdge && y <= height / 3 + onEdge && std::fabs(x) * std::sqrt(3.0L) <= fromApex + onEdge;
+    };
+    int checked = 0;
+    for (int g = 50; g <= 370; g += 80) {
+        for (int b = 60; b <= 258; b += 66) {
+            for (const int f : {0, 80, 100, 120, 150}) {
+                for (const int D : holeDiameters) {
+                    const ApertureSettings settings{D, HoleShape::circle, 1, f};
+                    const long double factorLong = f > 0 ? 1 - b / static_cast<long double>(f) + static_cast<long double>(b) / g
+                                                         : static_cast<long double>(g + b) / g;
+                    const double factor = SpreadFactor(settings, g, b);
+                    ASSERT_EQ(factor < 0, factorLong < 0);
+                    const long double sizeLong = D * std::fabs(factorLong);
+                    const double size = SpotSize(settings, g, b);
+                    for (const HoleShape shape : {HoleShape::circle, HoleShape::square, HoleShape::triangle}) {
+                        const int reach = static_cast<int>(std::ceil(size)) + 1;
+                        for (int dy = -reach; dy <= reach; ++dy)
+                            for (int dx = -reach; dx <= reach; ++dx)
+                                for (const double sub : {0.0, -0.375, 0.125}) {
+                                    ASSERT_EQ(SpotCovers(shape, size, factor < 0, dx + sub, dy - sub),
+                                              CoversInLongDouble(shape, sizeLong, factorLong < 0, dx + sub, dy - sub))
+                                        << "g " << g << " b " << b << " f " << f << " D " << D;
+                                    ++checked;
+                                }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100000);
+}
+
+TEST_F(ApertureTest, ImageIsTheSharpImagesLightSpreadOverTheSpotOncePerHole)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "D " << c.D << " shape " << static_cast<int>(c.shape) << " holes "
                                         << c.holes << " f " << c.f << " g " << c.g << " b " << c.b);
         Page under, sharp, frame;
         Compose(c, 100, under, sharp, frame);
-        const double factor = Factor(c);
-        std::vector<int> shifts;
-        for (int hole = 0; hole < c.holes; ++hole) {
-            const double offset = (hole - (c.holes - 1) / 2.0) * 25;  // 25 cm apart, across the plate
-            shifts.push_back(static_cast<int>(std::nearbyint(offset * factor)));
-        }
-        const Page expected = Reference(under, sharp, c.shape, c.D * std::abs(factor), factor < 0, shifts, Level(c.D, c.b));
+        const Page expected = Reference(under, sharp, c);
         int compared = 0, changed = 0;
         for (std::size_t i = 0; i < frame.size(); ++i) {
             // The bundles are drawn over the image afterwards.
-            if (frame[i] == 0xFF00FF00 || frame[i] == 0xFF804040) continue;
+            if (frame[i] == 0xFF00FF00 || frame[i] == trunk) continue;
             const int x = static_cast<int>(i % pageWidth), y = static_cast<int>(i / pageWidth);
             if (x < pinholeX + 0.15 * cameraHeight + 1) continue;  // the holes and the lens are the camera's
             ++compared;
@@ -262,36 +377,173 @@ TEST_F(ApertureTest, ImageIsTheSharpImageAveragedOverTheSpotOncePerHole)
                 ASSERT_LE(std::abs(Channel(frame[i], ch) - Channel(expected[i], ch)), 1)
                     << "at " << x << ", " << y << std::hex << ": " << frame[i] << " expected " << expected[i];
         }
-        EXPECT_GT(changed, 100);  // an image was there to compare
+        EXPECT_GT(changed, 30);  // an image was there to compare
     }
 }
 
-TEST_F(ApertureTest, AtTheSharpDistanceTheLensGivesTheSharpOutline)
+TEST_F(ApertureTest, AtTheSharpDistanceTheLensGivesTheSharpImageItsLight)
 {
-    // g, f, b = f g / (g - f), and the hole: all copies meet on the sharp image.
+    // g, f, b = f g / (g - f), and the hole: all copies meet on the sharp
+    // image, whose outline is dark (black is no light) and whose trunk and
+    // crown take E / 64 of their full colours' light, all of it from E = 64 on.
     const Case sharpCases[] = {{10, HoleShape::circle, 1, 100, 300, 150}, {20, HoleShape::triangle, 3, 100, 200, 200},
-                               {15, HoleShape::square, 2, 120, 360, 180}};
+                               {15, HoleShape::square, 2, 120, 360, 180}, {2, HoleShape::circle, 1, 100, 300, 150}};
     for (const Case& c : sharpCases) {
-        SCOPED_TRACE(testing::Message() << "f " << c.f << " g " << c.g << " b " << c.b);
+        SCOPED_TRACE(testing::Message() << "D " << c.D << " f " << c.f << " g " << c.g << " b " << c.b);
         Page under, sharp, frame;
         Compose(c, 100, under, sharp, frame);
         Page idealUnder, idealSharp, ideal;
         Compose({0, HoleShape::circle, 1, 0, c.g, c.b}, 100, idealUnder, idealSharp, ideal);
-        int outline = 0;
+        const double light = c.holes * c.D * c.D * (200.0 / c.b) * (200.0 / c.b) / 64;
+        int lit = 0;
         for (std::size_t i = 0; i < frame.size(); ++i) {
             const int x = static_cast<int>(i % pageWidth);
             if (x < pinholeX + 0.15 * cameraHeight + 1) continue;
-            const auto ray = [](Colour p) { return p == 0xFF00FF00 || p == 0xFF804040; };
-            if (ray(frame[i]) || ray(ideal[i])) continue;
-            const bool lensImage = frame[i] != under[i], idealImage = ideal[i] != idealUnder[i];
-            ASSERT_EQ(lensImage, idealImage) << "at " << x << ", " << i / pageWidth;
-            outline += idealImage;
-            // At full brightness the copies meet as today's sharp image itself.
-            if (Level(c.D, c.b) == 8 && idealImage) {
-                ASSERT_EQ(frame[i], ideal[i]) << "at " << x << ", " << i / pageWidth << " over " << std::hex << under[i];
+            const auto ray = [](Colour p) { return p == 0xFF00FF00 || p == trunk; };
+            if (ray(frame[i]) || ray(ideal[i]) || under[i] != wallGrey) continue;
+            const bool idealLight = ideal[i] == trunk || ideal[i] == crown;
+            ASSERT_EQ(frame[i] != under[i], idealLight) << "at " << x << ", " << i / pageWidth;
+            if (!idealLight) continue;
+            ++lit;
+            for (int ch = 0; ch < 3; ++ch) {
+                const double colour = Channel(ideal[i], ch), full = ch == 1 ? 230 : 128 - 64 * (ch == 2);
+                const double expected = std::cbrt(std::min(std::pow(std::max(full, 32.0), 3.0),
+                                                           32.0 * 32 * 32 + light * colour * colour * colour));
+                ASSERT_NEAR(Channel(frame[i], ch), expected, 0.5 + 1e-9) << "at " << x << ", " << i / pageWidth;
             }
         }
-        EXPECT_GT(outline, 80);
+        EXPECT_GT(lit, 80);
+    }
+}
+
+// A larger hole around the same centre passes all the light of the smaller
+// one, and more: no pixel of the wall gets darker as D grows, and where the
+// spot lies wholly inside the crown the light follows E = D^2 (200 / b)^2.
+TEST_F(ApertureTest, ALargerHoleNeverDarkensThePicture)
+{
+    const Case settings[] = {
+        {0, HoleShape::circle, 1, 0, 200, 150},   {0, HoleShape::triangle, 3, 0, 120, 200},
+        {0, HoleShape::square, 2, 0, 50, 200},    {0, HoleShape::circle, 1, 100, 300, 150},  // b = bSharp
+        {0, HoleShape::triangle, 3, 120, 360, 180}, {0, HoleShape::circle, 3, 80, 100, 258},
+    };
+    for (const Case& setting : settings) {
+        Page before;
+        for (const int D : holeDiameters) {
+            if (D == 0) continue;
+            Case c = setting;
+            c.D = D;
+            SCOPED_TRACE(testing::Message() << "D " << c.D << " shape " << static_cast<int>(c.shape) << " holes "
+                                            << c.holes << " f " << c.f << " g " << c.g << " b " << c.b);
+            Page under, sharp, frame;
+            Compose(c, 120, under, sharp, frame);
+            if (!before.empty()) {
+                for (std::size_t i = 0; i < frame.size(); ++i) {
+                    // The wall's pixels, where no bundle line crosses.
+                    if (under[i] != wallGrey) continue;
+                    const auto ray = [](Colour p) { return p == 0xFF00FF00 || p == trunk; };
+                    if (ray(frame[i]) || ray(before[i])) continue;
+                    ASSERT_GE(Luminance(frame[i]), Luminance(before[i]))
+                        << "at " << i % pageWidth << ", " << i / pageWidth << std::hex << ": " << frame[i] << " after "
+                        << before[i];
+                }
+            }
+            before = frame;
+        }
+    }
+}
+
+TEST_F(ApertureTest, InsideAUniformPartTheLightFollowsE)
+{
+    // The light a pixel adds to the wall's, as the cube of its value: at
+    // the sharp distance the spot is a pixel (E exactly); without a lens it
+    // is the crown's light averaged over a spot up to 13 pixels across around
+    // the crown's inner centre (to the lattice's counting of the figure).
+    const Case series[] = {{0, HoleShape::circle, 1, 120, 280, 210}, {0, HoleShape::circle, 1, 0, 370, 230}};
+    for (const Case& setting : series) {
+        std::vector<double> added;
+        for (const int D : {2, 4, 6, 8}) {
+            Case c = setting;
+            c.D = D;
+            Page under, sharp, frame;
+            Compose(c, 160, under, sharp, frame);
+            // The crown's inner centre: its pixel with the widest disc of crown around it.
+            const auto inCrown = [&](int x, int y) {
+                return x >= 0 && y >= 0 && x < pageWidth && y < pageHeight &&
+                       sharp[static_cast<std::size_t>(y) * pageWidth + x] == crown;
+            };
+            const auto discInCrown = [&](int x, int y, int r) {
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx)
+                        if (dx * dx + dy * dy <= r * r && !inCrown(x + dx, y + dy)) return false;
+                return true;
+            };
+            int bestX = 0, bestY = 0, bestReach = -1;
+            for (int y = 0; y < pageHeight; ++y)
+                for (int x = 0; x < pageWidth; ++x)
+                    if (inCrown(x, y) && discInCrown(x, y, bestReach + 1)) {
+                        while (discInCrown(x, y, bestReach + 1)) ++bestReach;
+                        bestX = x, bestY = y;
+                    }
+            ASSERT_GE(bestReach, 7);  // the spot of D = 8 cm (13 pixels across) fits inside the crown
+            const int green = Channel(frame[static_cast<std::size_t>(bestY) * pageWidth + bestX], 1);
+            ASSERT_LT(green, 230) << "D " << D << ": the light reached the full colours";
+            added.push_back(std::pow(green, 3.0) - std::pow(32.0, 3.0));
+        }
+        const double E2 = 4 * (200.0 / setting.b) * (200.0 / setting.b);
+        // D = 2: a 230-green crown's light times E / 64, to the rounding of the value.
+        const double exact = E2 / 64 * std::pow(230.0, 3.0);
+        const double tolerance = 0.05;
+        EXPECT_NEAR(added[0] / exact, 1.0, tolerance + 0.05);
+        for (std::size_t i = 1; i < added.size(); ++i) {
+            const double D = 2.0 * (i + 1);
+            EXPECT_NEAR(added[i] / added[0] / (D * D / 4), 1.0, tolerance) << "D " << D;
+        }
+    }
+}
+
+// The camera's exposure keeps the faintest image in sight: D = 1 cm at
+// b = 200 cm (E = 1, 1/64 of the full colours' light) still shows the crown.
+TEST_F(ApertureTest, TheSmallestHoleStillShowsTheImage)
+{
+    Page under, sharp, frame;
+    Compose({1, HoleShape::circle, 1, 0, 200, 200}, 120, under, sharp, frame);
+    int brightest = 0;
+    for (std::size_t i = 0; i < frame.size(); ++i)
+        if (under[i] == wallGrey && frame[i] != 0xFF00FF00) brightest = std::max(brightest, Channel(frame[i], 1));
+    EXPECT_GE(brightest, 55);  // the wall's green is 32
+}
+
+// At g 50, b 200, G 30 with three 20 cm holes (a state the buttons reach)
+// and at the keys' largest image: light falls only on the back wall's face,
+// and the bundles end where they meet the lid, the floor or the back wall.
+TEST_F(ApertureTest, LightStaysInsideTheCamera)
+{
+    const Case states[] = {{20, HoleShape::circle, 3, 0, 50, 200}, {20, HoleShape::triangle, 3, 0, 50, 258},
+                           {10, HoleShape::square, 3, 80, 100, 258}, {0, HoleShape::circle, 3, 0, 50, 200}};
+    for (const Case& c : states) {
+        SCOPED_TRACE(testing::Message() << "D " << c.D << " shape " << static_cast<int>(c.shape) << " holes "
+                                        << c.holes << " f " << c.f << " g " << c.g << " b " << c.b);
+        for (const int G : {30, 160}) {
+            Page under, sharp, frame;
+            Compose(c, G, under, sharp, frame);
+            int onWall = 0;
+            const double top = axisY - cameraHeight / 2.0, bottom = axisY + cameraHeight / 2.0;
+            for (std::size_t i = 0; i < frame.size(); ++i) {
+                if (frame[i] == under[i]) continue;
+                const int x = static_cast<int>(i % pageWidth), y = static_cast<int>(i / pageWidth);
+                if (x <= pinholeX + 0.15 * cameraHeight) continue;  // the tree, its bundles and the holes
+                if (under[i] == wallGrey) {
+                    ++onWall;
+                    continue;
+                }
+                // Off the wall only a bundle line, between the lid and the floor.
+                ASSERT_TRUE(frame[i] == 0xFF00FF00 || frame[i] == trunk)
+                    << "light at " << x << ", " << y << std::hex << " on " << under[i];
+                ASSERT_GE(y, top - 1) << "a bundle leaves through the lid at " << x;
+                ASSERT_LE(y, bottom + 1) << "a bundle leaves through the floor at " << x;
+            }
+            EXPECT_GT(onWall, 50);
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 
 namespace {
-using Real = long double;
+// double, not long double: WebAssembly has no hardware long double, and every
+// target gives double the same results.
+using Real = double;
 
 bool WholeNumber(std::string_view text, int& value)
 {
@@ -25,7 +27,7 @@ bool ApertureInUse(const ApertureSettings& settings)
     return settings.diameter > 0 || settings.holes > 1 || settings.focalLength > 0;
 }
 
-long double SpreadFactor(const ApertureSettings& settings, int g, int b)
+double SpreadFactor(const ApertureSettings& settings, int g, int b)
 {
     if (settings.focalLength <= 0) return static_cast<Real>(g + b) / g;
     // 1 - b / bSharp, written so that g = f (bSharp at infinity) needs no care.
@@ -33,22 +35,37 @@ long double SpreadFactor(const ApertureSettings& settings, int g, int b)
     return 1 - b / f + static_cast<Real>(b) / g;
 }
 
-long double SpotSize(const ApertureSettings& settings, int g, int b)
+double SpotSize(const ApertureSettings& settings, int g, int b)
 {
     return settings.diameter * std::fabs(SpreadFactor(settings, g, b));
 }
 
-bool SharpDistance(int focalLength, int g, long double& bSharp)
+bool SharpDistance(int focalLength, int g, double& bSharp)
 {
     if (focalLength <= 0 || g <= focalLength) return false;
     bSharp = static_cast<Real>(focalLength) * g / (g - focalLength);
     return true;
 }
 
-long double BrightnessFactor(int diameter, int b)
+double BrightnessFactor(int diameter, int b)
 {
     const Real relative = static_cast<Real>(diameter) * 200 / b;
     return relative * relative;
+}
+
+double LightPerSpotPixel(const ApertureSettings& settings, int g, int b)
+{
+    const Real factor = SpreadFactor(settings, g, b);
+    const Real perDiameter = 200.0 / b;
+    const Real onOnePixel = BrightnessFactor(settings.diameter, b);
+    if (factor == 0) return onOnePixel / fullColoursAt;
+    // E / area = (200 / b)^2 / (shape * factor^2): D cancels out.
+    constexpr Real pi = 3.14159265358979323846;
+    const Real shape = settings.shape == HoleShape::circle   ? pi / 4
+                       : settings.shape == HoleShape::square ? 1
+                                                             : std::sqrt(3.0) / 4;
+    const Real spread = perDiameter * perDiameter / (shape * factor * factor);
+    return std::min(onOnePixel, spread) / fullColoursAt;
 }
 
 int BrightnessLevel(int diameter, int b)
@@ -59,17 +76,18 @@ int BrightnessLevel(int diameter, int b)
     return std::clamp(level, 1, brightnessLevels);
 }
 
-long double HoleOffset(int index, int holes)
+double HoleOffset(int index, int holes)
 {
     return (index - (holes - 1) / static_cast<Real>(2)) * holeSpacing;
 }
 
-bool SpotCovers(HoleShape shape, long double size, bool flipped, int dx, int dy)
+bool SpotCovers(HoleShape shape, double size, bool flipped, double x, double y)
 {
-    if (dx == 0 && dy == 0) return true;
-    // A pixel on the figure's edge counts as covered, whatever the rounding.
-    constexpr Real onEdge = 1e-9L;
-    const Real x = dx, y = flipped ? -dy : dy, half = size / 2;
+    if (x == 0 && y == 0) return true;
+    // A point on the figure's edge counts as covered, whatever the rounding.
+    constexpr Real onEdge = 1e-9;
+    const Real half = size / 2;
+    if (flipped) y = -y;
     switch (shape) {
     case HoleShape::circle:
         return std::sqrt(x * x + y * y) <= half + onEdge;
@@ -77,14 +95,37 @@ bool SpotCovers(HoleShape shape, long double size, bool flipped, int dx, int dy)
         return std::fabs(x) <= half + onEdge && std::fabs(y) <= half + onEdge;
     case HoleShape::triangle: {
         // Apex 2/3 of the height above the centroid, base 1/3 below it;
-        // the half width grows by 1/sqrt(3) per pixel down from the apex.
-        const Real height = size * std::sqrt(static_cast<Real>(3)) / 2;
+        // the half width grows by 1/sqrt(3) per unit down from the apex.
+        const Real height = size * std::sqrt(3.0) / 2;
         const Real fromApex = y + 2 * height / 3;
-        return fromApex >= -onEdge && y <= height / 3 + onEdge &&
-               std::fabs(x) * std::sqrt(static_cast<Real>(3)) <= fromApex + onEdge;
+        return fromApex >= -onEdge && y <= height / 3 + onEdge && std::fabs(x) * std::sqrt(3.0) <= fromApex + onEdge;
     }
     }
     return false;
+}
+
+double SpotShare(HoleShape shape, double size, bool flipped, int dx, int dy)
+{
+    constexpr int strips = 64;
+    const Real half = size / 2, height = size * std::sqrt(3.0) / 2;
+    // The pixel's rows, turned with the spot so that it always points up.
+    const Real top = flipped ? -dy - 0.5 : dy - 0.5, bottom = top + 1;
+    Real covered = 0;
+    for (int i = 0; i < strips; ++i) {
+        const Real x = dx - 0.5 + (i + 0.5) / strips;
+        // The figure's extent from `low` to `high` down the strip.
+        Real low = 0, high = -1;
+        if (shape == HoleShape::circle && std::fabs(x) < half) {
+            high = std::sqrt(half * half - x * x);
+            low = -high;
+        } else if (shape == HoleShape::square && std::fabs(x) <= half) {
+            low = -half, high = half;
+        } else if (shape == HoleShape::triangle && std::fabs(x) <= half) {
+            low = -2 * height / 3 + std::fabs(x) * std::sqrt(3.0), high = height / 3;
+        }
+        covered += std::max<Real>(0, std::min(high, bottom) - std::max(low, top));
+    }
+    return covered / strips;
 }
 
 std::string_view ShapeSettingName(HoleShape shape)

@@ -59,29 +59,46 @@ bool ApertureInUse(const ApertureSettings& settings);
 // The signed factor from the hole to the spot on the wall at image distance
 // b: (g + b) / g through a bare hole; (bSharp - b) / bSharp through a lens,
 // negative beyond bSharp, where the spot stands upside down. Needs g > 0.
-long double SpreadFactor(const ApertureSettings& settings, int g, int b);
+double SpreadFactor(const ApertureSettings& settings, int g, int b);
 
 // S: the spot's size across, in cm.
-long double SpotSize(const ApertureSettings& settings, int g, int b);
+double SpotSize(const ApertureSettings& settings, int g, int b);
 
 // bSharp = f * g / (g - f): false when g <= f (no sharp image).
-bool SharpDistance(int focalLength, int g, long double& bSharp);
+bool SharpDistance(int focalLength, int g, double& bSharp);
 
 // E relative to a 1 cm hole at b = 200 cm: (D / 1 cm)^2 * (200 cm / b)^2.
-long double BrightnessFactor(int diameter, int b);
+double BrightnessFactor(int diameter, int b);
+
+// The camera's exposure: the E at which an image shows its full colours.
+// D = 8 cm at b = 200 cm reaches them; D = 1 cm shows 1/64 of that light.
+inline constexpr double fullColoursAt = 64;
+
+// The light that one pixel of the sharp image gives each pixel of its spot,
+// as a share of the light of full colours: E / fullColoursAt spread over the
+// spot's area in pixels (the figure's, pi/4 S^2, S^2 or sqrt(3)/4 S^2), or
+// all on one pixel where the spot is smaller. Since the spot grows as D, the
+// share is the same for every D but the smallest, where it grows with E: a
+// larger hole never gives a pixel less light.
+double LightPerSpotPixel(const ApertureSettings& settings, int g, int b);
 
 // The shade of the image, 1 (dim) to 8 (full colours): one step per factor
 // 2 of E from E = 1 on. The ideal pinhole shows full colours, as ever.
 int BrightnessLevel(int diameter, int b);
 
 // The vertical offset of hole `index` (0 first, top) from the axis, in cm.
-long double HoleOffset(int index, int holes);
+double HoleOffset(int index, int holes);
 
-// Whether the spot of size `size` covers the pixel offset (dx, dy) from
+// Whether the spot of size `size` covers the point (x, y), in pixels from
 // where the sharp image point lies: a disc of diameter `size`, an upright
 // square of that side, or an equilateral triangle of that side pointing up
 // (down when `flipped`) with its centroid on the point. (0, 0) always.
-bool SpotCovers(HoleShape shape, long double size, bool flipped, int dx, int dy);
+bool SpotCovers(HoleShape shape, double size, bool flipped, double x, double y);
+
+// The share of the pixel (dx, dy) that the same spot covers, 0 to 1: the
+// figure's height across each of 64 strips of the pixel's width, summed.
+// It never falls as the spot grows.
+double SpotShare(HoleShape shape, double size, bool flipped, int dx, int dy);
 
 // The names as the settings take them: "kreis", "quadrat", "dreieck".
 std::string_view ShapeSettingName(HoleShape shape);

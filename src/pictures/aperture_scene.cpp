@@ -54,6 +54,23 @@ Real HeightBehind(Real y0, Real e, Real behind)
     return e + slope * behind;
 }
 
+// The part of a line inside the box, between its lid and its floor
+// (A -+ H / 2 in the plane of the axis): light ends where it meets them.
+void LineInsideBox(Real x1, Real y1, Real x2, Real y2, Colour colour)
+{
+    const Real top = axisY - cameraHeight / 2.0L, bottom = axisY + cameraHeight / 2.0L;
+    Real from = 0, to = 1;  // the part of the line, as fractions of it
+    if (y1 != y2) {
+        const Real atTop = (top - y1) / (y2 - y1), atBottom = (bottom - y1) / (y2 - y1);
+        from = std::max(from, std::min(atTop, atBottom));
+        to = std::min(to, std::max(atTop, atBottom));
+    } else if (y1 < top || y1 > bottom) {
+        return;
+    }
+    if (from > to) return;
+    Line(x1 + from * (x2 - x1), y1 + from * (y2 - y1), x1 + to * (x2 - x1), y1 + to * (y2 - y1), colour, rayStyle);
+}
+
 // From the tree's point (X, y0) through each hole's two edges (its middle for
 // the ideal hole) to the back wall; inside, from behind the front wall's
 // near edge, as the pinhole's rays.
@@ -67,34 +84,41 @@ void DrawBundles(Real startX, Real y0, Colour colour, Real endBefore)
             const Real e = middle + edge * aperture.diameter / static_cast<Real>(2);
             Line(startX, y0, P, e, colour, rayStyle);
             if (inside < b - endBefore)
-                Line(P + inside, HeightBehind(y0, e, inside), P + b - endBefore, HeightBehind(y0, e, b - endBefore),
-                     colour, rayStyle);
+                LineInsideBox(P + inside, HeightBehind(y0, e, inside), P + b - endBefore,
+                              HeightBehind(y0, e, b - endBefore), colour);
             if (aperture.diameter == 0) break;
         }
     }
 }
 }  // namespace
 
-std::vector<SpotRow> SpotRowsOf(HoleShape shape, long double size, bool flipped)
+Spot SpotOf(HoleShape shape, double size, bool flipped)
 {
-    std::vector<SpotRow> rows;
+    Spot spot;
+    const bool smooth = size <= smoothSpotsUpTo;
     const int reach = static_cast<int>(std::ceil(size)) + 1;
     for (int dy = -reach; dy <= reach; ++dy) {
         int left = reach + 1, right = -reach - 1;
         for (int dx = -reach; dx <= reach; ++dx) {
-            if (!SpotCovers(shape, size, flipped, dx, dy)) continue;
-            left = std::min(left, dx);
-            right = std::max(right, dx);
+            const int weight = !smooth || (dx == 0 && dy == 0)
+                                   ? (SpotCovers(shape, size, flipped, dx, dy) ? wholePixel : 0)
+                                   : static_cast<int>(std::lround(SpotShare(shape, size, flipped, dx, dy) * wholePixel));
+            if (weight == wholePixel) {
+                left = std::min(left, dx);
+                right = std::max(right, dx);
+            } else if (weight > 0) {
+                spot.edges.push_back({dx, dy, weight});
+            }
         }
-        if (left <= right) rows.push_back({dy, left, right});
+        if (left <= right) spot.rows.push_back({dy, left, right});
     }
-    return rows;
+    return spot;
 }
 
 std::vector<PixelShift> CopyShiftsOf(const ApertureSettings& settings, int g, int b)
 {
     std::vector<PixelShift> shifts;
-    const Real factor = SpreadFactor(settings, g, b);
+    const double factor = SpreadFactor(settings, g, b);
     for (int hole = 0; hole < settings.holes; ++hole)
         shifts.push_back({0, NearestEven(HoleOffset(hole, settings.holes) * factor)});
     return shifts;
@@ -131,23 +155,33 @@ void DrawApertureImageAndRays()
     DrawLine(F(box.left), F(box.top), F(box.right), F(box.bottom), 0, filledBoxShape, solidStyle, absolutePoints);
     DrawImageFigure(Q, A, B);
 
-    const Real factor = SpreadFactor(aperture, objectDistance, imageDistance);
+    const double factor = SpreadFactor(aperture, objectDistance, imageDistance);
     // The spot stays while only the tree's height changes: kept from the last frame.
-    static std::vector<SpotRow> spot;
+    static Spot spot;
     static HoleShape spotShape = HoleShape::circle;
-    static Real spotSize = -1;
+    static double spotSize = -1;
     static bool spotFlipped = false;
-    const Real size = SpotSize(aperture, objectDistance, imageDistance);
+    const double size = SpotSize(aperture, objectDistance, imageDistance);
     if (size != spotSize || aperture.shape != spotShape || (factor < 0) != spotFlipped) {
-        spot = SpotRowsOf(aperture.shape, size, factor < 0);
+        spot = SpotOf(aperture.shape, size, factor < 0);
         spotShape = aperture.shape, spotSize = size, spotFlipped = factor < 0;
     }
     const std::vector<PixelShift> copies = CopyShiftsOf(aperture, objectDistance, imageDistance);
     SetPages(composePage, visiblePage);
-    // The sharp image's colours: its outline, its trunk and its crown.
-    const Colour palette[] = {black, trunkBrown, crownGreen};
-    SpreadLight(scratchPage, box, palette, spot, copies, BrightnessLevel(aperture.diameter, imageDistance),
-                brightnessLevels);
+    // Light lands only on the back wall's face (around its centre line Q).
+    const Real H = cameraHeight;
+    const PixelBox wall{static_cast<int>(std::floor(Q - 0.15 * H)), static_cast<int>(std::floor(A - 0.65 * H)),
+                        static_cast<int>(std::ceil(Q + 0.15 * H)), static_cast<int>(std::ceil(A + 0.65 * H))};
+    if (aperture.diameter == 0) {
+        // Ideal holes: each copy is the sharp image, outline and all.
+        const Colour sharpColours[] = {black, trunkBrown, crownGreen};
+        LayCopies(scratchPage, box, sharpColours, copies, wall, backWallGrey);
+    } else {
+        // The sharp image's light: its trunk and its crown; black is no light.
+        const Colour lightColours[] = {trunkBrown, crownGreen};
+        SpreadLight(scratchPage, box, lightColours, spot.rows, spot.edges, copies,
+                    LightPerSpotPixel(aperture, objectDistance, imageDistance), wall, backWallGrey);
+    }
 
     DrawBundles(X + 2, A, trunkBrown, 1);
     DrawBundles(X + 1, A - G, rayGreen, 0);

@@ -9,8 +9,20 @@
 #include "drawing/spread.h"
 #include "model/aperture.h"
 
-// The spot as rows of pixel offsets, from SpotCovers.
-std::vector<SpotRow> SpotRowsOf(HoleShape shape, long double size, bool flipped);
+// The spot as the pixels whose middle SpotCovers says it covers, and up to
+// smoothSpotsUpTo pixels across as the share SpotShare says it covers of
+// each pixel, in 256ths (its point's own pixel whole): the light of a small
+// spot then grows with the figure's area, not with the count of pixel
+// middles in it. Every pixel a spot covers in part is covered in the middle
+// by the spot of the next step of D, so no pixel loses light between them.
+inline constexpr double smoothSpotsUpTo = 32;
+
+struct Spot {
+    std::vector<SpotRow> rows;
+    std::vector<SpotEdge> edges;
+};
+
+Spot SpotOf(HoleShape shape, double size, bool flipped);
 
 // Where each hole's copy of the image lies, relative to the sharp image of a
 // hole on the axis: (0, HoleOffset * SpreadFactor) rounded to pixels.
