@@ -16,6 +16,13 @@
 
 #include "screen/screen_state.h"
 
+// The counting loops are built once more for AVX2 and chosen at run time, so
+// the program still runs on any x86-64.
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__) && defined(__GNUC__)
+#define SPEKTROLIN_AVX2 1
+#define AVX2_FUNCTION __attribute__((target("avx2")))
+#endif
+
 namespace {
 using Sum = std::uint16_t;  // a prefix count of one source row: at most a page's width
 static_assert(largestSpotPixels * largestCopies < 65536);
@@ -32,14 +39,23 @@ int Channel(Colour pixel, int channel)
 
 constexpr std::int64_t Cube(std::int64_t value) { return value * value * value; }
 
-// For each 4,096 units of light, the largest value whose cube lies below:
-// where the search for a cube root starts.
-constexpr int rootStep = 12;
+// (2v + 1)^3 for v = 0 .. 254: where 8 * light reaches it, the nearest whole
+// cube root of the light is above v (halves up).
+constexpr auto halfwayCubes = [] {
+    std::array<std::int64_t, 255> cubes{};
+    for (int v = 0; v < 255; ++v) cubes[v] = Cube(2 * v + 1);
+    return cubes;
+}();
+
+// For each 1,024 units of light, the nearest cube root of its start: where
+// the search for a root starts (at most a step or two from it).
+constexpr int rootStep = 10;
 constexpr auto rootStarts = [] {
     std::array<std::uint8_t, (Cube(255) >> rootStep) + 1> starts{};
-    int value = 0;
+    std::size_t value = 0;
     for (std::size_t i = 0; i < starts.size(); ++i) {
-        while (value < 255 && Cube(value + 1) <= static_cast<std::int64_t>(i) << rootStep) ++value;
+        while (value < halfwayCubes.size() && halfwayCubes[value] <= 8 * (static_cast<std::int64_t>(i) << rootStep))
+            ++value;
         starts[i] = static_cast<std::uint8_t>(value);
     }
     return starts;
@@ -48,9 +64,9 @@ constexpr auto rootStarts = [] {
 // The nearest whole cube root of light 0 .. 255^3, halves up.
 int CubeRootNearest(std::int64_t light)
 {
-    int value = rootStarts[static_cast<std::size_t>(light >> rootStep)];
-    while (value < 255 && Cube(value + 1) <= light) ++value;
-    return 8 * light >= Cube(2 * value + 1) ? value + 1 : value;
+    std::size_t value = rootStarts[static_cast<std::size_t>(light >> rootStep)];
+    while (value < halfwayCubes.size() && halfwayCubes[value] <= 8 * light) ++value;
+    return static_cast<int>(value);
 }
 
 // (2 * numerator + denominator) / (2 * denominator), rounded down: the nearest
@@ -63,16 +79,18 @@ std::int64_t NearestQuotient(std::int64_t numerator, std::int64_t denominator)
 
 // to[i] += weight * (upper[i] - lower[i]): the counts of one spot row's span.
 template <typename Count, int weight>
-void AddSpans(Count* __restrict to, const Sum* __restrict upper, const Sum* __restrict lower, int width)
+[[gnu::always_inline]] inline void AddSpans(Count* __restrict to, const Sum* __restrict upper, const Sum* __restrict lower, int width)
 {
     for (int i = 0; i < width; ++i) to[i] = static_cast<Count>(to[i] + weight * (upper[i] - lower[i]));
 }
 
-// to[i] += weight * (at[i + 1] - at[i]): one edge pixel's count.
+// to[i] += weight * (at[i + step] - at[i]): one edge pixel's count, `step`
+// apart being the next column.
 template <typename Count>
-void AddPixels(Count* __restrict to, const Sum* __restrict at, int width, int weight)
+[[gnu::always_inline]] inline void AddPixels(Count* __restrict to, const Sum* __restrict at, int width, int step,
+                                             int weight)
 {
-    for (int i = 0; i < width; ++i) to[i] = static_cast<Count>(to[i] + weight * (at[i + 1] - at[i]));
+    for (int i = 0; i < width; ++i) to[i] = static_cast<Count>(to[i] + weight * (at[i + step] - at[i]));
 }
 
 template <typename Count>
@@ -133,6 +151,59 @@ struct SpreadPlan {
     int dxLowest, dxHighest;
 };
 
+// The counts of every spread row: per spot row, its span read off the
+// source row's prefix counts; per edge pixel, that pixel's count, weighed.
+template <typename Count>
+struct SpreadRows {
+    const SpreadPlan& plan;
+    std::span<const SpotRow> spotRows;
+    std::span<const SpotEdge> spotEdges;
+    const Sum* sums;  // per source row of the box: sumLength columns of prefix counts, the colours side by side
+    Count* spread;    // per spread row of `out`: rowWidth columns of counts, the colours side by side
+    int colours, first, sumLength, rowWidth;
+};
+
+template <typename Count, int fullWeight>
+[[gnu::always_inline]] inline void AccumulateRows(const SpreadRows<Count>& rows)
+{
+    const PixelBox box = rows.plan.box, out = rows.plan.out;
+    const int colours = rows.colours, rowCounts = rows.rowWidth * colours, sumCounts = rows.sumLength * colours;
+    for (int y = out.top; y <= out.bottom; ++y) {
+        Count* target = rows.spread + static_cast<std::ptrdiff_t>(y - out.top) * rowCounts;
+        for (const SpotRow& row : rows.spotRows) {
+            const int sourceY = y - row.dy;
+            if (sourceY < box.top || sourceY > box.bottom) continue;
+            const Sum* sums = rows.sums + static_cast<std::ptrdiff_t>(sourceY - box.top) * sumCounts;
+            // Target x reads source columns x - right .. x - left.
+            const int high = out.left - row.left + 1 - rows.first, low = out.left - row.right - rows.first;
+            AddSpans<Count, fullWeight>(target, sums + high * colours, sums + low * colours, rowCounts);
+        }
+        for (const SpotEdge& edge : rows.spotEdges) {
+            const int sourceY = y - edge.dy;
+            if (sourceY < box.top || sourceY > box.bottom) continue;
+            const Sum* sums = rows.sums + static_cast<std::ptrdiff_t>(sourceY - box.top) * sumCounts;
+            const int at = out.left - edge.dx - rows.first;  // target x reads source column x - dx
+            AddPixels(target, sums + at * colours, rowCounts, colours, edge.weight);
+        }
+    }
+}
+
+// The same loops built for the plain target, and for AVX2 where the
+// processor has it (twice as many counts per instruction).
+template <typename Count, int fullWeight>
+void Accumulate(const SpreadRows<Count>& rows)
+{
+    AccumulateRows<Count, fullWeight>(rows);
+}
+
+#ifdef SPEKTROLIN_AVX2
+template <typename Count, int fullWeight>
+AVX2_FUNCTION void AccumulateAvx2(const SpreadRows<Count>& rows)
+{
+    AccumulateRows<Count, fullWeight>(rows);
+}
+#endif
+
 // The spread counts of every colour, gathered over the copies for each row
 // of the wall, and the light they bring added to the wall's pixels. Counts
 // are in units of 1 / fullWeight of a whole pixel.
@@ -149,62 +220,47 @@ void LightTheWall(const SpreadPlan& plan, std::span<const Colour> palette, std::
 
     // Prefix counts over the columns any target pixel reads: sums[i] holds the
     // columns first .. first + i - 1, the light outside the box being none.
-    const int first = out.left - plan.dxHighest, last = out.right - plan.dxLowest;
+    // Rows of whole vectors: the counts past the right end are made and left unused.
+    const int rowWidth = (outWidth + 15) / 16 * 16;
+    const int first = out.left - plan.dxHighest, last = out.left + rowWidth - 1 - plan.dxLowest;
     const int sumLength = last - first + 2;
-    rowSums.assign(static_cast<std::size_t>(box.bottom - box.top + 1) * colours * sumLength, 0);
+    const int sumCounts = sumLength * colours;
+    rowSums.assign(static_cast<std::size_t>(box.bottom - box.top + 1) * sumCounts, 0);
     for (int y = box.top; y <= box.bottom; ++y) {
         const Colour* line = pages[plan.sourcePage] + static_cast<std::ptrdiff_t>(y) * pageWidth;
-        Sum* sums = rowSums.data() + static_cast<std::ptrdiff_t>(y - box.top) * colours * sumLength;
+        Sum* sums = rowSums.data() + static_cast<std::ptrdiff_t>(y - box.top) * sumCounts;
         // Each pixel is counted where its column's sum begins, then summed up.
         for (int x = std::max(box.left, first); x <= std::min(box.right, last); ++x) {
             const auto at = std::find(palette.begin(), palette.end(), line[x]);
-            if (at != palette.end()) ++sums[(at - palette.begin()) * sumLength + x - first + 1];
+            if (at != palette.end()) ++sums[(x - first + 1) * colours + (at - palette.begin())];
         }
-        for (int c = 0; c < colours; ++c)
-            for (int i = 1; i < sumLength; ++i)
-                sums[c * sumLength + i] = static_cast<Sum>(sums[c * sumLength + i] + sums[c * sumLength + i - 1]);
-    }
-    const auto SourceRow = [&](int y) {
-        return rowSums.data() + static_cast<std::ptrdiff_t>(y - box.top) * colours * sumLength;
-    };
-
-    spread.assign(static_cast<std::size_t>(outHeight) * colours * outWidth, 0);
-    for (int y = out.top; y <= out.bottom; ++y) {
-        Count* target = spread.data() + static_cast<std::ptrdiff_t>(y - out.top) * colours * outWidth;
-        for (const SpotRow& row : spotRows) {
-            const int sourceY = y - row.dy;
-            if (sourceY < box.top || sourceY > box.bottom) continue;
-            const Sum* sums = SourceRow(sourceY);
-            // Target x reads source columns x - right .. x - left.
-            const int high = out.left - row.left + 1 - first, low = out.left - row.right - first;
-            for (int c = 0; c < colours; ++c)
-                AddSpans<Count, fullWeight>(target + c * outWidth, sums + c * sumLength + high,
-                                            sums + c * sumLength + low, outWidth);
-        }
-        for (const SpotEdge& edge : spotEdges) {
-            const int sourceY = y - edge.dy;
-            if (sourceY < box.top || sourceY > box.bottom) continue;
-            const Sum* sums = SourceRow(sourceY);
-            const int at = out.left - edge.dx - first;  // target x reads source column x - dx
-            for (int c = 0; c < colours; ++c)
-                AddPixels(target + c * outWidth, sums + c * sumLength + at, outWidth, edge.weight);
-        }
+        for (int i = colours; i < sumCounts; ++i) sums[i] = static_cast<Sum>(sums[i] + sums[i - colours]);
     }
 
-    // Each colour's light per sharp pixel, the wall's own, and the ceiling.
-    std::array<std::array<std::int64_t, 3>, largestPalette> light{};
-    std::array<std::int64_t, 3> under{}, ceiling{};
+    spread.assign(static_cast<std::size_t>(outHeight) * colours * rowWidth, 0);
+    const SpreadRows<Count> rows{plan,  spotRows, spotEdges, rowSums.data(), spread.data(),
+                                 colours, first,   sumLength, rowWidth};
+#ifdef SPEKTROLIN_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        AccumulateAvx2<Count, fullWeight>(rows);
+    else
+#endif
+        Accumulate<Count, fullWeight>(rows);
+
+    // Each colour's light per count, the wall's own light, and the ceiling.
+    std::array<std::array<double, 3>, largestPalette> light{};
+    std::array<double, 3> under{}, ceiling{};
     std::array<int, 3> full{};
     for (int channel = 0; channel < 3; ++channel) {
         for (int c = 0; c < colours; ++c) {
-            light[c][channel] = Cube(Channel(palette[c], channel));
+            light[c][channel] = scale / fullWeight * static_cast<double>(Cube(Channel(palette[c], channel)));
             full[channel] = std::max(full[channel], Channel(palette[c], channel));
         }
         full[channel] = std::max(full[channel], Channel(receiver, channel));
-        under[channel] = Cube(Channel(receiver, channel));
-        ceiling[channel] = Cube(full[channel]);
+        under[channel] = static_cast<double>(Cube(Channel(receiver, channel)));
+        ceiling[channel] = static_cast<double>(Cube(full[channel]));
     }
-    const double perCount = scale / fullWeight;
 
     const int areaWidth = area.right - area.left + 1;
     ReadUnlitRows(area);
@@ -217,31 +273,29 @@ void LightTheWall(const SpreadPlan& plan, std::span<const Colour> palette, std::
             if (fromY < out.top || fromY > out.bottom) continue;
             const int from = std::max(out.left + shift.dx, area.left), to = std::min(out.right + shift.dx, area.right);
             if (from > to) continue;
-            const Count* row = spread.data() + static_cast<std::ptrdiff_t>(fromY - out.top) * colours * outWidth;
-            for (int c = 0; c < colours; ++c)
-                AddRow(gathered.data() + c * areaWidth + from - area.left, row + c * outWidth + from - shift.dx - out.left,
-                       to - from + 1);
+            const Count* row = spread.data() + static_cast<std::ptrdiff_t>(fromY - out.top) * colours * rowWidth;
+            AddRow(gathered.data() + (from - area.left) * colours, row + (from - shift.dx - out.left) * colours,
+                   (to - from + 1) * colours);
             any = true;
         }
         if (!any) continue;
         Colour* line = lit.data() + static_cast<std::ptrdiff_t>(y - area.top) * areaWidth;
         for (int i = 0; i < areaWidth; ++i) {
             if (line[i] != receiver) continue;
-            std::array<std::int64_t, 3> sum{};
+            std::array<double, 3> total = under;
             bool reached = false;
             for (int c = 0; c < colours; ++c) {
-                const std::int64_t count = gathered[c * areaWidth + i];
+                const Count count = gathered[i * colours + c];
                 if (count == 0) continue;
                 reached = true;
-                for (int channel = 0; channel < 3; ++channel) sum[channel] += count * light[c][channel];
+                for (int channel = 0; channel < 3; ++channel) total[channel] += count * light[c][channel];
             }
             if (!reached) continue;
             Colour pixel = 0xFF000000;  // opaque, as the figures drawn in their place
             for (int channel = 0; channel < 3; ++channel) {
-                const double total = static_cast<double>(under[channel]) + perCount * static_cast<double>(sum[channel]);
-                const int value = total >= static_cast<double>(ceiling[channel])
+                const int value = total[channel] >= ceiling[channel]
                                       ? full[channel]
-                                      : CubeRootNearest(static_cast<std::int64_t>(total));
+                                      : CubeRootNearest(static_cast<std::int64_t>(total[channel]));
                 pixel |= static_cast<Colour>(value) << (16 - 8 * channel);
             }
             line[i] = pixel;

@@ -1,6 +1,8 @@
 #include "loop/aperture_controls.h"
 
 #include "model/aperture.h"
+#include "model/series.h"
+#include "model/texts.h"
 #include "pictures/aperture_panel.h"
 #include "pictures/side_text.h"
 #include "screen/input.h"
@@ -77,6 +79,16 @@ void PublishApertureState()
 {
     std::string lines;
     for (const std::string& line : ApertureValueLines()) lines += line + "\n";
+    // Only what changes is drawn and sent: a frame that leaves the panel as
+    // it was neither redraws nor uploads the side page, nor refills the
+    // page's controls.
+    static std::string published;
+    std::string now = std::to_string(aperture.diameter) + " " + std::to_string(static_cast<int>(aperture.shape)) + " " +
+                      std::to_string(aperture.holes) + " " + std::to_string(aperture.focalLength) + " " +
+                      std::to_string(static_cast<int>(language)) + " " + std::to_string(SidePageShown()) +
+                      std::to_string(aperturePanelShown) + "\n" + seriesNote + "\n" + lines;
+    if (now == published) return;
+    published = std::move(now);
     PublishAperture(aperture.diameter, static_cast<int>(aperture.shape), aperture.holes, aperture.focalLength, lines);
     RedrawAperturePanel();
 }

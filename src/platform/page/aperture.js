@@ -24,11 +24,22 @@ function FillSelect(select, labels, chosen) {
   select.value = String(chosen);
 }
 
-// The program's aperture after every frame: the controls follow it, and its
-// values are shown (said by the status line with the frame's values).
+// The program's aperture whenever it changes: the controls follow it, and
+// its values are shown (said by the status line with the frame's values);
+// while the panel is hidden, only once it opens.
+let waiting = null;
+
 export function ShowAperture(diameter, shape, holes, focalLength, lines) {
   shown = { diameter: Math.max(0, steps.diameters.indexOf(diameter)), shape, holes,
             lens: steps.lenses.indexOf(focalLength) + 1 };
+  waiting = [diameter, shape, holes, focalLength, lines];
+  if (IsOpen("aperture")) FillControls();
+}
+
+function FillControls() {
+  if (!waiting) return;
+  const [diameter, shape, holes, focalLength, lines] = waiting;
+  waiting = null;
   FillSelect(document.getElementById("aperture-diameter"),
              steps.diameters.map((D) => D === 0 ? Text("apertureIdeal") : D + " cm"),
              Math.max(0, steps.diameters.indexOf(diameter)));
@@ -51,11 +62,16 @@ function Request(what, value) {
   Wake();
 }
 
+function Open(open) {
+  OpenAperture(open);
+  if (open) FillControls();
+}
+
 // "b" shows and hides the panel, and while it is shown + and - change D,
 // f the shape, h the holes and s the lens. True when the key was taken.
 export function ApertureKey(key) {
   const open = IsOpen("aperture");
-  if (key === "b") OpenAperture(!open);
+  if (key === "b") Open(!open);
   else if (!open) return false;
   else if (key === "+") Request(0, Math.min(shown.diameter + 1, steps.diameters.length - 1));
   else if (key === "-") Request(0, Math.max(shown.diameter - 1, 0));
@@ -68,8 +84,8 @@ export function ApertureKey(key) {
 
 export function WatchAperture() {
   const on = (id, action) => document.getElementById(id).addEventListener("click", action);
-  on("aperture-toggle", () => OpenAperture(true));
-  on("aperture-close", () => OpenAperture(false));
+  on("aperture-toggle", () => Open(true));
+  on("aperture-close", () => Open(false));
   on("aperture-record", () => SendKey("m"));
   document.getElementById("aperture-diameter").addEventListener("change", (event) => {
     Request(0, Number(event.target.value));
