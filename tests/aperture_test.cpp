@@ -242,13 +242,18 @@ TEST(ApertureModel, SpotSharpDistanceAndBrightnessFollowTheOptics)
         EXPECT_NEAR(static_cast<double>(SpotSize(settings, row.c.g, row.c.b)), expectedS, 1e-9);
         EXPECT_NEAR(static_cast<double>(BrightnessFactor(row.c.D, row.c.b)), row.E, 1e-9);
     }
-    // The brightness steps: one per factor 2, from 1 (dim) to 8.
-    EXPECT_EQ(BrightnessLevel(1, 200), 1);
-    EXPECT_EQ(BrightnessLevel(1, 258), 1);
-    EXPECT_EQ(BrightnessLevel(2, 200), 3);
-    EXPECT_EQ(BrightnessLevel(8, 200), 7);
-    EXPECT_EQ(BrightnessLevel(20, 60), 8);
-    EXPECT_EQ(BrightnessLevel(0, 200), 8);  // the ideal pinhole keeps its full colours
+    // The light per spot pixel: E over the figure's area, the same for every D
+    // but where the spot is smaller than a pixel; all of E at the sharp distance.
+    const ApertureSettings bare{0, HoleShape::circle, 1, 0}, lens{0, HoleShape::circle, 1, 100};
+    for (const int D : {1, 2, 8, 20}) {
+        ApertureSettings settings = bare;
+        settings.diameter = D;
+        const double S = D * 500.0 / 300, E = D * D * (200.0 / 200) * (200.0 / 200);
+        EXPECT_NEAR(LightPerSpotPixel(settings, 300, 200), E / std::max(1.0, M_PI / 4 * S * S) / 64, 1e-12) << D;
+        settings = lens;
+        settings.diameter = D;
+        EXPECT_NEAR(LightPerSpotPixel(settings, 300, 150), D * D * (200.0 / 150) * (200.0 / 150) / 64, 1e-12) << D;
+    }
 }
 
 // The weight of each pixel the spot covers, in 256ths, by offset.
@@ -648,7 +653,8 @@ TEST_F(ApertureTest, PanelKeysAndClicksChangeTheApertureBesideAnUnchangedPicture
 
     // Buttons by their text cells: "+" at row 3, column 24; "Dreieck" from
     // column 27 of row 5 (after "Kreis" and "Quadrat"); "3" at column 18 of
-    // row 7; "150" from column 33 of row 9 (after "aus", "80", "100", "120").
+    // row 7; "f = 100 cm" from column 28 of row 9 (after "aus" and "f = 80 cm"),
+    // "f = 150 cm" from column 23 of row 10, the lenses' second row.
     const auto click = [](int row, int column) { return ApplyApertureClick(8 * (column - 1) + 4, 16 * (row - 1) + 8); };
     EXPECT_TRUE(click(3, 24));
     EXPECT_EQ(aperture.diameter, 3);
@@ -658,9 +664,11 @@ TEST_F(ApertureTest, PanelKeysAndClicksChangeTheApertureBesideAnUnchangedPicture
     EXPECT_EQ(aperture.shape, HoleShape::triangle);
     EXPECT_TRUE(click(7, 18));
     EXPECT_EQ(aperture.holes, 3);
-    EXPECT_TRUE(click(9, 34));
+    EXPECT_TRUE(click(9, 30));
+    EXPECT_EQ(aperture.focalLength, 100);
+    EXPECT_TRUE(click(10, 25));
     EXPECT_EQ(aperture.focalLength, 150);
-    EXPECT_FALSE(click(9, 34)) << "the chosen lens again changes nothing";
+    EXPECT_FALSE(click(10, 25)) << "the chosen lens again changes nothing";
     EXPECT_FALSE(click(20, 20)) << "the values are no button";
 
     // The measurement panel takes the side page, and "b" takes it back.
@@ -697,19 +705,22 @@ TEST_F(ApertureTest, PanelTextsFitInBothLanguages)
     for (const Language each : {Language::german, Language::english}) {
         language = each;
         ShowFirstFrame();
-        // The widest values: D 20 at g 50 and b 258 with a lens of 150 cm.
-        aperture = {20, HoleShape::triangle, 3, 150};
-        objectX = pinholeX - 50;
-        imageDistance = 258;
-        RecomputeDerivedValues();
-        // The value lines from row 12, at most 8 rows with their wraps, before the
-        // series' note from row 21 (3 rows, room for a record with D and f).
-        int rows = 0;
-        for (const std::string& line : ApertureValueLines()) {
-            EXPECT_LE(WrappedSideText(line, 9).size(), 2u) << line;
-            rows += static_cast<int>(WrappedSideText(line, 9).size());
+        // The value lines from row 12, at most 9 rows with their wraps, before the
+        // series' note from row 21 (3 rows, room for a record with D and f): the
+        // widest values, D 20 at g 50 and b 258 with a lens of 150 cm, and the
+        // most lines, a blurred image at g 300 (b 42 cm too short).
+        for (const int g : {50, 300}) {
+            aperture = {20, HoleShape::triangle, 3, 150};
+            objectX = pinholeX - g;
+            imageDistance = 258;
+            RecomputeDerivedValues();
+            int rows = 0;
+            for (const std::string& line : ApertureValueLines()) {
+                EXPECT_LE(WrappedSideText(line, 9).size(), 2u) << line;
+                rows += static_cast<int>(WrappedSideText(line, 9).size());
+            }
+            EXPECT_LE(12 + rows, 21) << "g " << g;
         }
-        EXPECT_LE(12 + rows, 21);
         EXPECT_LE(WrappedSideText(Filled(CurrentTexts().series.recorded, {"50", "u = 370 cm, v = 258 cm, h = 160 cm, "
                                                                                 "h' = 826 cm, D = 20 cm, f = 150 cm"}), 9)
                       .size(), 3u);
@@ -717,10 +728,13 @@ TEST_F(ApertureTest, PanelTextsFitInBothLanguages)
         EXPECT_LE(TextCells(std::string(texts.keys)), 39) << texts.keys;
         EXPECT_LE(WrappedSideText(std::string(texts.diffraction), 9).size(), 3u);
         // The widest button row: the shapes from column 10, each label with a
-        // cell either side and a gap, within the panel's 40 columns.
+        // cell either side and a gap, within the panel's 40 columns; the lenses
+        // ("f = 80 cm", ...) in two rows.
         int column = 10;
         for (const std::string_view shape : texts.shapes) column += TextCells(std::string(shape)) + 3;
         EXPECT_LE(column - 2, 40);
+        EXPECT_LE(10 + TextCells(std::string(texts.lensOff)) + 3 + 2 * (TextCells(Filled(texts.lensButton, {"100"})) + 3) - 2,
+                  40);
         for (const std::string_view label : {texts.hole, texts.shape, texts.holes, texts.lens})
             EXPECT_LE(TextCells(std::string(label)), 8) << label;
         // Every character has a glyph of the font's code page.

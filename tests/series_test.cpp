@@ -254,6 +254,12 @@ TEST_F(Series, TheKeyMKeepsTheShownValuesInTheFile)
     EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv());
     ApplyKey("m", locals);
     EXPECT_EQ(seriesNote, "Dieser Messwert steht schon in Zeile 1.");
+    ForgetPassingNote();
+    EXPECT_EQ(seriesNote, "Dieser Messwert steht schon in Zeile 1.") << "true while the values stay";
+    imageDistance = 202;
+    ForgetPassingNote();
+    EXPECT_EQ(seriesNote, "") << "the values changed: the note is stale";
+    imageDistance = 200;
     ApplyKey("\xFFl", locals);
     EXPECT_TRUE(seriesRows.empty()) << "the page's request to remove the last row";
     ApplyKey("m", locals);

@@ -15,6 +15,10 @@ namespace {
 bool keepNothing = false;
 bool keptBefore = true;  // the last KeepSeries worked: a failure is said once, not on every change
 std::string pageNote;    // the note the page's panel shows, until a change replaces it
+// A note true only of the values it was said of ("already in row 9"), and
+// those values: it goes once they change.
+std::string passingNote;
+SeriesRow passingFor;
 
 // The row's values as said aloud; a value the lesson hides is left out.
 std::string Values(const SeriesRow& row)
@@ -129,6 +133,8 @@ void RecordShownValues()
         break;
     case RecordResult::sameAsLast:
         Note(Filled(CurrentTexts().series.sameAsLast, {std::to_string(seriesRows.size())}));
+        passingNote = seriesNote;
+        passingFor = row;
         PublishShown(seriesNote, true);
         break;
     case RecordResult::full:
@@ -150,4 +156,15 @@ void ClearMeasurements()
     if (seriesRows.empty()) return;
     ClearSeries();
     SeriesChanged(std::string(CurrentTexts().series.cleared));
+}
+
+void ForgetPassingNote()
+{
+    if (passingNote.empty() || seriesNote != passingNote || CurrentRow() == passingFor) return;
+    passingNote.clear();
+    seriesNote.clear();
+    RedrawSeriesPanel();
+    if (pageNote.empty()) return;
+    pageNote.clear();
+    PublishSeries(SeriesCsv(HiddenNow()), "", pageNote);
 }

@@ -21,6 +21,9 @@ void ShowSeriesAnew();
 // "m": the shown values as a new row, unless they repeat the last row or
 // the series is full; either way the learner is told.
 void RecordShownValues();
+// A frame with other values: a note that held only for the old ones
+// ("already in row 9") goes, on the desktop panel and on the page.
+void ForgetPassingNote();
 void RemoveLastMeasurement();
 void ClearMeasurements();
 

@@ -78,6 +78,7 @@ void RecomposeFrame()
     DrawImageAndRays();
     CopyPage(composePage, visiblePage);
     SayValues();
+    ForgetPassingNote();
     PublishApertureState();
     SayPanel("");  // a new frame covers the info panel
 }

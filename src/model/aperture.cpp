@@ -68,14 +68,6 @@ double LightPerSpotPixel(const ApertureSettings& settings, int g, int b)
     return std::min(onOnePixel, spread) / fullColoursAt;
 }
 
-int BrightnessLevel(int diameter, int b)
-{
-    if (diameter <= 0) return brightnessLevels;
-    const Real factor = BrightnessFactor(diameter, b);
-    const int level = static_cast<int>(std::floor(std::log2(factor))) + 1;
-    return std::clamp(level, 1, brightnessLevels);
-}
-
 double HoleOffset(int index, int holes)
 {
     return (index - (holes - 1) / static_cast<Real>(2)) * holeSpacing;

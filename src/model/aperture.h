@@ -49,8 +49,6 @@ inline constexpr int apertureRequestCount = apertureChoices[0] + apertureChoices
 // Centre to centre, across the hole plate: wide enough that 20 cm holes
 // stay apart.
 inline constexpr int holeSpacing = 25;
-// Brightness is shown in steps of a factor 2: a learner tells 8 apart.
-inline constexpr int brightnessLevels = 8;
 
 // Whether the picture is anything but the ideal pinhole's: a hole of some
 // size, more than one hole, or a lens. The shape alone changes nothing.
@@ -81,10 +79,6 @@ inline constexpr double fullColoursAt = 64;
 // share is the same for every D but the smallest, where it grows with E: a
 // larger hole never gives a pixel less light.
 double LightPerSpotPixel(const ApertureSettings& settings, int g, int b);
-
-// The shade of the image, 1 (dim) to 8 (full colours): one step per factor
-// 2 of E from E = 1 on. The ideal pinhole shows full colours, as ever.
-int BrightnessLevel(int diameter, int b);
 
 // The vertical offset of hole `index` (0 first, top) from the axis, in cm.
 double HoleOffset(int index, int holes);

@@ -63,14 +63,21 @@ struct ApertureTexts {
     std::string_view holes;
     std::string_view lens;
     std::string_view lensOff;
+    // The values' lines. A no-break space (U+00A0) holds a value to its name
+    // and its unit, so that no line breaks inside one.
+    std::string_view lensButton;   // f
     std::string_view spot;         // S
     std::string_view spread;       // S : D
-    std::string_view sizes;        // B's symbol, B, B's symbol, B + S
-    std::string_view brightness;   // the factor, its step
+    std::string_view image;        // B's symbol, B
+    std::string_view imageAndSpot; // B's symbol, B + S
+    std::string_view brightness;   // E, b's symbol: as bright as what
+    std::string_view brightest;    // where the picture stops growing brighter
     std::string_view fullColours;  // the ideal hole's brightness
     std::string_view sharpAt;      // f, b's symbol, bSharp
     std::string_view noSharp;      // f, g's symbol
     std::string_view sharpNow;
+    std::string_view tooShort;     // b's symbol, how much shorter than sharp
+    std::string_view tooLong;      // b's symbol, how much longer
     std::string_view keys;         // the panel's keys
     std::string_view diffraction;  // what the model leaves out
 };

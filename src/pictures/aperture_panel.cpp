@@ -45,9 +45,11 @@ std::vector<PanelButton> Buttons()
     buttons.push_back({Control::smaller, 0, diameterRow, controlsColumn, "-", false});
     buttons.push_back({Control::larger, 0, diameterRow, controlsColumn + 14, "+", false});
     using Items = std::vector<std::pair<int, std::string>>;
+    // A row of buttons goes on below where the panel ends (the lenses do).
     const auto row = [&](Control control, int at, const Items& items, int current) {
         int column = controlsColumn;
         for (const auto& [value, label] : items) {
+            if (column + TextCells(label) > sideColumns - 1) column = controlsColumn, ++at;
             buttons.push_back({control, value, at, column, label, value == current});
             column += static_cast<int>(TextCells(label)) + 3;  // the label, a cell either side, a gap
         }
@@ -56,7 +58,7 @@ std::vector<PanelButton> Buttons()
     Items shapes, counts, lenses{{0, std::string(texts.lensOff)}};
     for (int shape = 0; shape < holeShapeCount; ++shape) shapes.push_back({shape, std::string(texts.shapes[shape])});
     for (const int count : holeCounts) counts.push_back({count, std::to_string(count)});
-    for (const int f : focalLengths) lenses.push_back({f, std::to_string(f)});
+    for (const int f : focalLengths) lenses.push_back({f, Filled(texts.lensButton, {std::to_string(f)})});
     row(Control::shape, shapeRow, shapes, static_cast<int>(aperture.shape));
     row(Control::holes, holesRow, counts, aperture.holes);
     row(Control::lens, lensRow, lenses, aperture.focalLength);
@@ -85,6 +87,15 @@ void DrawButton(const PanelButton& button)
                   button.chosen ? sideInk : 0xFFFFFFFF);
 }
 
+// A decimal without the zeros that say nothing: "100,00" as "100", "56,50" as "56,5".
+std::string ShortDecimal(std::string text, char mark)
+{
+    if (text.find(mark) == std::string::npos) return text;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == mark) text.pop_back();
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::string> ApertureValueLines()
@@ -100,22 +111,24 @@ std::vector<std::string> ApertureValueLines()
     const ApertureCells cells = ApertureCellsOf(row, language);
     std::vector<std::string> lines;
     lines.push_back(Filled(texts.spot, {shown(hidden.spot, cells.spot)}));
-    lines.push_back(Filled(texts.spread, {shown(hidden.spot, cells.spread)}));
+    // S : D says how the spot grows with the hole: there is none at D = 0.
+    lines.push_back(Filled(texts.spread, {aperture.diameter == 0 ? "–" : shown(hidden.spot, cells.spread)}));
     // B + S, from B and the spot's exact fraction.
     const long long g = objectDistance, b = imageDistance, f = aperture.focalLength;
     const long long numerator = f > 0 ? std::llabs(f * g - b * (g - f)) : g + b, denominator = f > 0 ? f * g : g;
-    lines.push_back(Filled(texts.sizes, {std::string(symbol[3]), shown(hidden.B, std::to_string(imageSize)),
-                                         std::string(symbol[3]),
-                                         shown(hidden.imagePlusSpot,
-                                               DecimalText(imageSize * denominator + aperture.diameter * numerator,
-                                                           denominator, 1, mark))}));
-    if (aperture.diameter > 0)
-        lines.push_back(Filled(texts.brightness,
-                               {shown(hidden.brightness, cells.brightness),
-                                shown(hidden.brightness,
-                                      std::to_string(BrightnessLevel(aperture.diameter, imageDistance)))}));
-    else
+    lines.push_back(Filled(texts.image, {std::string(symbol[3]), shown(hidden.B, std::to_string(imageSize))}));
+    lines.push_back(Filled(texts.imageAndSpot,
+                           {std::string(symbol[3]),
+                            shown(hidden.imagePlusSpot, DecimalText(imageSize * denominator + aperture.diameter * numerator,
+                                                                    denominator, 1, mark))}));
+    if (aperture.diameter > 0) {
+        lines.push_back(
+            Filled(texts.brightness, {shown(hidden.brightness, ShortDecimal(cells.brightness, mark)), std::string(symbol[1])}));
+        if (!hidden.brightness && BrightnessFactor(aperture.diameter, imageDistance) >= fullColoursAt)
+            lines.push_back(std::string(texts.brightest));
+    } else {
         lines.push_back(std::string(texts.fullColours));
+    }
     if (f > 0) {
         if (hidden.sharpDistance)
             lines.push_back(Filled(texts.sharpAt, {std::to_string(f), std::string(symbol[1]), "?"}));
@@ -124,7 +137,14 @@ std::vector<std::string> ApertureValueLines()
                                                    DecimalText(f * g, g - f, 1, mark)}));
         else
             lines.push_back(Filled(texts.noSharp, {std::to_string(f), std::string(symbol[0])}));
-        if (!hidden.sharp && cells.sharp == CurrentTexts().series.yes) lines.push_back(std::string(texts.sharpNow));
+        if (!hidden.sharp && cells.sharp == CurrentTexts().series.yes) {
+            lines.push_back(std::string(texts.sharpNow));
+        } else if (!hidden.sharp && !hidden.sharpDistance && g > f) {
+            // How far b is from the sharp distance f g / (g - f), and which way.
+            const long long off = b * (g - f) - f * g;
+            lines.push_back(Filled(off < 0 ? texts.tooShort : texts.tooLong,
+                                   {std::string(symbol[1]), DecimalText(std::llabs(off), g - f, 1, mark)}));
+        }
     }
     return lines;
 }

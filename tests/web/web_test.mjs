@@ -445,7 +445,7 @@ await Check("Blende on a tablet: opened and used with a finger and through the a
   await page.getByRole("combobox", { name: "Lochdurchmesser D" }).selectOption({ label: "15 cm" });
   await page.waitForFunction(() => document.getElementById("status").textContent.includes("Das Bild ist scharf."), null,
                              { timeout: 5000 });
-  await Tap(page.getByRole("button", { name: "Blende schließen" }));
+  await Tap(page.getByRole("button", { name: "Feld schließen" }));
   await page.waitForFunction(() => document.getElementById("aperture").hidden && document.activeElement.id === "aperture-toggle",
                              null, { timeout: 5000 });
   await context.close();
