@@ -106,24 +106,32 @@ TEST_F(Series, CsvAndTabTextByteForByte)
 TEST_F(Series, ApertureColumnsFollowTheRowsThatHaveThem)
 {
     RecordRow({300, 200, 120, 80, true, 10, 0});     // S 16,67, S : D 5/3, E 100
-    RecordRow({300, 150, 120, 60, true, 4, 100});    // at bSharp = 150: S 0
+    RecordRow({300, 150, 120, 60, true, 4, 100, HoleShape::triangle, 3});  // at bSharp = 150: S 0
     RecordRow({300, 200, 120, 80});                  // recorded with the ideal pinhole
-    RecordRow({100, 200, 120, 240, true, 5, 150});   // g < f: bSharp = -300, no sharp image; S = 5 * 5/3
-    RecordRow({300, 200, 120, 80, true, 0, 80});     // bSharp = 109,09, S : D = 1 - 200 / 109,09; no brightness factor
-    EXPECT_EQ(SeriesCsv(),
-              "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;S in cm;S : D;Helligkeit;f in cm;scharf\r\n"
-              "1;300;200;120;80;0,667;0,667;10;16,7;1,667;100,00;;\r\n"
-              "2;300;150;120;60;0,500;0,500;4;0,0;0,000;28,44;100;ja\r\n"
-              "3;300;200;120;80;0,667;0,667;;;;;;\r\n"
-              "4;100;200;120;240;2,000;2,000;5;8,3;1,667;25,00;150;nein\r\n"
-              "5;300;200;120;80;0,667;0,667;0;0,0;0,833;;80;ja\r\n");
+    RecordRow({100, 200, 120, 240, true, 5, 150, HoleShape::square, 2});  // g < f: bSharp = -300, no sharp image; S = 5 * 5/3
+    RecordRow({300, 200, 120, 80, true, 0, 80});     // bSharp = 109,09; no spot, so no S : D, no brightness factor
+    EXPECT_EQ(SeriesCsv(), "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
+                           "Helligkeit;f in cm;scharf\r\n"
+                           "1;300;200;120;80;0,667;0,667;10;Kreis;1;16,7;1,667;100,00;;\r\n"
+                           "2;300;150;120;60;0,500;0,500;4;Dreieck;3;0,0;0,000;28,44;100;ja\r\n"
+                           "3;300;200;120;80;0,667;0,667;;;;;;;;\r\n"
+                           "4;100;200;120;240;2,000;2,000;5;Quadrat;2;8,3;1,667;25,00;150;nein\r\n"
+                           "5;300;200;120;80;0,667;0,667;0;Kreis;1;0,0;;;80;ja\r\n");
     std::vector<SeriesRow> read;
     ASSERT_TRUE(ReadSeriesCsv(SeriesCsv(), read));
     EXPECT_EQ(read, seriesRows);
-    const std::string header =
-        "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;S in cm;S : D;Helligkeit;f in cm;scharf\r\n";
-    for (const std::string& bad : {header + "1;300;200;120;80;;;7;;;;;\r\n", header + "1;300;200;120;80;;;10;;;;90;\r\n",
-                                   header + "1;300;200;120;80;;;;;;;100;\r\n", header + "1;300;200;120;80;;;10\r\n"}) {
+    // A file from before the shape and number were recorded: round holes, one each.
+    const std::string older = "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;S in cm;S : D;Helligkeit;f in cm;scharf\r\n";
+    ASSERT_TRUE(ReadSeriesCsv(older + "1;300;200;120;80;0,667;0,667;10;16,7;1,667;100,00;;\r\n2;300;200;120;80;;;;;;;;\r\n",
+                              read));
+    EXPECT_EQ(read, (std::vector<SeriesRow>{{300, 200, 120, 80, true, 10, 0}, {300, 200, 120, 80}}));
+    const std::string header = "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
+                               "Helligkeit;f in cm;scharf\r\n";
+    for (const std::string& bad :
+         {header + "1;300;200;120;80;;;7;Kreis;1;;;;;\r\n", header + "1;300;200;120;80;;;10;Kreis;1;;;;90;\r\n",
+          header + "1;300;200;120;80;;;;;;;;;100;\r\n", header + "1;300;200;120;80;;;10\r\n",
+          header + "1;300;200;120;80;;;10;Oval;1;;;;;\r\n", header + "1;300;200;120;80;;;10;Kreis;4;;;;;\r\n",
+          header + "1;300;200;120;80;;;10;Circle;1;;;;;\r\n", older + "1;300;200;120;80;;;10;Kreis;1;;;;;\r\n"}) {
         read.clear();
         EXPECT_FALSE(ReadSeriesCsv(bad, read)) << bad;
     }
@@ -159,18 +167,18 @@ TEST_F(Series, HoleSizesGiveOneSpreadAndBrightnessesAsTheAreas)
 TEST_F(Series, EnglishFilesHaveCommasAndDecimalPointsAndEitherLanguageReadsBoth)
 {
     RecordRow({300, 200, 120, 80});
-    RecordRow({300, 150, 120, 60, true, 4, 100});
+    RecordRow({300, 150, 120, 60, true, 4, 100, HoleShape::triangle, 2});
     const std::string german = SeriesCsv();
     language = Language::english;
     const std::string english = SeriesCsv();
-    EXPECT_EQ(english, "\xEF\xBB\xBFNo.,u in cm,v in cm,h in cm,h' in cm,h' : h,v : u,D in cm,S in cm,S : D,"
+    EXPECT_EQ(english, "\xEF\xBB\xBFNo.,u in cm,v in cm,h in cm,h' in cm,h' : h,v : u,D in cm,Shape,Holes,S in cm,S : D,"
                        "Brightness,f in cm,sharp\r\n"
-                       "1,300,200,120,80,0.667,0.667,,,,,,\r\n"
-                       "2,300,150,120,60,0.500,0.500,4,0.0,0.000,28.44,100,yes\r\n");
-    EXPECT_EQ(SeriesTabText(), "No.\tu in cm\tv in cm\th in cm\th' in cm\th' : h\tv : u\tD in cm\tS in cm\tS : D\t"
-                               "Brightness\tf in cm\tsharp\r\n"
-                               "1\t300\t200\t120\t80\t0.667\t0.667\t\t\t\t\t\t\r\n"
-                               "2\t300\t150\t120\t60\t0.500\t0.500\t4\t0.0\t0.000\t28.44\t100\tyes\r\n");
+                       "1,300,200,120,80,0.667,0.667,,,,,,,,\r\n"
+                       "2,300,150,120,60,0.500,0.500,4,Triangle,2,0.0,0.000,28.44,100,yes\r\n");
+    EXPECT_EQ(SeriesTabText(), "No.\tu in cm\tv in cm\th in cm\th' in cm\th' : h\tv : u\tD in cm\tShape\tHoles\tS in cm\t"
+                               "S : D\tBrightness\tf in cm\tsharp\r\n"
+                               "1\t300\t200\t120\t80\t0.667\t0.667\t\t\t\t\t\t\t\t\r\n"
+                               "2\t300\t150\t120\t60\t0.500\t0.500\t4\tTriangle\t2\t0.0\t0.000\t28.44\t100\tyes\r\n");
     for (const Language in : {Language::english, Language::german}) {
         language = in;
         for (const std::string& text : {german, english}) {
@@ -191,11 +199,11 @@ TEST_F(Series, EnglishFilesHaveCommasAndDecimalPointsAndEitherLanguageReadsBoth)
 TEST_F(Series, AFullSeriesOfTheWidestValuesFitsALearningPlatformsSuspendData)
 {
     // With the aperture lesson's widest cells too: S 123,2 cm, S : D 6,160,
-    // brightness 4444,44 (D 20 at b 60), f 150 and "nein".
+    // brightness 4444,44 (D 20 at b 60), "Dreieck", f 150 and "nein".
     for (int i = 0; i < seriesLimit; ++i)
-        seriesRows.push_back(i % 2 ? SeriesRow{370, 258, 160, 826, true, 20, 150}
-                                   : SeriesRow{50, 258, 160, 826, true, 20, 0});
-    seriesRows[1] = {50, 60, 160, 826, true, 20, 150};
+        seriesRows.push_back(i % 2 ? SeriesRow{370, 258, 160, 826, true, 20, 150, HoleShape::triangle, 3}
+                                   : SeriesRow{50, 258, 160, 826, true, 20, 0, HoleShape::triangle, 3});
+    seriesRows[1] = {50, 60, 160, 826, true, 20, 150, HoleShape::triangle, 3};
     for (const Language in : {Language::german, Language::english}) {
         language = in;
         std::string kept = SeriesCsv().substr(3);  // the page's text has no byte-order mark

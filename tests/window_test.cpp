@@ -761,7 +761,8 @@ TEST(Aperture, OptionsPanelClicksAndKeysGiveTheirFramesBesideThePicture)
     SleepMs(300);
     std::ifstream in(session.HomeFolder() + "/spektrolin-messreihe.csv", std::ios::binary);
     const std::string file((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(file.find(";S : D;Helligkeit;f in cm;scharf\r\n1;300;200;120;80;0,667;0,667;15;5,0;0,333;225,00;100;nein\r\n"),
+    EXPECT_NE(file.find(";Form;Lochzahl;S in cm;S : D;Helligkeit;f in cm;scharf\r\n"
+                        "1;300;200;120;80;0,667;0,667;15;Quadrat;1;5,0;0,333;225,00;100;nein\r\n"),
               std::string::npos) << file;
     seriesNote = "Messwert 1 übernommen: g = 300 cm, b = 200 cm, G = 120 cm, B = 80 cm, D = 15 cm, f = 100 cm";
     expectBoth({15, HoleShape::square, 1, 100}, "m records beside the aperture panel, which says so");

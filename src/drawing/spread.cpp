@@ -39,33 +39,34 @@ int Channel(Colour pixel, int channel)
 
 constexpr std::int64_t Cube(std::int64_t value) { return value * value * value; }
 
-// (2v + 1)^3 for v = 0 .. 254: where 8 * light reaches it, the nearest whole
-// cube root of the light is above v (halves up).
-constexpr auto halfwayCubes = [] {
-    std::array<std::int64_t, 255> cubes{};
-    for (int v = 0; v < 255; ++v) cubes[v] = Cube(2 * v + 1);
-    return cubes;
-}();
-
-// For each 1,024 units of light, the nearest cube root of its start: where
-// the search for a root starts (at most a step or two from it).
+// The nearest whole cube root of light L is the number of v = 0 .. 254 with
+// (2v + 1)^3 <= 8 L (halves up). Where its search starts, for each 1,024
+// units of light: at most a step or two from it. Both tables are made at
+// the first use, so that the program file does not carry their 18 KB.
 constexpr int rootStep = 10;
-constexpr auto rootStarts = [] {
-    std::array<std::uint8_t, (Cube(255) >> rootStep) + 1> starts{};
+struct RootTables {
+    std::array<std::int64_t, 255> halfwayCubes;
+    std::array<std::uint8_t, (Cube(255) >> rootStep) + 1> starts;
+};
+
+const RootTables& MakeRootTables()
+{
+    static RootTables tables;
+    for (int v = 0; v < 255; ++v) tables.halfwayCubes[v] = Cube(2 * v + 1);
     std::size_t value = 0;
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        while (value < halfwayCubes.size() && halfwayCubes[value] <= 8 * (static_cast<std::int64_t>(i) << rootStep))
-            ++value;
-        starts[i] = static_cast<std::uint8_t>(value);
+    for (std::size_t i = 0; i < tables.starts.size(); ++i) {
+        while (value < 255 && tables.halfwayCubes[value] <= 8 * (static_cast<std::int64_t>(i) << rootStep)) ++value;
+        tables.starts[i] = static_cast<std::uint8_t>(value);
     }
-    return starts;
-}();
+    return tables;
+}
 
 // The nearest whole cube root of light 0 .. 255^3, halves up.
 int CubeRootNearest(std::int64_t light)
 {
-    std::size_t value = rootStarts[static_cast<std::size_t>(light >> rootStep)];
-    while (value < halfwayCubes.size() && halfwayCubes[value] <= 8 * light) ++value;
+    static const RootTables& tables = MakeRootTables();
+    std::size_t value = tables.starts[static_cast<std::size_t>(light >> rootStep)];
+    while (value < 255 && tables.halfwayCubes[value] <= 8 * light) ++value;
     return static_cast<int>(value);
 }
 

@@ -1,6 +1,8 @@
 // Printing with the code page 437 font, and integers as text.
 #include "drawing/text.h"
 
+#include <algorithm>
+
 #include <mutex>
 
 #include "drawing/font.h"
@@ -39,6 +41,23 @@ void PrintText(std::string_view text)
     if (wrote) MarkWrittenRows(top, top + 15);
     cursorColumn = 1;
     if (cursorRow < 30) ++cursorRow;
+}
+
+void PrintTextAt(int left, int top, std::string_view text)
+{
+    std::lock_guard lock(screenLock);
+    for (const char character : text) {
+        const std::uint8_t* glyph = &fontGlyphs[16 * static_cast<unsigned char>(character)];
+        for (int k = 0; k < 16; ++k) {
+            if (top + k < 0 || top + k >= pageHeight) continue;
+            Colour* const row = WorkRow(top + k);
+            for (int j = 0; j < 8; ++j)
+                if (left + j >= 0 && left + j < pageWidth)
+                    row[left + j] = (glyph[k] >> j) & 1 ? foregroundColour : backgroundColour;
+        }
+        left += 8;
+    }
+    MarkWrittenRows(std::max(top, 0), std::min(top + 15, pageHeight - 1));
 }
 
 std::string FormatInteger(std::int32_t value)

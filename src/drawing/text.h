@@ -24,6 +24,11 @@ void LocateText(int row, int column);
 // stays on row 30.
 void PrintText(std::string_view text);
 
+// The same glyphs with their top left corner at pixel (left, top), for
+// labels that stand where the 8 x 16 grid does not; pixels off the page are
+// left out. The cursor stays where it was.
+void PrintTextAt(int left, int top, std::string_view text);
+
 std::string FormatInteger(std::int32_t value);
 
 inline constexpr int transparentStamp = 0;

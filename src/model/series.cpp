@@ -8,7 +8,10 @@
 #include "model/state.h"
 
 namespace {
-constexpr int rowColumns = 7;  // Nr., g, b, G, B, B : G, b : g; the aperture's six follow
+constexpr int rowColumns = 7;  // Nr., g, b, G, B, B : G, b : g; the aperture's eight follow
+// Files written before the hole's shape and number were recorded have the
+// aperture's columns without those two (the eighth and ninth).
+constexpr int shapeColumn = rowColumns + 1, holesColumn = rowColumns + 2;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view lineEnd = "\r\n";
 constexpr int largestValue = 9999;
@@ -19,6 +22,12 @@ constexpr std::string_view hiddenCell = "?";
 char SeparatorOf(Language in)
 {
     return in == Language::english ? ',' : ';';
+}
+
+// A hole's shape as the file names it in its language.
+std::string_view ShapeNameOf(HoleShape shape, Language in)
+{
+    return TextsOf(in).aperture.shapes[static_cast<std::size_t>(shape)];
 }
 
 bool AnyWithAperture()
@@ -51,6 +60,8 @@ std::string Lines(char separator, const HiddenValues& hidden)
             const ApertureCells cells = ApertureCellsOf(row, language);
             const bool with = row.withAperture;
             text += separator + (with ? std::to_string(row.D) : "");
+            text += separator + (with ? std::string(ShapeNameOf(row.shape, language)) : "");
+            text += separator + (with ? std::to_string(row.holes) : "");
             text += cell(with && masked.spot, cells.spot) + cell(with && masked.spot, cells.spread);
             text += cell(with && row.D > 0 && masked.brightness, cells.brightness);
             text += separator + cells.focalLength + cell(with && row.f > 0 && masked.sharp, cells.sharp);
@@ -75,16 +86,27 @@ bool WholeNumber(std::string_view cell, int& value)
     const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
     return error == std::errc{} && end == cell.data() + cell.size() && value >= 0 && value <= largestValue;
 }
-// D, then S, S : D and the brightness (which follow from the values), f and
-// whether sharp (which follows too): an empty D is a row without the lesson.
-bool ReadApertureCells(std::string_view& line, char separator, SeriesRow& row)
+// D, the shape and the number of holes (where the file has them), then S,
+// S : D and the brightness (which follow from the values), f and whether
+// sharp (which follows too): an empty D is a row without the lesson.
+bool ReadApertureCells(std::string_view& line, char separator, Language in, bool withShapes, SeriesRow& row)
 {
     const std::string_view D = NextCell(line, separator);
+    const std::string_view shape = withShapes ? NextCell(line, separator) : std::string_view{};
+    const std::string_view holes = withShapes ? NextCell(line, separator) : std::string_view{};
     for (int skipped = 0; skipped < 3; ++skipped) NextCell(line, separator);
     const std::string_view f = NextCell(line, separator);
     NextCell(line, separator);
-    if (D.empty()) return f.empty();
+    if (D.empty()) return f.empty() && shape.empty() && holes.empty();
     row.withAperture = true;
+    if (withShapes) {
+        const auto named = [&](HoleShape candidate) { return shape == ShapeNameOf(candidate, in); };
+        if (named(HoleShape::circle)) row.shape = HoleShape::circle;
+        else if (named(HoleShape::square)) row.shape = HoleShape::square;
+        else if (named(HoleShape::triangle)) row.shape = HoleShape::triangle;
+        else return false;
+        if (!ReadHoleCount(holes, row.holes)) return false;
+    }
     return ReadHoleDiameter(D, row.D) && (f.empty() || (ReadFocalLength(f, row.f) && row.f > 0));
 }
 }  // namespace
@@ -92,8 +114,14 @@ bool ReadApertureCells(std::string_view& line, char separator, SeriesRow& row)
 SeriesRow CurrentRow()
 {
     const bool withAperture = ApertureInUse(aperture);
-    return {objectDistance, imageDistance, objectSize, imageSize, withAperture, withAperture ? aperture.diameter : 0,
-            withAperture ? aperture.focalLength : 0};
+    SeriesRow row{objectDistance, imageDistance, objectSize, imageSize, withAperture};
+    if (withAperture) {
+        row.D = aperture.diameter;
+        row.f = aperture.focalLength;
+        row.shape = aperture.shape;
+        row.holes = aperture.holes;
+    }
+    return row;
 }
 
 HiddenCells HiddenCellsOf(const HiddenValues& hidden)
@@ -118,7 +146,7 @@ ApertureCells ApertureCellsOf(const SeriesRow& row, Language in)
     const long long denominator = f > 0 ? f * g : g;
     ApertureCells cells;
     cells.spot = DecimalText(row.D * numerator, denominator, 1, mark);
-    cells.spread = DecimalText(numerator, denominator, 3, mark);
+    if (row.D > 0) cells.spread = DecimalText(numerator, denominator, 3, mark);  // no spot, no ratio
     if (row.D > 0) cells.brightness = DecimalText(40000LL * row.D * row.D, b * b, 2, mark);
     if (f > 0) {
         cells.focalLength = std::to_string(f);
@@ -182,7 +210,8 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
     if (text.substr(0, byteOrderMark.size()) == byteOrderMark) text.remove_prefix(byteOrderMark.size());
     std::vector<SeriesRow> read;
     bool header = true;
-    bool withApertureColumns = false;
+    bool withApertureColumns = false, withShapes = false;
+    Language fileLanguage = Language::german;
     char separator = ';';
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -193,21 +222,27 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
         if (header) {
             // Written in either language: its first cell says which.
             const Language in = line.substr(0, 4) == "No.," ? Language::english : Language::german;
-            const std::array<std::string_view, 13>& cells = TextsOf(in).series.columns;
+            const auto& cells = TextsOf(in).series.columns;
             separator = SeparatorOf(in);
+            fileLanguage = in;
             for (int column = 0; column < rowColumns; ++column)
                 if (NextCell(line, separator) != cells[column]) return false;
             withApertureColumns = !line.empty();
-            if (withApertureColumns)
-                for (std::size_t column = rowColumns; column < cells.size(); ++column)
-                    if (NextCell(line, separator) != cells[column]) return false;
-            if (!line.empty()) return false;
+            if (withApertureColumns) {
+                std::vector<std::string_view> rest;
+                while (!line.empty()) rest.push_back(NextCell(line, separator));
+                std::vector<std::string_view> written(cells.begin() + rowColumns, cells.end());
+                withShapes = rest == written;
+                written.erase(written.begin() + (shapeColumn - rowColumns), written.begin() + (holesColumn - rowColumns + 1));
+                if (!withShapes && rest != written) return false;
+            }
             header = false;
             continue;
         }
         // Every row has the header's cells, no more and no fewer.
         const auto separators = std::count(line.begin(), line.end(), separator);
-        if (separators != (withApertureColumns ? 12 : rowColumns - 1)) return false;
+        const int columns = !withApertureColumns ? rowColumns : withShapes ? 15 : 13;
+        if (separators != columns - 1) return false;
         int number = 0;
         SeriesRow row;
         if (!WholeNumber(NextCell(line, separator), number) || number != static_cast<int>(read.size()) + 1)
@@ -217,7 +252,7 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
         // The quotients follow from the values; they are written, not read.
         NextCell(line, separator);
         NextCell(line, separator);
-        if (withApertureColumns && !ReadApertureCells(line, separator, row)) return false;
+        if (withApertureColumns && !ReadApertureCells(line, separator, fileLanguage, withShapes, row)) return false;
         if (!line.empty() || row.g == 0 || static_cast<int>(read.size()) >= seriesLimit) return false;
         read.push_back(row);
     }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/aperture.h"
 #include "model/texts.h"
 
 struct SeriesRow {
@@ -22,10 +23,12 @@ struct SeriesRow {
     int B = 0;  // image size, cm
     // Recorded while the aperture lesson was in use: the hole's D and the
     // lens's f (0 for none), from which S, S : D, the brightness and whether
-    // the image is sharp follow.
+    // the image is sharp follow, and the hole's shape and number.
     bool withAperture = false;
     int D = 0;
     int f = 0;
+    HoleShape shape = HoleShape::circle;
+    int holes = 1;
     bool operator==(const SeriesRow&) const = default;
 };
 

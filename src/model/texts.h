@@ -48,8 +48,9 @@ struct SeriesTexts {
     std::string_view putAside;           // the file's name it went to
     std::string_view putAsideBrowser;    // the storage key it went to
     // The file's and the clipboard's column names: the seven of every row,
-    // then the aperture lesson's six; and its words for sharp or not.
-    std::array<std::string_view, 13> columns;
+    // then the aperture lesson's eight (D, the hole's shape and number, S,
+    // S : D, the brightness, f, sharp); and its words for sharp or not.
+    std::array<std::string_view, 15> columns;
     std::string_view yes, no;
 };
 

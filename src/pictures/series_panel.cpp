@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing/draw.h"
+#include "drawing/text.h"
 #include "screen/screen.h"
 #include "model/lesson.h"
 #include "model/series.h"
@@ -22,7 +23,7 @@ constexpr int tableRows = 12;
 constexpr int plotLeft = 40;
 constexpr int plotRight = 308;
 constexpr int plotTop = 262;
-constexpr int plotBottom = 376;  // the note takes the rows below
+constexpr int plotBottom = 360;  // the tick values and the axis's name below, then the note
 
 void Line(int x1, int y1, int x2, int y2, Colour colour, int shape = lineShape)
 {
@@ -66,15 +67,23 @@ void DrawDiagram()
     for (int i = 1; i <= 5; ++i) Line(plotLeft + 1, y(i * yStep), plotRight, y(i * yStep), gridGrey);
     Line(plotLeft, plotTop - 4, plotLeft, plotBottom, sideInk);
     Line(plotLeft, plotBottom, plotRight + 4, plotBottom, sideInk);
-    // Text rows (from 1) of 16 pixels: the top label above the frame, the
-    // axis labels below it.
+    // The axes' names in text rows (from 1) of 16 pixels: B's above the
+    // frame, b's under its tick values; each tick's value beside it, as the
+    // page's diagram has them (none while hidden: they would give the scale).
     const int aboveRow = (plotTop - 16) / 16 + 1;
-    const int belowRow = plotBottom / 16 + 2;
+    const int belowRow = (plotBottom + 20) / 16 + 2;
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
-    PrintSideText(aboveRow, 2, std::string(symbol[3]) + " " + (plotted ? std::to_string(5 * yStep) : "?") + " cm");
-    PrintSideText(belowRow, 2, "0");
-    PrintSideText(belowRow, 25, std::string(symbol[1]) + " " +
-                                    RightAligned(plotted ? std::to_string(5 * xStep) : "?", 4) + " cm");
+    SetTextColours(sideInk, panelGrey);
+    PrintSideText(aboveRow, 2, std::string(symbol[3]) + " in cm");
+    const std::string xName = std::string(symbol[1]) + " in cm";
+    PrintSideText(belowRow, sideColumns - 1 - TextCells(xName), xName);
+    for (int i = 0; i <= 5; ++i) {
+        const std::string yValue = plotted ? std::to_string(i * yStep) : i == 0 ? "0" : "";
+        const std::string xValue = plotted ? std::to_string(i * xStep) : i == 0 ? "0" : "";
+        PrintTextAt(plotLeft - 4 - 8 * static_cast<int>(yValue.size()), y(i * yStep) - 8, yValue);
+        if (i > 0) Line(x(i * xStep), plotBottom, x(i * xStep), plotBottom + 3, sideInk);
+        if (i > 0) PrintTextAt(x(i * xStep) - 4 * static_cast<int>(xValue.size()), plotBottom + 5, xValue);
+    }
     if (!plotted) return;
     // The line through the origin that fits the points best: B = m * b.
     double xy = 0, xx = 0;

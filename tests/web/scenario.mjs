@@ -564,9 +564,11 @@ export async function RunApertureScenario(driver, frames, check) {
                document.querySelector("input[name=aperture-shape]:checked").value,
                document.querySelector("input[name=aperture-holes]:checked").value,
                document.getElementById("aperture-lens").selectedOptions[0].text].join("|")]; }`);
-    for (const part of ["Lichtfleck S = 0,0 cm", "Helligkeit 225,00 (Stufe 8 von 8)", "scharf bei b = 200,0 cm",
-                        "Das Bild ist scharf."])
-      if (!values.includes(part) || !said.includes(part)) throw new Error("the panel: " + values + "; said: " + said);
+    // Values and units are held together by no-break spaces.
+    const [shown, heard] = [values, said].map((text) => text.replace(/\u00A0/g, " "));
+    for (const part of ["Lichtfleck S = 0,0 cm", "Helligkeit: 225-mal so hell wie D = 1 cm bei b = 200 cm",
+                        "Im Bild: volle Farben, nicht heller.", "scharf bei b = 200,0 cm", "Das Bild ist scharf."])
+      if (!shown.includes(part) || !heard.includes(part)) throw new Error("the panel: " + values + "; said: " + said);
     if (controls !== "15 cm|2|3|f = 120 cm") throw new Error("the controls show " + controls);
   });
   await check("Blende: a measured row has the aperture's columns; axe finds nothing with the panel open", async () => {
@@ -574,7 +576,8 @@ export async function RunApertureScenario(driver, frames, check) {
     await driver.click(...(await middleOf("#aperture-record")));
     await waitFor("the row", () => read(`function () {
       const row = document.querySelector("#series-table tbody tr:last-child");
-      return row && [...row.children].slice(7).map((cell) => cell.textContent).join(" ") === "15 0,0 0,000 225,00 120 ja" &&
+      return row && [...row.children].slice(7).map((cell) => cell.textContent).join(" ") ===
+               "15 Dreieck 3 0,0 0,000 225,00 120 ja" &&
              document.getElementById("series-table").classList.contains("with-aperture") ||
              (row ? row.textContent : "no row"); }`));
     const violations = await AxeViolations(driver);
@@ -645,7 +648,11 @@ export async function RunKeepingScenario(driver, frames, check) {
              saved: spektrolinSeriesText, copied: spektrolinTabText(), said: said,
              aperture: document.getElementById("aperture-values").textContent,
              button: document.getElementById("reveal").textContent };
-  }`);
+  }`).then((shown) => {
+    // Values and units are held together by no-break spaces: read them as spaces.
+    for (const key of ["said", "aperture"]) shown[key] = shown[key].replace(/\u00A0/g, " ");
+    return shown;
+  });
   const giveAway = (shown) => /B = [0-9]|B \+ S = [0-9]|;79;|;80;|\t79\t|\t80\t/.test(shown.said + shown.saved + shown.copied + shown.aperture);
   await check("verdeckt=B: no table, diagram, saved or copied text, panel or live region holds B until the switch reveals it," +
               " and none after it hides it again", async () => {
@@ -659,7 +666,8 @@ export async function RunKeepingScenario(driver, frames, check) {
     await driver.click(...(await middleOf("series-close")));
     await driver.click(...(await middleOf("aperture-toggle")));
     shown = await shownB();
-    if (!shown.aperture.includes("B = ? cm   B + S = ? cm") || giveAway(shown)) throw new Error("the aperture panel: " + JSON.stringify(shown));
+    if (!shown.aperture.includes("B = ? cm") || !shown.aperture.includes("B + S = ? cm") || giveAway(shown))
+      throw new Error("the aperture panel: " + JSON.stringify(shown));
     await driver.click(...(await middleOf("reveal")));
     await waitFor("revealed", async () => (await shownB()).button === "Werte verdecken" || JSON.stringify(await shownB()));
     await waitFor("B in the panel", async () => (await shownB()).aperture.includes("B = 79 cm") || (await shownB()).aperture);

@@ -1,9 +1,10 @@
 // The side place beside the picture, which the series panel and the aperture
 // panel take in turn (opening one closes the other).
 
-// Beside the picture in landscape, below it in portrait, as long as the
-// picture keeps at least its own 640 x 480 device pixels there; on a window
-// too small for that, the panel lies over the picture's right part instead.
+// Beside the picture in landscape (380 px wide, 620 with the aperture's
+// table), below it in portrait, as long as the picture keeps at least its
+// own 640 x 480 device pixels there; on a window too small for that, the
+// panel lies over the picture's right part instead.
 export function PlacePanel() {
   const panel = document.getElementById(document.getElementById("series").hidden ? "aperture" : "series");
   const stage = document.getElementById("stage").style;
@@ -15,7 +16,9 @@ export function PlacePanel() {
   };
   stage.right = stage.bottom = "0px";
   if (panel.hidden) return;
-  const side = Math.min(380, width - 640 / ratio);
+  // The table with the aperture's columns needs more room than the rest.
+  const wide = panel.id === "series" && document.getElementById("series-table").classList.contains("with-aperture");
+  const side = Math.min(wide ? 620 : 380, width - 640 / ratio);
   const below = Math.min(Math.round(0.46 * height), height - 480 / ratio);
   if (height > width && below >= 200) {
     stage.bottom = below + "px";
@@ -24,7 +27,7 @@ export function PlacePanel() {
     stage.right = side + "px";
     place("0px", "0px", "0px", "auto", side + "px", "auto");
   } else {
-    place("0px", "0px", "0px", "auto", Math.min(380, width) + "px", "auto");
+    place("0px", "0px", "0px", "auto", Math.min(wide ? 620 : 380, width) + "px", "auto");
   }
 }
 

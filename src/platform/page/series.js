@@ -27,14 +27,20 @@ export function ShowSeries(text, spoken, note) {
   const rows = SeriesRows(text);
   // The aperture lesson's columns, while some row has them.
   const header = text.replace(/^\uFEFF/, "").split("\r\n")[0].split(Separator(text));
-  document.getElementById("series-table").classList.toggle("with-aperture", header.length > 7);
+  const table = document.getElementById("series-table");
+  if (table.classList.contains("with-aperture") !== header.length > 7) {
+    table.classList.toggle("with-aperture", header.length > 7);
+    PlacePanel();  // the panel's width follows the table's
+  }
   const body = document.querySelector("#series-table tbody");
+  const headers = [...document.querySelectorAll("#series-table thead tr:first-child th")];
   body.replaceChildren();
   rows.forEach((cells) => {
     const row = document.createElement("tr");
     cells.forEach((cell, index) => {
       const element = document.createElement(index === 0 ? "th" : "td");
       if (index === 0) element.scope = "row";
+      if (headers[index]) element.className = headers[index].className;
       element.textContent = cell;
       row.appendChild(element);
     });
