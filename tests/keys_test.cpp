@@ -116,7 +116,7 @@ TEST(PageInput, ValuesOutsideTheTablesAreIgnored)
     }
     for (const int codePoint : {INT_MIN, -1, 0x110000, INT_MAX}) EXPECT_EQ(TakePageCharacter(codePoint, 0), 0);
     EXPECT_EQ(TakePageCharacter(INT_MIN, 1), 0);
-    for (const int request : {INT_MIN, -1, 0, 3, INT_MAX}) TakePageSeriesRequest(request);
+    for (const int request : {INT_MIN, -1, 0, 4, INT_MAX}) TakePageSeriesRequest(request);
     for (const int language : {INT_MIN, -1, 2, INT_MAX}) TakePageLanguageRequest(language);
     EXPECT_EQ(queued(), 0);
     for (const int bit : {INT_MIN, -1, 0, 3, 32, 1 << 30}) TakePageButton(bit, 1);
@@ -147,4 +147,6 @@ TEST(PageInput, ValuesOutsideTheTablesAreIgnored)
     TakePageLanguageRequest(0);
     EXPECT_EQ(ReadKey(), "\xFFo") << "English";
     EXPECT_EQ(ReadKey(), "\xFFn") << "German";
+    TakePageSeriesRequest(3);
+    EXPECT_EQ(ReadKey(), "\xFFp") << "a new lesson, asked and answered on the page";
 }

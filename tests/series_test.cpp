@@ -20,6 +20,7 @@
 #include "model/series.h"
 #include "pictures/series_panel.h"
 #include "loop/startup.h"
+#include "model/lesson.h"
 #include "model/state.h"
 
 namespace {
@@ -480,4 +481,43 @@ TEST_F(SmallDisk, AFolderMadeReadOnlyBetweenTwoSavesKeepsTheFirst)
     EXPECT_NE(seriesNote.find("kann nicht gespeichert werden"), std::string::npos) << seriesNote;
     EXPECT_EQ(ReadFile(SeriesFilePath()), first);
     EXPECT_EQ(seriesRows.size(), 2u);
+}
+
+// "Neue Stunde" for the next class, by "N" twice while the panel is shown:
+// the lesson's start values and its aperture, its values hidden again, no
+// panel, no rows (the file too). Any other key between cancels the question.
+TEST_F(Series, NTwiceBeginsANewLessonAndAnotherKeyCancels)
+{
+    lesson = {};
+    lesson.g = 250;
+    lesson.hidden[3] = true;
+    valuesRevealed = true;
+    aperture = {10, HoleShape::triangle, 3, 100};
+    objectX = 300;
+    imageDistance = 150;
+    objectSize = 60;
+    InteractionLocals locals;
+    ApplyKey("m", locals);  // shows the panel too
+    ASSERT_EQ(seriesRows.size(), 1u);
+    ASSERT_TRUE(SidePageShown());
+    for (const std::string other : {"x", ""}) {
+        ApplyPanelKey("N", locals);
+        EXPECT_EQ(seriesNote, CurrentTexts().series.askNewLesson);
+        ApplyPanelKey(other, locals);  // a pass without a key keeps the question
+        if (other.empty()) break;
+        EXPECT_EQ(seriesRows.size(), 1u) << "another key cancels";
+        EXPECT_EQ(seriesNote, "");
+    }
+    ApplyPanelKey("N", locals);
+    EXPECT_TRUE(seriesRows.empty());
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv()) << "the kept series is empty too";
+    EXPECT_EQ(objectX, pinholeX - 250);
+    EXPECT_EQ(imageDistance, 200);
+    EXPECT_EQ(objectSize, 120);
+    EXPECT_EQ(aperture, ApertureSettings{}) << "the lesson's own aperture: the ideal pinhole";
+    EXPECT_FALSE(valuesRevealed);
+    EXPECT_FALSE(SidePageShown());
+    EXPECT_EQ(seriesNote, CurrentTexts().series.newLesson);
+    lesson = {};
+    valuesRevealed = false;
 }

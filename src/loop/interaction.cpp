@@ -25,6 +25,7 @@ constexpr int idleWaitLimit = -1;
 const std::string closeRequest = KeyTextOf(closeRequestCode);
 const std::string removeLastMeasurement = KeyTextOf(removeLastMeasurementCode);
 const std::string clearMeasurements = KeyTextOf(clearMeasurementsCode);
+const std::string newLessonRequest = KeyTextOf(newLessonCode);
 const std::string deleteKey = KeyTextOf(KeyCodeForNamedKey(NamedKey::del, false, false));  // Entf
 const std::string germanPicture = KeyTextOf(germanPictureCode);
 const std::string englishPicture = KeyTextOf(englishPictureCode);
@@ -36,6 +37,20 @@ bool ImageHasRoom()
     return imageSize < static_cast<long double>(cameraHeight) / 2;
 }
 
+// "Neue Stunde", for the next class: the lesson's start values and its
+// aperture (the ideal pinhole unless its link chose one), its hidden values
+// hidden again, no panel, and the series cleared (the question was asked).
+void StartNewLesson()
+{
+    StartLessonValues();
+    aperture = lesson.aperture;
+    valuesRevealed = false;
+    aperturePanelShown = false;
+    ShowSidePage(false);
+    ClearMeasurements();
+    seriesNote = CurrentTexts().series.newLesson;
+    ShowSeriesAnew();
+}
 }  // namespace
 
 void ApplyKey(const std::string& keyText, InteractionLocals& locals)
@@ -66,6 +81,8 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
         RemoveLastMeasurement();
     } else if (keyText == clearMeasurements) {
         ClearMeasurements();
+    } else if (keyText == newLessonRequest) {
+        StartNewLesson();
     } else if (keyText == germanPicture || keyText == englishPicture) {
         ShowInLanguage(keyText == englishPicture ? Language::english : Language::german);
     } else if (keyText == "w") {
@@ -119,9 +136,20 @@ bool ApplyClick(int x)
 void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
 {
     if (keyText.empty()) return;
-    const bool askedBefore = locals.clearAsked;
-    locals.clearAsked = false;
+    const bool askedBefore = locals.clearAsked, newLessonAskedBefore = locals.newLessonAsked;
+    locals.clearAsked = locals.newLessonAsked = false;
     if (!SidePageShown() || aperturePanelShown) return;
+    if (keyText == "N") {
+        // Twice: the first asks, as Delete does.
+        if (newLessonAskedBefore) {
+            StartNewLesson();
+            return;
+        }
+        locals.newLessonAsked = true;
+        seriesNote = CurrentTexts().series.askNewLesson;
+        RedrawSeriesPanel();
+        return;
+    }
     if (keyText == "c") {
         CopyToClipboard(SeriesTabText(HiddenNow()));
         seriesNote = CurrentTexts().series.copied;
@@ -135,8 +163,8 @@ void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
             seriesNote = CurrentTexts().series.askClear;
         }
     } else if (keyText != "m" && keyText != "t") {
-        if (askedBefore) seriesNote.clear();
-        return;
+        if (!askedBefore && !newLessonAskedBefore) return;
+        seriesNote.clear();
     }
     RedrawSeriesPanel();
 }
@@ -156,8 +184,8 @@ PassResult RunInteractionPass(InteractionLocals& locals)
 
     int x = 0, y = 0, wheel = 0, buttons = 0, clip = 0;
     ReadMouse(x, y, wheel, buttons, clip);
-    if ((buttons == 1 || sideClick) && locals.clearAsked) {
-        locals.clearAsked = false;  // a click answers "no"
+    if ((buttons == 1 || sideClick) && (locals.clearAsked || locals.newLessonAsked)) {
+        locals.clearAsked = locals.newLessonAsked = false;  // a click answers "no"
         seriesNote.clear();
         RedrawSeriesPanel();
     }

@@ -9,13 +9,18 @@
 // panel asked to remove all rows.
 struct InteractionLocals {
     int markX = 0;
-    bool clearAsked = false;  // Delete was pressed once with the panel shown
+    bool clearAsked = false;      // Delete was pressed once with the panel shown
+    bool newLessonAsked = false;  // so was N
 };
 
 enum class PassResult { busy, idle, finished };
 
 // A key's effect on the state; the close request ends the program.
 void ApplyKey(const std::string& keyText, InteractionLocals& locals);
+// The keys of the measurement panel while it is shown ("c", Backspace,
+// Delete twice, N twice for a new lesson); "" (a pass without a key)
+// leaves a question standing.
+void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals);
 
 // A left click at column x in the button row: the button's effect if its
 // condition holds. Returns whether a value changed (or "Startwerte" was hit).

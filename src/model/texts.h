@@ -40,6 +40,8 @@ struct SeriesTexts {
     std::string_view cleared;
     std::string_view copied;
     std::string_view askClear;
+    std::string_view askNewLesson;  // "N": the next class starts afresh?
+    std::string_view newLesson;     // said when it has
     // What keeping the series met; each fits the desktop panel's note.
     std::string_view cannotKeep;
     std::string_view cannotKeepBrowser;

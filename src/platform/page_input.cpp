@@ -95,7 +95,7 @@ void TakePageLanguageRequest(int language)
 
 void TakePageSeriesRequest(int request)
 {
-    if (request != 1 && request != 2) return;
+    if (request < 1 || request > 3) return;
     std::lock_guard lock(screenLock);
-    QueueKeyCode(request == 1 ? removeLastMeasurementCode : clearMeasurementsCode);
+    QueueKeyCode(request == 1 ? removeLastMeasurementCode : request == 2 ? clearMeasurementsCode : newLessonCode);
 }

@@ -29,7 +29,8 @@ void TakePageButton(int bit, int down);
 // Wheel steps: only the direction counts (one step per event).
 void TakePageWheel(int steps);
 // A request of the page's series controls: 1 removes the last row, 2 clears
-// the series (queued as the program's own keys); others are ignored.
+// the series, 3 starts a new lesson (queued as the program's own keys);
+// others are ignored.
 void TakePageSeriesRequest(int request);
 
 // The page's language switch: 0 German, 1 English; anything else is ignored.

@@ -13,6 +13,8 @@ inline constexpr std::int32_t closeRequestCode = 0x6BFF;
 // nothing in this program).
 inline constexpr std::int32_t removeLastMeasurementCode = 0x6CFF;
 inline constexpr std::int32_t clearMeasurementsCode = 0x6DFF;
+// "Neue Stunde", asked and answered on the page (the code of Alt+F9).
+inline constexpr std::int32_t newLessonCode = 0x70FF;
 // The page's language switch: the picture in German or English (the codes
 // of Alt+F7 and Alt+F8).
 inline constexpr std::int32_t germanPictureCode = 0x6EFF;

@@ -616,6 +616,53 @@ await Check("a browser set to English gets the English page; ?sprache=de overrid
   await context.close();
 });
 
+// A teacher's projector (1366 x 768) and a learner's tablet (1180 x 820),
+// in both languages: the aperture's table fits its panel without sideways
+// scrolling, the panel's buttons say what they do, and "Neue Stunde" brings
+// back the lesson's start after a question.
+for (const [width, height, ratio, query] of [[1366, 768, 1, ""], [1180, 820, 2, "?sprache=en"]]) {
+  await Check(`${width} x ${height}${query ? ", English" : ""}: the aperture's table fits, and a new lesson starts afresh`,
+              async () => {
+    const context = await browser.newContext({ locale: "de-DE", viewport: { width, height }, deviceScaleFactor: ratio,
+                                               hasTouch: true });
+    const page = await context.newPage();
+    const driver = DriverOf(page);
+    const english = query !== "";
+    await page.goto(pageUrl + query);
+    await WaitForFrame(driver, frames, english ? "en:first" : "first");
+    await page.evaluate(() => localStorage.clear());
+    await page.locator("#screen").focus();
+    for (const key of ["b", "+", "+", "h", "m", "l", "m"]) await page.keyboard.press(key);
+    if (!(await page.getByRole("button", { name: english ? "Close panel" : "Feld schließen" }).isVisible()))
+      throw new Error("the aperture panel's close button");
+    await page.keyboard.press("b");
+    await page.getByRole("button", { name: english ? "Series" : "Messreihe", exact: true }).click();
+    await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 2, null,
+                               { timeout: 5000 });
+    const fit = await page.evaluate(() => {
+      const panel = document.getElementById("series"), table = document.getElementById("series-table");
+      const headers = [...table.querySelectorAll("thead tr:first-child th")].filter((th) => th.offsetWidth > 0);
+      return { panel: panel.clientWidth, scroll: panel.scrollWidth, table: table.offsetWidth,
+               tall: headers.filter((th) => th.offsetHeight > 30).map((th) => th.textContent),
+               row: [...table.querySelectorAll("tbody tr:last-child > *")].filter((cell) => cell.offsetWidth > 0)
+                 .map((cell) => cell.textContent).join(" ") };
+    });
+    if (fit.scroll > fit.panel || fit.tall.length)
+      throw new Error("the table does not fit its panel: " + JSON.stringify(fit));
+    // g 302 (the tree moved left), b 200, G 120, B 79; D 2 cm, round, two holes; S = 2 * 502 / 302.
+    const row = english ? "2 302 200 120 79 2 Circle 2 3.3 1.662 4.00" : "2 302 200 120 79 2 Kreis 2 3,3 1,662 4,00";
+    if (!fit.row.startsWith(row)) throw new Error("the row: " + fit.row);
+    await page.getByRole("button", { name: english ? "New lesson" : "Neue Stunde" }).click();
+    await page.getByRole("button", { name: english ? "Yes, new lesson" : "Ja, neue Stunde" }).click();
+    await page.waitForFunction(() => document.getElementById("series").hidden && document.getElementById("aperture").hidden,
+                               null, { timeout: 5000 });
+    await WaitForFrame(driver, frames, english ? "en:first" : "first");
+    const kept = await page.evaluate(() => localStorage.getItem("spektrolin-messreihe"));
+    if (kept.trim().split("\r\n").length !== 1) throw new Error("kept after a new lesson: " + JSON.stringify(kept));
+    await context.close();
+  });
+}
+
 await Check("the page requests nothing but itself", async () => {
   const others = requests.filter((url) => url !== pageUrl && !url.startsWith(pageUrl + "?") &&
                                           !url.startsWith(pageUrl + "#"));

@@ -34,6 +34,7 @@ export function ShowAperture(diameter, shape, holes, focalLength, lines) {
             lens: steps.lenses.indexOf(focalLength) + 1 };
   waiting = [diameter, shape, holes, focalLength, lines];
   if (IsOpen("aperture")) FillControls();
+  else document.getElementById("aperture-values").replaceChildren();  // no stale value lingers, hidden values included
 }
 
 function FillControls() {

@@ -4,7 +4,7 @@
 // Beside the picture in landscape (380 px wide, 620 with the aperture's
 // table), below it in portrait, as long as the picture keeps at least its
 // own 640 x 480 device pixels there; on a window too small for that, the
-// panel lies over the picture's right part instead.
+// panel (380 px, its table scrolling) lies over the picture's right part.
 export function PlacePanel() {
   const panel = document.getElementById(document.getElementById("series").hidden ? "aperture" : "series");
   const stage = document.getElementById("stage").style;
@@ -27,7 +27,7 @@ export function PlacePanel() {
     stage.right = side + "px";
     place("0px", "0px", "0px", "auto", side + "px", "auto");
   } else {
-    place("0px", "0px", "0px", "auto", Math.min(wide ? 620 : 380, width) + "px", "auto");
+    place("0px", "0px", "0px", "auto", Math.min(380, width) + "px", "auto");  // leaves the switches top left free
   }
 }
 

@@ -159,6 +159,22 @@ export function WatchSeries() {
   };
   on("series-clear-yes", () => { Module._WebSeriesRequest(2); Wake(); endConfirm(); });
   on("series-clear-no", endConfirm);
+  on("new-lesson", () => {
+    document.getElementById("new-lesson-confirm").hidden = false;
+    document.getElementById("new-lesson").hidden = true;
+    document.getElementById("new-lesson-no").focus();
+  });
+  const endNewLesson = () => {
+    document.getElementById("new-lesson-confirm").hidden = true;
+    document.getElementById("new-lesson").hidden = false;
+  };
+  on("new-lesson-yes", () => {
+    endNewLesson();
+    Module._WebSeriesRequest(3);
+    Wake();
+    OpenSeries(false);  // no panel: the class starts with the picture alone
+  });
+  on("new-lesson-no", () => { endNewLesson(); document.getElementById("new-lesson").focus(); });
   on("series-download", DownloadSeries);
   on("series-copy", CopySeries);
   window.addEventListener("resize", PlacePanel);
