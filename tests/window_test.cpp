@@ -725,7 +725,7 @@ RgbPicture ApertureFrameOf(const ApertureSettings& settings)
 // The aperture lesson in a real window: its options give their first frame;
 // "b" shows the panel beside an unchanged picture; a click on its buttons
 // and its keys change the aperture; "m" records the row with its columns;
-// "b" hides the panel again.
+// "b" hides the panel again; N twice beside the series starts a new lesson.
 TEST(Aperture, OptionsPanelClicksAndKeysGiveTheirFramesBesideThePicture)
 {
     X11Session session;
@@ -769,6 +769,22 @@ TEST(Aperture, OptionsPanelClicksAndKeysGiveTheirFramesBesideThePicture)
     seriesNote.clear();
     session.Xdotool("key b");
     EXPECT_EQ(WaitForWindowWidth(session, window, 640), 640) << "b hides the panel: the window is 640 x 480 again";
+    // "Neue Stunde" beside the series: N, another key (which cancels), then N twice.
+    session.Xdotool("key t");
+    EXPECT_EQ(WaitForWindowWidth(session, window, 960), 960) << "t shows the series";
+    session.Xdotool("key N x N");
+    SleepMs(300);
+    EXPECT_EQ(WaitForWindowWidth(session, window, 960), 960) << "a key between the two N cancels";
+    session.Xdotool("key N");
+    SleepMs(100);
+    session.Xdotool("key N");
+    EXPECT_EQ(WaitForWindowWidth(session, window, 640), 640) << "a new lesson: no panel";
+    const RgbPicture lessonStart = ApertureFrameOf({10, HoleShape::circle, 3, 0});
+    EXPECT_EQ(Differences(session.WaitForPicture(window, lessonStart), lessonStart), 0)
+        << "the lesson's start values and its aperture (its link chose D 10 cm, three holes)";
+    std::ifstream after(session.HomeFolder() + "/spektrolin-messreihe.csv", std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(after)), {});
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 1) << "no rows: " << kept;
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }
