@@ -654,7 +654,7 @@ TEST_F(ApertureTest, PanelKeysAndClicksChangeTheApertureBesideAnUnchangedPicture
     // Buttons by their text cells: "+" at row 3, column 24; "Dreieck" from
     // column 27 of row 5 (after "Kreis" and "Quadrat"); "3" at column 18 of
     // row 7; "f = 100 cm" from column 28 of row 9 (after "aus" and "f = 80 cm"),
-    // "f = 150 cm" from column 23 of row 10, the lenses' second row.
+    // "f = 150 cm" from column 23 of row 11, the lenses' second row.
     const auto click = [](int row, int column) { return ApplyApertureClick(8 * (column - 1) + 4, 16 * (row - 1) + 8); };
     EXPECT_TRUE(click(3, 24));
     EXPECT_EQ(aperture.diameter, 3);
@@ -666,9 +666,9 @@ TEST_F(ApertureTest, PanelKeysAndClicksChangeTheApertureBesideAnUnchangedPicture
     EXPECT_EQ(aperture.holes, 3);
     EXPECT_TRUE(click(9, 30));
     EXPECT_EQ(aperture.focalLength, 100);
-    EXPECT_TRUE(click(10, 25));
+    EXPECT_TRUE(click(11, 25));
     EXPECT_EQ(aperture.focalLength, 150);
-    EXPECT_FALSE(click(10, 25)) << "the chosen lens again changes nothing";
+    EXPECT_FALSE(click(11, 25)) << "the chosen lens again changes nothing";
     EXPECT_FALSE(click(20, 20)) << "the values are no button";
 
     // The measurement panel takes the side page, and "b" takes it back.
@@ -705,8 +705,8 @@ TEST_F(ApertureTest, PanelTextsFitInBothLanguages)
     for (const Language each : {Language::german, Language::english}) {
         language = each;
         ShowFirstFrame();
-        // The value lines from row 12, at most 9 rows with their wraps, before the
-        // series' note from row 21 (3 rows, room for a record with D and f): the
+        // The value lines from row 13, at most 9 rows with their wraps, before the
+        // series' note from row 22 (3 rows, room for a record with D and f): the
         // widest values, D 20 at g 50 and b 258 with a lens of 150 cm, and the
         // most lines, a blurred image at g 300 (b 42 cm too short).
         for (const int g : {50, 300}) {
@@ -719,7 +719,7 @@ TEST_F(ApertureTest, PanelTextsFitInBothLanguages)
                 EXPECT_LE(WrappedSideText(line, 9).size(), 2u) << line;
                 rows += static_cast<int>(WrappedSideText(line, 9).size());
             }
-            EXPECT_LE(12 + rows, 21) << "g " << g;
+            EXPECT_LE(13 + rows, 22) << "g " << g;
         }
         EXPECT_LE(WrappedSideText(Filled(CurrentTexts().series.recorded, {"50", "u = 370 cm, v = 258 cm, h = 160 cm, "
                                                                                 "h' = 826 cm, D = 20 cm, f = 150 cm"}), 9)

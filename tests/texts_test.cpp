@@ -124,10 +124,16 @@ TEST_F(Languages, EveryTextFitsItsPlace)
              {Filled(series.recorded, {"50", widest}), Filled(series.sameAsLast, {"50"}), Filled(series.full, {"50"}),
               Filled(series.removedLast, {"49"}), std::string(series.cleared), std::string(series.copied),
               std::string(series.askClear), std::string(series.cannotKeep), std::string(series.unreadable),
-              std::string(series.cannotOpen), Filled(series.putAside, {"spektrolin-messreihe.csv.999.bak"})}) {
+              std::string(series.cannotOpen), Filled(series.putAside, {"spektrolin-messreihe.csv.999.bak"}),
+              std::string(series.askNewLesson), std::string(series.newLesson)}) {
             const std::vector<std::string> lines = WrappedSideText(note, sideNoteLines + 1);
             EXPECT_LE(lines.size(), static_cast<std::size_t>(sideNoteLines)) << NameOf(each) << " " << note;
-            for (const std::string& line : lines) EXPECT_LE(TextCells(line), sideColumns - 2) << line;
+            for (const std::string& line : lines) {
+                EXPECT_LE(TextCells(line), sideColumns - 2) << line;
+                // No value breaks across lines: "b =" and "200 cm" stay together.
+                EXPECT_NE(line.back(), '=') << line;
+                EXPECT_FALSE(line.starts_with("cm") || line.starts_with("=")) << line;
+            }
         }
         EXPECT_EQ(texts.symbols[0].size(), 1u);
         EXPECT_EQ(texts.symbols[1].size(), 1u);

@@ -23,7 +23,7 @@ constexpr int diameterRow = 3;
 constexpr int shapeRow = 5;
 constexpr int holesRow = 7;
 constexpr int lensRow = 9;
-constexpr int valuesRow = 12;
+constexpr int valuesRow = 13;  // under the lenses' second row (11)
 
 using Control = ApertureControl;
 
@@ -45,11 +45,12 @@ std::vector<PanelButton> Buttons()
     buttons.push_back({Control::smaller, 0, diameterRow, controlsColumn, "-", false});
     buttons.push_back({Control::larger, 0, diameterRow, controlsColumn + 14, "+", false});
     using Items = std::vector<std::pair<int, std::string>>;
-    // A row of buttons goes on below where the panel ends (the lenses do).
+    // A row of buttons goes on two rows below where the panel ends (the
+    // lenses do): buttons are taller than a text row.
     const auto row = [&](Control control, int at, const Items& items, int current) {
         int column = controlsColumn;
         for (const auto& [value, label] : items) {
-            if (column + TextCells(label) > sideColumns - 1) column = controlsColumn, ++at;
+            if (column + TextCells(label) > sideColumns - 1) column = controlsColumn, at += 2;
             buttons.push_back({control, value, at, column, label, value == current});
             column += static_cast<int>(TextCells(label)) + 3;  // the label, a cell either side, a gap
         }
@@ -181,9 +182,9 @@ void RedrawAperturePanel()
     int row = valuesRow;
     for (const std::string& line : ApertureValueLines())
         for (const std::string& part : WrappedSideText(line, 2)) PrintSideText(row++, 2, part);
-    row = 21;
+    row = 22;
     for (const std::string& part : WrappedSideText(seriesNote, sideNoteLines)) PrintSideText(row++, 2, part);  // "m" said so
-    row = 25;
+    row = 26;
     for (const std::string& part : WrappedSideText(std::string(texts.diffraction), 3)) PrintSideText(row++, 2, part);
     PrintSideText(30, 2, std::string(texts.keys));
     EndSidePage();

@@ -21,6 +21,18 @@ int TextCells(const std::string& utf8)
     return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+namespace {
+// A value stays whole: no break beside "=" or before its unit ("b = 248 cm").
+bool HoldsToNext(const std::string& text, std::size_t space)
+{
+    const auto next = [&](std::string_view word) { return text.compare(space + 1, word.size(), word) == 0; };
+    const bool unitFollows = (next("cm") || next("mm")) &&
+                             (space + 3 >= text.size() || text[space + 3] == ' ' || text[space + 3] == ',' ||
+                              text[space + 3] == '.' || text[space + 3] == ')');
+    return (space > 0 && text[space - 1] == '=') || next("=") || unitFollows;
+}
+}  // namespace
+
 std::vector<std::string> WrappedSideText(const std::string& text, int lines)
 {
     std::vector<std::string> out;
@@ -28,6 +40,7 @@ std::vector<std::string> WrappedSideText(const std::string& text, int lines)
     std::size_t at = 0;
     while (at < text.size() && static_cast<int>(out.size()) < lines) {
         std::size_t end = text.find(' ', at);
+        while (end != std::string::npos && HoldsToNext(text, end)) end = text.find(' ', end + 1);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(at, end - at);
         if (!line.empty() && TextCells(line) + 1 + TextCells(word) > sideColumns - 2) {
