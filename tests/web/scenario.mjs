@@ -573,6 +573,9 @@ export async function RunApertureScenario(driver, frames, check) {
   });
   await check("Blende: a measured row has the aperture's columns; axe finds nothing with the panel open", async () => {
     await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
+    // The panel scrolls on a small window: the button is brought into view, as a learner would.
+    await driver.evaluate("function () { document.getElementById('aperture-record').scrollIntoView({ block: 'center' }); }",
+                          null);
     await driver.click(...(await middleOf("#aperture-record")));
     await waitFor("the row", () => read(`function () {
       const row = document.querySelector("#series-table tbody tr:last-child");
