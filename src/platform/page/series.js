@@ -147,34 +147,22 @@ export function WatchSeries() {
   on("series-close", () => OpenSeries(false));
   on("series-record", () => SendKey("m"));
   on("series-remove", () => { Module._WebSeriesRequest(1); Wake(); });
-  on("series-clear", () => {
-    document.getElementById("series-confirm").hidden = false;
-    document.getElementById("series-clear").hidden = true;
-    document.getElementById("series-clear-no").focus();
-  });
-  const endConfirm = () => {
-    document.getElementById("series-confirm").hidden = true;
-    document.getElementById("series-clear").hidden = false;
-    document.getElementById("series-clear").focus();
+  // A request that loses the rows asks first: its button gives way to the
+  // question, "yes" sends the request, either answer ends the question.
+  const askFirst = ({ button, question, yes, no }, request, afterwards) => {
+    const show = (asking) => {
+      document.getElementById(question).hidden = !asking;
+      document.getElementById(button).hidden = asking;
+    };
+    on(button, () => { show(true); document.getElementById(no).focus(); });
+    on(yes, () => { show(false); Module._WebSeriesRequest(request); Wake(); afterwards(); });
+    on(no, () => { show(false); document.getElementById(button).focus(); });
   };
-  on("series-clear-yes", () => { Module._WebSeriesRequest(2); Wake(); endConfirm(); });
-  on("series-clear-no", endConfirm);
-  on("new-lesson", () => {
-    document.getElementById("new-lesson-confirm").hidden = false;
-    document.getElementById("new-lesson").hidden = true;
-    document.getElementById("new-lesson-no").focus();
-  });
-  const endNewLesson = () => {
-    document.getElementById("new-lesson-confirm").hidden = true;
-    document.getElementById("new-lesson").hidden = false;
-  };
-  on("new-lesson-yes", () => {
-    endNewLesson();
-    Module._WebSeriesRequest(3);
-    Wake();
-    OpenSeries(false);  // no panel: the class starts with the picture alone
-  });
-  on("new-lesson-no", () => { endNewLesson(); document.getElementById("new-lesson").focus(); });
+  askFirst({ button: "series-clear", question: "series-confirm", yes: "series-clear-yes", no: "series-clear-no" }, 2,
+           () => document.getElementById("series-clear").focus());
+  // No panel after a new lesson: the class starts with the picture alone.
+  askFirst({ button: "new-lesson", question: "new-lesson-confirm", yes: "new-lesson-yes", no: "new-lesson-no" }, 3,
+           () => OpenSeries(false));
   on("series-download", DownloadSeries);
   on("series-copy", CopySeries);
   window.addEventListener("resize", PlacePanel);
