@@ -663,6 +663,21 @@ for (const [width, height, ratio, query] of [[1366, 768, 1, ""], [1180, 820, 2, 
   });
 }
 
+await Check("a browser without WebAssembly SIMD (an iPad before iPadOS 16.4) is told so, in both languages, not left empty",
+            async () => {
+  const context = await browser.newContext({ locale: "de-DE", viewport: { width: 1024, height: 768 } });
+  // Such a browser's answer to the check: SIMD code does not validate.
+  await context.addInitScript(() => { WebAssembly.validate = () => false; });
+  const page = await context.newPage();
+  await page.goto(pageUrl);
+  await page.waitForFunction(() => !document.getElementById("too-old").hidden, null, { timeout: 5000 });
+  const [shown, stage] = await page.evaluate(() => [document.getElementById("too-old").innerText,
+                                                    document.getElementById("stage").hidden]);
+  if (!shown.includes("Dieser Browser ist zu alt") || !shown.includes("This browser is too old") || !stage)
+    throw new Error("the message: " + JSON.stringify(shown));
+  await context.close();
+});
+
 await Check("the page requests nothing but itself", async () => {
   const others = requests.filter((url) => url !== pageUrl && !url.startsWith(pageUrl + "?") &&
                                           !url.startsWith(pageUrl + "#"));

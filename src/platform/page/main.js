@@ -17,6 +17,7 @@ import { KeepSeries, PutSeriesAside, ReadSeries } from "./series_store.js";
 import { SetPanel, SetStatus } from "./spoken.js";
 import { FillTeacherAperture, RefreshTeacher, SetLessonRange, WatchTeacher } from "./teacher.js";
 import { SetText, WhenTextsChange } from "./texts.js";
+import { simd } from "wasm-feature-detect";
 
 // The program's first call: the page starts to listen and takes its size.
 function Open() {
@@ -60,6 +61,15 @@ Object.defineProperties(window, {
   spektrolinEnded: { get: () => ended },
   spektrolinSeriesText: { get: () => seriesText },
 });
+
+// A browser without WebAssembly SIMD (Safari before iPadOS 16.4, say) cannot
+// run the program: it says so rather than showing an empty page.
+function ShowTooOld() {
+  document.getElementById("too-old").hidden = false;
+  document.getElementById("stage").hidden = true;
+}
+if (typeof WebAssembly !== "object") ShowTooOld();
+else simd().then((runs) => { if (!runs) ShowTooOld(); }, ShowTooOld);
 
 // The panels that make their own texts draw anew in a new language.
 WhenTextsChange(DrawDiagram);
