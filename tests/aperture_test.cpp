@@ -307,6 +307,7 @@ TEST(ApertureModel, TheSpotOfALargerHoleCoversAllOfTheSmallerOnes)
             std::map<std::pair<int, int>, int> before;
             for (const int D : holeDiameters) {
                 const auto weights = WeightsOf(SpotOf(shape, D * std::abs(factor), factor < 0));
+                ASSERT_FALSE(weights.empty()) << "a spot covers at least its point's own pixel";
                 for (const auto& [offset, weight] : before) {
                     const auto at = weights.find(offset);
                     ASSERT_GE(at == weights.end() ? 0 : at->second, weight)
@@ -441,6 +442,9 @@ TEST_F(ApertureTest, ALargerHoleNeverDarkensThePicture)
                                             << c.holes << " f " << c.f << " g " << c.g << " b " << c.b);
             Page under, sharp, frame;
             Compose(c, 120, under, sharp, frame);
+            int lit = 0;
+            for (std::size_t i = 0; i < frame.size(); ++i) lit += under[i] == wallGrey && frame[i] != under[i];
+            ASSERT_GT(lit, 20) << "light reaches the wall";
             if (!before.empty()) {
                 for (std::size_t i = 0; i < frame.size(); ++i) {
                     // The wall's pixels, where no bundle line crosses.
