@@ -97,12 +97,26 @@ Spot SpotOf(HoleShape shape, double size, bool flipped)
     Spot spot;
     const bool smooth = size <= smoothSpotsUpTo;
     const int reach = static_cast<int>(std::ceil(size)) + 1;
+    // The share is measured only where the figure's edge may cross the pixel:
+    // the figure is convex, so with all four corners in it the pixel is whole,
+    // and beyond its farthest point (S / 2, S / sqrt 2 or S / sqrt 3 from the
+    // middle) by a pixel's half diagonal, the pixel gets nothing.
+    const double farthest = size / (shape == HoleShape::circle ? 2 : shape == HoleShape::square ? std::sqrt(2.0)
+                                                                                                : std::sqrt(3.0));
+    const auto Share = [&](int dx, int dy) {
+        if (std::hypot(dx, dy) > farthest + 0.75) return 0;
+        bool corners = true;
+        for (const double cx : {-0.5, 0.5})
+            for (const double cy : {-0.5, 0.5}) corners = corners && SpotCovers(shape, size, flipped, dx + cx, dy + cy);
+        if (corners) return wholePixel;
+        return static_cast<int>(std::lround(SpotShare(shape, size, flipped, dx, dy) * wholePixel));
+    };
     for (int dy = -reach; dy <= reach; ++dy) {
         int left = reach + 1, right = -reach - 1;
         for (int dx = -reach; dx <= reach; ++dx) {
             const int weight = !smooth || (dx == 0 && dy == 0)
                                    ? (SpotCovers(shape, size, flipped, dx, dy) ? wholePixel : 0)
-                                   : static_cast<int>(std::lround(SpotShare(shape, size, flipped, dx, dy) * wholePixel));
+                                   : Share(dx, dy);
             if (weight == wholePixel) {
                 left = std::min(left, dx);
                 right = std::max(right, dx);
