@@ -369,6 +369,26 @@ std::string FileText(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+// What `read` gives once `done` holds, or at last after 10 s: the program
+// writes its file and the clipboard in its own time, and a busy machine may
+// take seconds where an idle one takes milliseconds.
+template <typename Read, typename Done>
+std::string ReadOnce(Read read, Done done)
+{
+    std::string text = read();
+    for (auto start = std::chrono::steady_clock::now();
+         !done(text) && std::chrono::steady_clock::now() - start < std::chrono::seconds(10);) {
+        SleepMs(100);
+        text = read();
+    }
+    return text;
+}
+
+std::string FileTextOnce(const std::string& path, const std::string& wanted)
+{
+    return ReadOnce([&] { return FileText(path); }, [&](const std::string& text) { return text == wanted; });
+}
+
 // What the desktop's clipboard holds, read back with xclip.
 std::string ClipboardText(X11Session& session)
 {
@@ -380,6 +400,11 @@ std::string ClipboardText(X11Session& session)
         pclose(clipboard);
     }
     return pasted;
+}
+
+std::string ClipboardTextOnce(X11Session& session, const std::string& wanted)
+{
+    return ReadOnce([&] { return ClipboardText(session); }, [&](const std::string& text) { return text == wanted; });
 }
 
 // The measurement panel as the program draws it for these rows and note,
@@ -456,14 +481,14 @@ TEST(MeasurementSeries, MRecordsTheShownValuesIntoTheFileAndTheNextStartGoesOn)
     const std::string threeRows = header + "1;300;200;120;80;0,667;0,667\r\n"
                                            "2;302;200;120;79;0,658;0,662\r\n"
                                            "3;302;200;122;81;0,664;0,662\r\n";
-    EXPECT_EQ(FileText(file), threeRows);
+    EXPECT_EQ(FileTextOnce(file, threeRows), threeRows);
     // "c" while the panel is shown: the table on the clipboard, tab-separated.
     session.Xdotool("key c");
-    SleepMs(300);
-    EXPECT_EQ(ClipboardText(session), "Nr.\tg in cm\tb in cm\tG in cm\tB in cm\tB : G\tb : g\r\n"
-                      "1\t300\t200\t120\t80\t0,667\t0,667\r\n"
-                      "2\t302\t200\t120\t79\t0,658\t0,662\r\n"
-                      "3\t302\t200\t122\t81\t0,664\t0,662\r\n");
+    const std::string table = "Nr.\tg in cm\tb in cm\tG in cm\tB in cm\tB : G\tb : g\r\n"
+                              "1\t300\t200\t120\t80\t0,667\t0,667\r\n"
+                              "2\t302\t200\t120\t79\t0,658\t0,662\r\n"
+                              "3\t302\t200\t122\t81\t0,664\t0,662\r\n";
+    EXPECT_EQ(ClipboardTextOnce(session, table), table);
     session.Xdotool("key e");
     ASSERT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 
@@ -483,8 +508,8 @@ TEST(MeasurementSeries, MRecordsTheShownValuesIntoTheFileAndTheNextStartGoesOn)
     EXPECT_EQ(WaitForWindowWidth(session, window, 640), 640) << "t hides the panel: the window is 640 x 480 again";
     EXPECT_EQ(Differences(session.WaitForPicture(window, FirstFrame()), FirstFrame()), 0);
     session.Xdotool("key m");  // the start values again: a fourth row after the three read back
-    SleepMs(300);
-    EXPECT_EQ(FileText(file), threeRows + "4;300;200;120;80;0,667;0,667\r\n");
+    const std::string fourRows = threeRows + "4;300;200;120;80;0,667;0,667\r\n";
+    EXPECT_EQ(FileTextOnce(file, fourRows), fourRows);
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }
@@ -510,7 +535,7 @@ TEST(MeasurementSeries, DeleteTwiceAsAPersonPressesItClearsAndAnythingBetweenCan
         SleepMs(milliseconds);
         return FileText(file);
     };
-    ASSERT_EQ(fileAfter(300), twoRows);
+    ASSERT_EQ(FileTextOnce(file, twoRows), twoRows);
     // Delete; a second; another key; Delete asks anew; a click; Delete asks anew.
     session.Xdotool("key Delete");
     SleepMs(1000);
@@ -527,9 +552,7 @@ TEST(MeasurementSeries, DeleteTwiceAsAPersonPressesItClearsAndAnythingBetweenCan
                                                         "Alle Messwerte l\xC3\xB6schen? Entf noch einmal dr\xC3\xBC" "cken."));
     EXPECT_EQ(Differences(session.WaitForPicture(window, asked), asked), 0) << "the question stays on the screen";
     session.Xdotool("key Delete");
-    std::string after;
-    for (int attempt = 0; attempt < 20 && after != header; ++attempt) after = fileAfter(100);
-    EXPECT_EQ(after, header) << "the second Delete, a second after the first, cleared the series";
+    EXPECT_EQ(FileTextOnce(file, header), header) << "the second Delete, a second after the first, cleared the series";
     const RgbPicture cleared = PictureBesidePanel(LaterFrame(200, 120, 78), PanelOf({}, "Alle Messwerte gel\xC3\xB6scht."));
     EXPECT_EQ(Differences(session.WaitForPicture(window, cleared), cleared), 0);
     session.Xdotool("key e");
@@ -613,13 +636,13 @@ TEST(LessonSettings, AHiddenBStaysOutOfThePanelAndTheClipboardUntilAAndAgainAfte
     }
     EXPECT_EQ(Differences(session.WaitForPicture(window, hidden), hidden), 0) << "B and B : G as ? in the panel";
     session.Xdotool("key c");
-    SleepMs(300);
-    EXPECT_EQ(ClipboardText(session), "Nr.\tg in cm\tb in cm\tG in cm\tB in cm\tB : G\tb : g\r\n"
-                                      "1\t300\t200\t120\t?\t?\t0,667\r\n"
-                                      "2\t302\t200\t120\t?\t?\t0,662\r\n");
-    EXPECT_EQ(FileText(session.HomeFolder() + "/spektrolin-messreihe.csv"),
-              "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n"
-              "1;300;200;120;80;0,667;0,667\r\n2;302;200;120;79;0,658;0,662\r\n") << "the file keeps B";
+    const std::string table = "Nr.\tg in cm\tb in cm\tG in cm\tB in cm\tB : G\tb : g\r\n"
+                              "1\t300\t200\t120\t?\t?\t0,667\r\n"
+                              "2\t302\t200\t120\t?\t?\t0,662\r\n";
+    EXPECT_EQ(ClipboardTextOnce(session, table), table);
+    const std::string kept = "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n"
+                             "1;300;200;120;80;0,667;0,667\r\n2;302;200;120;79;0,658;0,662\r\n";
+    EXPECT_EQ(FileTextOnce(session.HomeFolder() + "/spektrolin-messreihe.csv", kept), kept) << "the file keeps B";
     session.Xdotool("key a");
     EXPECT_EQ(Differences(session.WaitForPicture(window, revealed), revealed), 0) << "a reveals B in the picture and panel";
     session.Xdotool("key a");
@@ -758,12 +781,12 @@ TEST(Aperture, OptionsPanelClicksAndKeysGiveTheirFramesBesideThePicture)
     session.Xdotool("key s s");
     expectBoth({15, HoleShape::square, 1, 100}, "s twice: the second lens");
     session.Xdotool("key m");
-    SleepMs(300);
-    std::ifstream in(session.HomeFolder() + "/spektrolin-messreihe.csv", std::ios::binary);
-    const std::string file((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(file.find(";Form;Lochzahl;S in cm;S : D;Helligkeit;f in cm;scharf\r\n"
-                        "1;300;200;120;80;0,667;0,667;15;Quadrat;1;5,0;0,333;225,00;100;nein\r\n"),
-              std::string::npos) << file;
+    const std::string seriesFile = session.HomeFolder() + "/spektrolin-messreihe.csv";
+    const std::string row = ";Form;Lochzahl;S in cm;S : D;Helligkeit;f in cm;scharf\r\n"
+                            "1;300;200;120;80;0,667;0,667;15;Quadrat;1;5,0;0,333;225,00;100;nein\r\n";
+    const std::string file = ReadOnce([&] { return FileText(seriesFile); },
+                                      [&](const std::string& text) { return text.find(row) != std::string::npos; });
+    EXPECT_NE(file.find(row), std::string::npos) << file;
     seriesNote = "Messwert 1 übernommen: g = 300 cm, b = 200 cm, G = 120 cm, B = 80 cm, D = 15 cm, f = 100 cm";
     expectBoth({15, HoleShape::square, 1, 100}, "m records beside the aperture panel, which says so");
     seriesNote.clear();
@@ -782,9 +805,10 @@ TEST(Aperture, OptionsPanelClicksAndKeysGiveTheirFramesBesideThePicture)
     const RgbPicture lessonStart = ApertureFrameOf({10, HoleShape::circle, 3, 0});
     EXPECT_EQ(Differences(session.WaitForPicture(window, lessonStart), lessonStart), 0)
         << "the lesson's start values and its aperture (its link chose D 10 cm, three holes)";
-    std::ifstream after(session.HomeFolder() + "/spektrolin-messreihe.csv", std::ios::binary);
-    const std::string kept((std::istreambuf_iterator<char>(after)), {});
-    EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 1) << "no rows: " << kept;
+    const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    const std::string kept = ReadOnce([&] { return FileText(seriesFile); },
+                                      [&](const std::string& text) { return lines(text) == 1; });
+    EXPECT_EQ(lines(kept), 1) << "no rows: " << kept;
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }

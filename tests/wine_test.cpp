@@ -89,7 +89,8 @@ TEST(WineProgram, BehavesAsOnLinux)
         expected += key.codes;
         SleepMs(60);
     }
-    SleepMs(300);
+    // Wine passes the keys on in its own time; a busy machine may take seconds.
+    for (int attempt = 0; attempt < 100 && ReadFile(echo) != expected; ++attempt) SleepMs(100);
     EXPECT_EQ(ReadFile(echo), expected);
 
     // The keys above changed nothing; buttons and keys change the picture.
