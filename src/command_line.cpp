@@ -52,7 +52,8 @@ std::string HelpText()
     const LessonSettings standard;
     const std::string countList = StepList(holeCounts, "", "|");
     std::string text =
-        "Usage: spektrolin [--g CM] [--b CM] [--G CM] [--verdeckt VALUES] [--sprache de|en]\n"
+        "Usage: spektrolin [--g CM] [--b CM] [--G CM] [--verdeckt VALUES] [--toleranz PERCENT]\n"
+        "                  [--sprache de|en]\n"
         "                  [--blende CM] [--form SHAPE] [--loecher " + countList + "] [--linse CM|aus]\n"
         "       spektrolin --help | --version\n"
         "\n"
@@ -110,7 +111,13 @@ std::string HelpText()
         "  --verdeckt VALUES\n"
         "                 hide g, b, G or B (comma-separated, e.g. B or g,B) as \"?\"\n"
         "                 until the key a reveals them (a again hides them): predict\n"
-        "                 first\n"
+        "                 first. While the series is shown, digits type a prediction\n"
+        "                 of B (or of the last hidden value), Backspace corrects it,\n"
+        "                 Enter checks it: the value shows for that state, and a row\n"
+        "                 holds the prediction and its deviation\n"
+        "  --toleranz PERCENT\n"
+        "                 a prediction within this many % of the value, or within\n"
+        "                 1 cm, counts as right: 1 to 50 (default 5)\n"
         "  --sprache de|en, --lang de|en\n"
         "                 the picture's language: German (the default) or English,\n"
         "                 with u, v, h and h' for g, b, G and B; the keys stay the same\n";

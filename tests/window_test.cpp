@@ -651,6 +651,35 @@ TEST(LessonSettings, AHiddenBStaysOutOfThePanelAndTheClipboardUntilAAndAgainAfte
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }
 
+// A hidden B is predicted with typed digits: Backspace corrects, Enter
+// checks; each check keeps a row with the prediction in the file, and a new
+// state takes a new prediction.
+TEST(LessonSettings, TypedDigitsAndEnterKeepARowWithThePredictionInTheFile)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const pid_t pid = session.StartCommand({program, "--verdeckt", "B"}, {});
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    for (const char* key : {"9", "BackSpace", "8", "5", "Return"}) {
+        session.Xdotool("key " + std::string(key));
+        SleepMs(100);
+    }
+    const std::string file = session.HomeFolder() + "/spektrolin-messreihe.csv";
+    const std::string header = "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;B vorhergesagt;Abweichung\r\n";
+    const std::string one = header + "1;300;200;120;80;0,667;0,667;85;5\r\n";
+    EXPECT_EQ(FileTextOnce(file, one), one);
+    for (const char* key : {"l", "7", "9", "Return"}) {
+        session.Xdotool("key " + std::string(key));
+        SleepMs(100);
+    }
+    const std::string two = one + "2;302;200;120;79;0,658;0,662;79;0\r\n";
+    EXPECT_EQ(FileTextOnce(file, two), two) << "a new state takes a new prediction";
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}
+
 // The user's language: LANG beginning with "en" gives English, LC_ALL and
 // LC_MESSAGES come first, anything else is German, and --sprache overrides.
 TEST(Languages, TheUsersLanguageChoosesThePictureUnlessAnOptionDoes)

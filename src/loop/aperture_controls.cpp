@@ -31,6 +31,8 @@ constexpr unsigned char holeRequests = shapeRequests + apertureChoices[1];
 constexpr unsigned char lensRequests = holeRequests + apertureChoices[2];
 constexpr unsigned char lastRequest = lensRequests + apertureChoices[3];
 static_assert((apertureRequestFirstCode & 0xFF) == 0xFF && lastRequest - firstRequest == apertureRequestCount);
+// The prediction field's codes follow the aperture's.
+static_assert(lastRequest <= (predictionDigitFirstCode >> 8));
 
 bool ApplyPageRequest(unsigned char request)
 {

@@ -10,6 +10,7 @@
 #include "pictures/labels.h"
 #include "model/lesson.h"
 #include "loop/measuring.h"
+#include "loop/predicting.h"
 #include "model/series.h"
 #include "model/texts.h"
 #include "pictures/series_panel.h"
@@ -128,8 +129,9 @@ bool ApplyClick(int x)
     return false;
 }
 
-// The keys of the measurement panel while it is shown: "c" copies the
-// table, Backspace removes the last row, Delete twice removes them all
+// The keys of the measurement panel while it is shown: digits, Enter and
+// Backspace predict while a prediction is offered (loop/predicting.h); else
+// "c" copies the table, Backspace removes the last row, Delete twice removes them all
 // (the first asks; any other key, or a click, cancels the question). A pass
 // that reads no key leaves the question as it is: a person takes a moment
 // to press Delete again.
@@ -138,6 +140,7 @@ void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
     if (keyText.empty()) return;
     const bool askedBefore = locals.clearAsked, newLessonAskedBefore = locals.newLessonAsked;
     locals.clearAsked = locals.newLessonAsked = false;
+    if (ApplyPredictionKey(keyText)) return;
     if (!SidePageShown() || aperturePanelShown) return;
     if (keyText == "N") {
         // Twice: the first asks, as Delete does.
@@ -151,7 +154,7 @@ void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
         return;
     }
     if (keyText == "c") {
-        CopyToClipboard(SeriesTabText(HiddenNow()));
+        CopyToClipboard(SeriesTabText(HiddenInSeries()));
         seriesNote = CurrentTexts().series.copied;
     } else if (keyText == backspaceKey) {
         RemoveLastMeasurement();

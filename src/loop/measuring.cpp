@@ -5,6 +5,7 @@
 #include "loop/page_port.h"
 #include "loop/series_store.h"
 #include "model/lesson.h"
+#include "model/report.h"
 #include "model/series.h"
 #include "pictures/series_panel.h"
 #include "model/texts.h"
@@ -45,16 +46,16 @@ void Note(const std::string& text)
 void PublishShown(const std::string& spoken, bool asNote)
 {
     pageNote = asNote ? spoken : "";
-    PublishSeries(SeriesCsv(HiddenNow()), spoken, pageNote);
+    PublishSeries(SeriesCsv(HiddenInSeries()), spoken, pageNote);
 }
 
 // Keeps and publishes the series after a change; says `spoken` unless
 // keeping failed, which is said instead (once, until it works again).
-void SeriesChanged(const std::string& spoken)
+void SeriesChanged(const std::string& spoken, bool asNote = false)
 {
     if (keepNothing) {
         Note(spoken);
-        PublishShown(seriesNote, false);
+        PublishShown(seriesNote, asNote);
         return;
     }
     const std::string text = SeriesCsv();
@@ -69,7 +70,13 @@ void SeriesChanged(const std::string& spoken)
         Note(spoken);
     }
     keptBefore = kept;
-    PublishShown(seriesNote, failedNow);
+    PublishShown(seriesNote, failedNow || asNote);
+}
+
+// The platform's report gets every row recorded.
+void ReportRow(const SeriesRow& row)
+{
+    PublishInteraction(RowInteractionId(static_cast<int>(seriesRows.size())), "fill-in", RowResponse(row), "", "", -1);
 }
 
 // What is kept is left as it is: said once, and nothing is kept in this run.
@@ -116,7 +123,7 @@ void LoadKeptSeries()
 void ShowSeriesAnew()
 {
     RedrawSeriesPanel();
-    PublishSeries(SeriesCsv(HiddenNow()), "", pageNote);  // nothing new is said; the note stays
+    PublishSeries(SeriesCsv(HiddenInSeries()), "", pageNote);  // nothing new is said; the note stays
 }
 
 bool SeriesKeptInThisRun()
@@ -129,7 +136,9 @@ void RecordShownValues()
     const SeriesRow row = CurrentRow();
     switch (RecordRow(row)) {
     case RecordResult::added:
+    case RecordResult::predictionAdded:
         SeriesChanged(Filled(CurrentTexts().series.recorded, {std::to_string(seriesRows.size()), Values(row)}));
+        ReportRow(row);
         break;
     case RecordResult::sameAsLast:
         Note(Filled(CurrentTexts().series.sameAsLast, {std::to_string(seriesRows.size())}));
@@ -142,6 +151,25 @@ void RecordShownValues()
         PublishShown(seriesNote, true);
         break;
     }
+}
+
+int RecordCheckedPrediction(const SeriesRow& row, const std::string& said)
+{
+    switch (RecordRow(row)) {
+    case RecordResult::added:
+        SeriesChanged(said, true);
+        ReportRow(row);
+        break;
+    case RecordResult::predictionAdded:
+    case RecordResult::sameAsLast:
+        SeriesChanged(said, true);
+        break;
+    case RecordResult::full:
+        Note(said + " " + Filled(CurrentTexts().series.full, {std::to_string(seriesLimit)}));
+        PublishShown(seriesNote, true);
+        return static_cast<int>(seriesRows.size()) + 1;
+    }
+    return static_cast<int>(seriesRows.size());
 }
 
 void RemoveLastMeasurement()
@@ -166,5 +194,5 @@ void ForgetPassingNote()
     RedrawSeriesPanel();
     if (pageNote.empty()) return;
     pageNote.clear();
-    PublishSeries(SeriesCsv(HiddenNow()), "", pageNote);
+    PublishSeries(SeriesCsv(HiddenInSeries()), "", pageNote);
 }

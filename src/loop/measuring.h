@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "model/series.h"
+
 // At start: takes back the kept series. One that cannot be read is put aside
 // (never overwritten), said once, and an empty series begins; one that can
 // be neither read nor put aside, or not even opened, is left as it is, said
@@ -24,6 +26,10 @@ void RecordShownValues();
 // A frame with other values: a note that held only for the old ones
 // ("already in row 9") goes, on the desktop panel and on the page.
 void ForgetPassingNote();
+// A checked prediction's row (see RecordRow), said as `said`, which the
+// page shows as its note too; returns the number of the row that holds it
+// (the next one when the series is full).
+int RecordCheckedPrediction(const SeriesRow& row, const std::string& said);
 void RemoveLastMeasurement();
 void ClearMeasurements();
 

@@ -34,3 +34,15 @@ void PublishApertureSteps(const std::string& diameters, const std::string& focal
 // What a start value's setting accepts and its usual value: the page's
 // teacher's view offers these in its form.
 void PublishLessonRange(std::string_view name, int lowest, int highest, int standard);
+
+// The prediction field: whether it is offered now (a value hidden and this
+// state's not checked yet), the predicted quantity's symbol, and whether a
+// prediction was checked in this state.
+void PublishPredictionField(bool offered, std::string_view symbol, bool checked);
+
+// An interaction for a learning platform's report: its id, its type
+// ("numeric" or "fill-in"), the learner's response, the right one and the
+// result ("correct" or "wrong"; both "" for a recorded row), and the time
+// from the state being shown to the answer, in milliseconds.
+void PublishInteraction(const std::string& id, std::string_view type, const std::string& response,
+                        const std::string& correct, std::string_view result, long long latencyMs);

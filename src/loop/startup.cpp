@@ -10,6 +10,7 @@
 #include "pictures/aperture_panel.h"
 #include "pictures/labels.h"
 #include "loop/measuring.h"
+#include "loop/predicting.h"
 #include "model/lesson.h"
 #include "pictures/panel.h"
 #include "pictures/scene.h"
@@ -49,6 +50,7 @@ void ShowInLanguage(Language chosen)
     DrawBackdrop();  // the panel's captions and the buttons' names
     PublishPageTexts();
     ShowSeriesAnew();  // its table in the language's words and numbers
+    PublishPredictionState();
     PublishApertureState();
 }
 
@@ -66,6 +68,7 @@ void ShowFirstFrame()
     DrawMeasurements();
     CopyPage(composePage, visiblePage);
     SayValues();
+    NoteStateShown();
     PublishApertureSteps();
     PublishApertureState();
 }
@@ -78,6 +81,7 @@ void RecomposeFrame()
     DrawImageAndRays();
     CopyPage(composePage, visiblePage);
     SayValues();
+    NoteStateShown();
     ForgetPassingNote();
     PublishApertureState();
     SayPanel("");  // a new frame covers the info panel

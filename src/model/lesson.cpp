@@ -3,6 +3,7 @@
 #include <charconv>
 #include <span>
 
+#include "model/prediction.h"
 #include "model/state.h"
 
 namespace {
@@ -12,7 +13,7 @@ const Range* RangeOf(std::string_view name)
 {
     for (const Range& range : lessonRanges)
         if (range.name == name) return &range;
-    return nullptr;
+    return name == toleranceRange.name ? &toleranceRange : nullptr;
 }
 
 bool WholeNumberIn(std::string_view text, const Range& range, int& value)
@@ -57,7 +58,7 @@ bool IsLessonSetting(std::string_view name)
 bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings)
 {
     if (const Range* range = RangeOf(name)) {
-        int& target = name == "g" ? settings.g : name == "b" ? settings.b : settings.G;
+        int& target = name == "g" ? settings.g : name == "b" ? settings.b : name == "G" ? settings.G : settings.tolerance;
         return WholeNumberIn(value, *range, target);
     }
     if (name == "verdeckt") return HiddenList(value, settings.hidden);
@@ -82,6 +83,8 @@ std::string StepList(std::span<const int> steps, std::string_view lastWord, std:
 std::string LessonSettingAccepts(std::string_view name, bool german)
 {
     const std::string_view either = german ? "oder" : "or";
+    if (name == toleranceRange.name)
+        return german ? "eine ganze Zahl von 1 bis 50 (%)" : "a whole number from 1 to 50 (%)";
     if (const Range* range = RangeOf(name))
         return german ? "eine ganze Zahl von " + std::to_string(range->lowest) + " bis " +
                             std::to_string(range->highest) + " (cm)"
@@ -139,6 +142,7 @@ std::string LessonProblemNote(const LessonProblem& problem, Language in)
                                  : problem.name == "b"        ? "b = " + std::to_string(defaults.b) + " cm"
                                  : problem.name == "G"        ? "G = " + std::to_string(defaults.G) + " cm"
                                  : problem.name == "verdeckt" ? (german ? "nichts verdeckt" : "nothing hidden")
+                                 : problem.name == "toleranz" ? std::to_string(defaults.tolerance) + " %"
                                  : problem.name == "blende"   ? (german ? "das ideale Loch" : "the ideal pinhole")
                                  : problem.name == "form"     ? (german ? "Kreis" : "circle")
                                  : problem.name == "loecher"  ? (german ? "ein Loch" : "one hole")
@@ -157,10 +161,17 @@ void StartLessonValues()
 
 bool ValueHidden(ShownValue value)
 {
-    return lesson.hidden[value] && !valuesRevealed;
+    return HiddenNow()[value];
 }
 
 HiddenValues HiddenNow()
+{
+    HiddenValues hidden = HiddenInSeries();
+    if (CheckRevealsNow()) hidden[static_cast<std::size_t>(PredictedValue())] = false;
+    return hidden;
+}
+
+HiddenValues HiddenInSeries()
 {
     return valuesRevealed ? HiddenValues{} : lesson.hidden;
 }

@@ -25,6 +25,7 @@ struct LessonSettings {
     std::array<bool, shownValues> hidden{};
     Language language = Language::german;
     ApertureSettings aperture;  // blende, form, loecher, linse
+    int tolerance = 5;          // toleranz: a prediction within this many % (or 1 cm) counts as right
 };
 
 inline LessonSettings lesson;
@@ -36,10 +37,13 @@ struct LessonRange {
     int lowest, highest;
 };
 inline constexpr LessonRange lessonRanges[] = {{"g", 50, 370}, {"b", 60, 258}, {"G", 30, 160}};
+// The tolerance of predictions, in %.
+inline constexpr LessonRange toleranceRange = {"toleranz", 1, 50};
 
 // Whether `name` (without the leading "--") is a lesson setting: g, b, G,
-// verdeckt, the picture's language, sprache (also lang): de or en, or the
-// aperture's blende (D in cm), form, loecher and linse (f in cm, or aus).
+// verdeckt and toleranz (the predictions'), the picture's language, sprache
+// (also lang): de or en, or the aperture's blende (D in cm), form, loecher
+// and linse (f in cm, or aus).
 bool IsLessonSetting(std::string_view name);
 
 // Takes one setting into `settings`; false when its value is not one it
@@ -77,9 +81,14 @@ void StartLessonValues();
 // ("Werte aufdecken", the key a); the same switch hides them again.
 inline bool valuesRevealed = false;
 
-// Whether a value is hidden now, and which are (g, b, G, B).
+// Whether a value is hidden now, and which are (g, b, G, B): in the picture
+// and its labels, where a checked prediction shows its value for the state
+// it was checked in.
 bool ValueHidden(ShownValue value);
 HiddenValues HiddenNow();
+// Which are hidden in the series' tables: there every row shows what its own
+// prediction revealed (HiddenInRow).
+HiddenValues HiddenInSeries();
 bool AnyValueHidden();
 // Whether the lesson hides any value, revealed or not: the switch is offered.
 bool LessonHidesValues();

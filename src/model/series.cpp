@@ -35,25 +35,46 @@ bool AnyWithAperture()
     return std::any_of(seriesRows.begin(), seriesRows.end(), [](const SeriesRow& row) { return row.withAperture; });
 }
 
-std::string Lines(char separator, const HiddenValues& hidden)
+// Which quantities (g, b, G, B) some row holds a prediction of.
+std::array<bool, 4> PredictedQuantities()
+{
+    std::array<bool, 4> predicted{};
+    for (const SeriesRow& row : seriesRows)
+        if (row.prediction >= 0) predicted[static_cast<std::size_t>(row.predictedQuantity)] = true;
+    return predicted;
+}
+
+// The column name of a quantity's predictions: "B vorhergesagt".
+std::string PredictedColumn(int quantity, Language in)
+{
+    return Filled(TextsOf(in).series.predicted, {std::string(TextsOf(in).symbols[static_cast<std::size_t>(quantity)])});
+}
+
+std::string Lines(char separator, const HiddenValues& hidden, bool derived)
 {
     const SeriesTexts& texts = CurrentTexts().series;
     const char mark = DecimalMarkOf(language);
-    const HiddenCells masked = HiddenCellsOf(hidden);
     const bool aperture = AnyWithAperture();
+    const std::array<bool, 4> predicted = PredictedQuantities();
     std::string text;
     const int columns = aperture ? static_cast<int>(texts.columns.size()) : rowColumns;
     for (int column = 0; column < columns; ++column)
         text += (column ? std::string(1, separator) : "") + std::string(texts.columns[column]);
+    for (int quantity = 0; quantity < 4; ++quantity)
+        if (predicted[static_cast<std::size_t>(quantity)])
+            text += separator + PredictedColumn(quantity, language) + separator + std::string(texts.deviation);
     text += lineEnd;
     const auto cell = [&](bool isHidden, const std::string& shown) {
-        return separator + (isHidden ? std::string(hiddenCell) : shown);
+        return separator + (isHidden ? std::string(hiddenCell) : derived ? shown : "");
     };
     int number = 0;
     for (const SeriesRow& row : seriesRows) {
+        const HiddenCells masked = HiddenCellsOf(HiddenInRow(row, hidden));
         text += std::to_string(++number);
-        text += cell(masked.g, std::to_string(row.g)) + cell(masked.b, std::to_string(row.b)) +
-                cell(masked.G, std::to_string(row.G)) + cell(masked.B, std::to_string(row.B));
+        const auto value = [&](bool isHidden, int number) {
+            return separator + (isHidden ? std::string(hiddenCell) : std::to_string(number));
+        };
+        text += value(masked.g, row.g) + value(masked.b, row.b) + value(masked.G, row.G) + value(masked.B, row.B);
         text += cell(masked.sizes, QuotientText(row.B, row.G, mark)) +
                 cell(masked.distances, QuotientText(row.b, row.g, mark));
         if (aperture) {
@@ -65,6 +86,12 @@ std::string Lines(char separator, const HiddenValues& hidden)
             text += cell(with && masked.spot, cells.spot) + cell(with && masked.spot, cells.spread);
             text += cell(with && row.D > 0 && masked.brightness, cells.brightness);
             text += separator + cells.focalLength + cell(with && row.f > 0 && masked.sharp, cells.sharp);
+        }
+        for (int quantity = 0; quantity < 4; ++quantity) {
+            if (!predicted[static_cast<std::size_t>(quantity)]) continue;
+            const bool here = row.prediction >= 0 && row.predictedQuantity == quantity;
+            text += separator + (here ? std::to_string(row.prediction) : "");
+            text += cell(false, here ? std::to_string(row.prediction - ValueOf(row, quantity)) : "");
         }
         text += lineEnd;
     }
@@ -124,6 +151,17 @@ SeriesRow CurrentRow()
     return row;
 }
 
+HiddenValues HiddenInRow(const SeriesRow& row, HiddenValues hidden)
+{
+    if (row.prediction >= 0) hidden[static_cast<std::size_t>(row.predictedQuantity)] = false;
+    return hidden;
+}
+
+int ValueOf(const SeriesRow& row, int quantity)
+{
+    return quantity == 0 ? row.g : quantity == 1 ? row.b : quantity == 2 ? row.G : row.B;
+}
+
 HiddenCells HiddenCellsOf(const HiddenValues& hidden)
 {
     const bool g = hidden[0], b = hidden[1], G = hidden[2], B = hidden[3];
@@ -159,7 +197,17 @@ ApertureCells ApertureCellsOf(const SeriesRow& row, Language in)
 
 RecordResult RecordRow(const SeriesRow& row)
 {
-    if (!seriesRows.empty() && seriesRows.back() == row) return RecordResult::sameAsLast;
+    if (!seriesRows.empty()) {
+        SeriesRow last = seriesRows.back();
+        last.prediction = row.prediction;
+        last.predictedQuantity = row.predictedQuantity;
+        // A prediction checked in the state just recorded joins its row.
+        if (last == row && row.prediction >= 0 && seriesRows.back().prediction < 0) {
+            seriesRows.back() = row;
+            return RecordResult::predictionAdded;
+        }
+        if (last == row) return RecordResult::sameAsLast;
+    }
     if (static_cast<int>(seriesRows.size()) >= seriesLimit) return RecordResult::full;
     seriesRows.push_back(row);
     return RecordResult::added;
@@ -195,14 +243,14 @@ std::string DecimalText(long long numerator, long long denominator, int decimals
     return text + decimalMark + fraction;
 }
 
-std::string SeriesCsv(const HiddenValues& hidden)
+std::string SeriesCsv(const HiddenValues& hidden, bool derived)
 {
-    return std::string(byteOrderMark) + Lines(SeparatorOf(language), hidden);
+    return std::string(byteOrderMark) + Lines(SeparatorOf(language), hidden, derived);
 }
 
 std::string SeriesTabText(const HiddenValues& hidden)
 {
-    return Lines('\t', hidden);
+    return Lines('\t', hidden, true);
 }
 
 bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
@@ -211,6 +259,7 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
     std::vector<SeriesRow> read;
     bool header = true;
     bool withApertureColumns = false, withShapes = false;
+    std::vector<int> predictedColumns;  // the quantity of each pair of prediction columns
     Language fileLanguage = Language::german;
     char separator = ';';
     while (!text.empty()) {
@@ -227,21 +276,33 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
             fileLanguage = in;
             for (int column = 0; column < rowColumns; ++column)
                 if (NextCell(line, separator) != cells[column]) return false;
-            withApertureColumns = !line.empty();
-            if (withApertureColumns) {
-                std::vector<std::string_view> rest;
-                while (!line.empty()) rest.push_back(NextCell(line, separator));
-                std::vector<std::string_view> written(cells.begin() + rowColumns, cells.end());
-                withShapes = rest == written;
-                written.erase(written.begin() + (shapeColumn - rowColumns), written.begin() + (holesColumn - rowColumns + 1));
-                if (!withShapes && rest != written) return false;
+            std::vector<std::string_view> rest;
+            while (!line.empty()) rest.push_back(NextCell(line, separator));
+            const auto begins = [&](const std::vector<std::string_view>& names) {
+                return rest.size() >= names.size() && std::equal(names.begin(), names.end(), rest.begin());
+            };
+            std::vector<std::string_view> written(cells.begin() + rowColumns, cells.end());
+            std::vector<std::string_view> older = written;
+            older.erase(older.begin() + (shapeColumn - rowColumns), older.begin() + (holesColumn - rowColumns + 1));
+            withShapes = begins(written);
+            withApertureColumns = withShapes || begins(older);
+            rest.erase(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(
+                                                       withShapes ? written.size() : withApertureColumns ? older.size() : 0));
+            // Then a pair for each quantity predicted, in the order g, b, G, B.
+            for (std::size_t pair = 0; pair < rest.size(); pair += 2) {
+                int quantity = predictedColumns.empty() ? 0 : predictedColumns.back() + 1;
+                while (quantity < 4 && rest[pair] != PredictedColumn(quantity, in)) ++quantity;
+                if (quantity == 4 || pair + 1 == rest.size() || rest[pair + 1] != TextsOf(in).series.deviation)
+                    return false;
+                predictedColumns.push_back(quantity);
             }
             header = false;
             continue;
         }
         // Every row has the header's cells, no more and no fewer.
         const auto separators = std::count(line.begin(), line.end(), separator);
-        const int columns = !withApertureColumns ? rowColumns : withShapes ? 15 : 13;
+        const int columns = (!withApertureColumns ? rowColumns : withShapes ? 15 : 13) +
+                            2 * static_cast<int>(predictedColumns.size());
         if (separators != columns - 1) return false;
         int number = 0;
         SeriesRow row;
@@ -253,6 +314,13 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
         NextCell(line, separator);
         NextCell(line, separator);
         if (withApertureColumns && !ReadApertureCells(line, separator, fileLanguage, withShapes, row)) return false;
+        for (const int quantity : predictedColumns) {
+            const std::string_view prediction = NextCell(line, separator);
+            NextCell(line, separator);  // the deviation follows from it
+            if (prediction.empty()) continue;
+            if (row.prediction >= 0 || !WholeNumber(prediction, row.prediction)) return false;
+            row.predictedQuantity = quantity;
+        }
         if (!line.empty() || row.g == 0 || static_cast<int>(read.size()) >= seriesLimit) return false;
         read.push_back(row);
     }

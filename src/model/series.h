@@ -29,6 +29,11 @@ struct SeriesRow {
     int f = 0;
     HoleShape shape = HoleShape::circle;
     int holes = 1;
+    // Recorded by checking a prediction: the learner's value in cm (-1 for
+    // none) of the quantity (0 g, 1 b, 2 G, 3 B) the lesson hid. The row's
+    // own value of it shows from then on, in every table.
+    int prediction = -1;
+    int predictedQuantity = 3;
     bool operator==(const SeriesRow&) const = default;
 };
 
@@ -44,9 +49,11 @@ inline std::string seriesNote;
 // The values of the frame shown last.
 SeriesRow CurrentRow();
 
-enum class RecordResult { added, sameAsLast, full };
+enum class RecordResult { added, predictionAdded, sameAsLast, full };
 
-// Adds a row, unless it repeats the last one or the series holds 50 rows.
+// Adds a row, unless it repeats the last one or the series holds 50 rows. A
+// row with a prediction that repeats the last one's values gives that row
+// its prediction, unless it holds one already.
 RecordResult RecordRow(const SeriesRow& row);
 void RemoveLastRow();
 void ClearSeries();
@@ -69,6 +76,11 @@ struct HiddenCells {
     bool g, b, G, B, sizes, distances, spot, brightness, imagePlusSpot, sharpDistance, sharp;
 };
 HiddenCells HiddenCellsOf(const HiddenValues& hidden);
+// What stays hidden of one row: a checked prediction revealed its quantity.
+HiddenValues HiddenInRow(const SeriesRow& row, HiddenValues hidden);
+
+// The row's own value of a quantity (0 g, 1 b, 2 G, 3 B).
+int ValueOf(const SeriesRow& row, int quantity);
 
 // The aperture lesson's cells of a row, with the language's decimal mark:
 // S in cm (one decimal), S : D (three), the brightness factor (two; "" for
@@ -91,15 +103,23 @@ char DecimalMarkOf(Language in);
 // S : D;Helligkeit;f in cm;scharf" when some row was recorded with the
 // aperture lesson (other rows leave those empty). English: the same with
 // commas, decimal points and English names, as English spreadsheets open
-// it. Cells that `hidden` hides are "?" (what is shown and exported while a
-// lesson hides values; what is kept has them all).
-std::string SeriesCsv(const HiddenValues& hidden = {});
+// it. While some row holds a checked prediction, a pair "B vorhergesagt;
+// Abweichung" (the prediction, and how far it lay from the value: predicted
+// minus measured, in cm) follows for each quantity predicted, in the order
+// g, b, G, B. Cells that `hidden` hides are "?" (what is shown and exported
+// while a lesson hides values; what is kept has them all).
+// `derived` false leaves the cells empty that follow from the others (the
+// quotients, S, S : D, the brightness, sharp, the deviation): the compact
+// text a learning platform keeps in its few kilobytes, which the reader
+// takes as well.
+std::string SeriesCsv(const HiddenValues& hidden = {}, bool derived = true);
 
 // The series as tab-separated lines with the language's decimal mark, header
 // first, to paste into the cells of a spreadsheet; hidden cells as above.
 std::string SeriesTabText(const HiddenValues& hidden = {});
 
-// Takes back what SeriesCsv wrote in either language: rows numbered 1, 2,
-// ..., each value a whole number of 0 to 9999 cm, at most 50 rows; false
-// (rows untouched) for anything else.
+// Takes back what SeriesCsv wrote in either language, with or without its
+// derived cells: rows numbered 1, 2, ..., each value a whole number of 0 to
+// 9999 cm, at most one prediction a row, at most 50 rows; false (rows
+// untouched) for anything else.
 bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows);

@@ -54,6 +54,17 @@ struct SeriesTexts {
     // S : D, the brightness, f, sharp); and its words for sharp or not.
     std::array<std::string_view, 15> columns;
     std::string_view yes, no;
+    // A checked prediction's two columns: "{} vorhergesagt" (the symbol) and
+    // the deviation; short in the desktop panel's table.
+    std::string_view predicted, deviation;
+    std::array<std::string_view, 2> predictionColumns;
+    // Predicting: the line being typed ("{}" the symbol, then the digits),
+    // the hint while nothing is said yet, and the check's result: the
+    // prediction, the value, cm and % off, and whether that counts as right.
+    std::string_view myPrediction;
+    std::string_view predictionHint;
+    std::string_view checked;
+    std::string_view right, wrong;
 };
 
 // The aperture lesson's panel, in UTF-8; "{}" as above.

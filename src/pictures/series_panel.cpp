@@ -8,6 +8,7 @@
 #include "drawing/text.h"
 #include "screen/screen.h"
 #include "model/lesson.h"
+#include "model/prediction.h"
 #include "model/series.h"
 #include "pictures/side_text.h"
 #include "model/texts.h"
@@ -17,6 +18,7 @@ constexpr Colour panelGrey = sidePanelGrey;
 constexpr Colour gridGrey = 0xFF808080;
 constexpr Colour pointRed = 0xFFC00000;
 constexpr Colour fitBlue = 0xFF0060C0;
+constexpr Colour predictedGreen = 0xFF008000;
 constexpr int tableRows = 12;
 
 // The diagram's frame, in side-page pixels.
@@ -51,15 +53,31 @@ int TickStep(int largest)
     return 2000;
 }
 
+// Whether a row's point may be drawn: a point gives its b and B away.
+bool Plotted(const SeriesRow& row)
+{
+    const HiddenValues hidden = HiddenInRow(row, HiddenInSeries());
+    return !hidden[1] && !hidden[3];
+}
+
+// A prediction of b or B: its point beside the measured one.
+bool PredictedPoint(const SeriesRow& row)
+{
+    return row.prediction >= 0 && (row.predictedQuantity == 1 || row.predictedQuantity == 3);
+}
+
 void DrawDiagram()
 {
-    // A point gives its b and B away: while either is hidden, the frame alone.
-    const HiddenValues hidden = HiddenNow();
-    const bool plotted = !hidden[1] && !hidden[3];
+    // While no point may be drawn, the frame alone.
+    bool plotted = false;
     int largestB = 10, largestb = 10;
     for (const SeriesRow& row : seriesRows) {
+        if (!Plotted(row)) continue;
+        plotted = true;
         largestB = std::max(largestB, row.B);
         largestb = std::max(largestb, row.b);
+        if (PredictedPoint(row) && row.predictedQuantity == 1) largestb = std::max(largestb, row.prediction);
+        if (PredictedPoint(row) && row.predictedQuantity == 3) largestB = std::max(largestB, row.prediction);
     }
     const int xStep = TickStep(largestb), yStep = TickStep(largestB);
     const auto x = [&](double value) { return plotLeft + static_cast<int>(value * (plotRight - plotLeft) / (5 * xStep) + 0.5); };
@@ -88,6 +106,7 @@ void DrawDiagram()
     // The line through the origin that fits the points best: B = m * b.
     double xy = 0, xx = 0;
     for (const SeriesRow& row : seriesRows) {
+        if (!Plotted(row)) continue;
         xy += static_cast<double>(row.b) * row.B;
         xx += static_cast<double>(row.b) * row.b;
     }
@@ -96,8 +115,15 @@ void DrawDiagram()
         const double end = std::min(5.0 * xStep, 5.0 * yStep / slope);
         Line(x(0), y(0), x(end), y(slope * end), fitBlue);
     }
+    // A predicted point as an open square, where the measured one would be.
+    for (const SeriesRow& row : seriesRows) {
+        if (!Plotted(row) || !PredictedPoint(row)) continue;
+        const int px = x(row.predictedQuantity == 1 ? row.prediction : row.b);
+        const int py = y(row.predictedQuantity == 3 ? row.prediction : row.B);
+        Line(px - 3, py - 3, px + 3, py + 3, predictedGreen, boxOutlineShape);
+    }
     for (const SeriesRow& row : seriesRows)
-        Line(x(row.b) - 2, y(row.B) - 2, x(row.b) + 2, y(row.B) + 2, pointRed, filledBoxShape);
+        if (Plotted(row)) Line(x(row.b) - 2, y(row.B) - 2, x(row.b) + 2, y(row.B) + 2, pointRed, filledBoxShape);
 }
 }  // namespace
 
@@ -126,29 +152,43 @@ void RedrawSeriesPanel()
     const SeriesTexts& texts = CurrentTexts().series;
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
     PrintSideText(1, 2, Filled(texts.title, {std::to_string(seriesRows.size()), std::to_string(seriesLimit)}));
+    // With predictions, their two columns take the quotients' place.
+    const bool withPredictions = std::any_of(seriesRows.begin(), seriesRows.end(),
+                                             [](const SeriesRow& r) { return r.prediction >= 0; });
+    const std::array<std::string_view, 2>& last = withPredictions ? texts.predictionColumns : texts.quotients;
     PrintSideText(2, 2, TableLine(std::string(texts.number), std::string(symbol[0]), std::string(symbol[1]),
-                          std::string(symbol[2]), std::string(symbol[3]), std::string(texts.quotients[0]),
-                          std::string(texts.quotients[1])));
+                          std::string(symbol[2]), std::string(symbol[3]), std::string(last[0]),
+                          std::string(last[1])));
     const int count = static_cast<int>(seriesRows.size());
     const int first = std::max(0, count - tableRows);
     int row = 4;
     if (first > 0) {
         PrintSideText(3, 2, Filled(texts.moreAbove, {std::to_string(first)}));
     }
-    const HiddenCells hidden = HiddenCellsOf(HiddenNow());
     const char mark = DecimalMarkOf(language);
     const auto shown = [](bool isHidden, const std::string& text) { return isHidden ? std::string("?") : text; };
     for (int i = first; i < count; ++i, ++row) {
         const SeriesRow& r = seriesRows[static_cast<std::size_t>(i)];
+        const HiddenCells hidden = HiddenCellsOf(HiddenInRow(r, HiddenInSeries()));
+        const bool here = r.prediction >= 0;
         PrintSideText(row - (first > 0 ? 0 : 1), 2,
                       TableLine(std::to_string(i + 1), shown(hidden.g, std::to_string(r.g)),
                                 shown(hidden.b, std::to_string(r.b)), shown(hidden.G, std::to_string(r.G)),
-                                shown(hidden.B, std::to_string(r.B)), shown(hidden.sizes, QuotientText(r.B, r.G, mark)),
-                                shown(hidden.distances, QuotientText(r.b, r.g, mark))));
+                                shown(hidden.B, std::to_string(r.B)),
+                                withPredictions ? (here ? std::to_string(r.prediction) : "")
+                                                : shown(hidden.sizes, QuotientText(r.B, r.G, mark)),
+                                withPredictions ? (here ? std::to_string(r.prediction - ValueOf(r, r.predictedQuantity)) : "")
+                                                : shown(hidden.distances, QuotientText(r.b, r.g, mark))));
     }
     if (count == 0) PrintSideText(4, 2, std::string(texts.empty));
     DrawDiagram();
-    const std::vector<std::string> note = WrappedSideText(seriesNote, sideNoteLines);
+    // While a prediction is offered: the line being typed, under the diagram,
+    // and, until something else is said, how to give it.
+    const bool offered = PredictionOffered();
+    const std::string predicted(offered ? symbol[static_cast<std::size_t>(PredictedValue())] : "");
+    if (offered) PrintSideText(25, 2, Filled(texts.myPrediction, {predicted, predictionTyped}));
+    const std::string said = seriesNote.empty() && offered ? Filled(texts.predictionHint, {predicted}) : seriesNote;
+    const std::vector<std::string> note = WrappedSideText(said, sideNoteLines);
     for (std::size_t i = 0; i < note.size(); ++i) PrintSideText(30 - sideNoteLines + static_cast<int>(i), 2, note[i]);
     PrintSideText(30, 2, std::string(texts.keys));
     EndSidePage();

@@ -9,3 +9,8 @@ void PublishLessonRange(std::string_view, int, int, int) {}
 void PublishPageText(std::string_view, std::string_view) {}
 void PublishAperture(int, int, int, int, const std::string&) {}
 void PublishApertureSteps(const std::string&, const std::string&) {}
+void PublishPredictionField(bool, std::string_view, bool) {}
+void PublishInteraction(const std::string&, std::string_view, const std::string&, const std::string&,
+                        std::string_view, long long)
+{
+}

@@ -24,6 +24,11 @@ inline constexpr std::int32_t englishPictureCode = 0x6FFF;
 // key gives them): one code per choice of each control, as the aperture's
 // table (model/aperture.h) counts them.
 inline constexpr std::int32_t apertureRequestFirstCode = 0xC0FF;
+// The page's prediction field: a digit d as 0xE0FF + d * 256, after the
+// code that starts a prediction afresh; then the code that checks it.
+inline constexpr std::int32_t predictionDigitFirstCode = 0xE0FF;
+inline constexpr std::int32_t predictionStartCode = 0xEAFF;
+inline constexpr std::int32_t predictionCheckCode = 0xEBFF;
 
 void QueueKeyCode(std::int32_t code);
 void MovePointer(int x, int y);

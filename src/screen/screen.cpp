@@ -137,6 +137,11 @@ bool TakeSideClick(int& x, int& y)
     return sideShown;
 }
 
+bool SidePageOffered()
+{
+    return WindowShowsSidePage();
+}
+
 bool SidePageShown()
 {
     std::lock_guard lock(screenLock);

@@ -56,6 +56,8 @@ void WaitForInput(int milliseconds);
 inline constexpr int sidePageWidth = 320;
 void ShowSidePage(bool shown);
 bool SidePageShown();
+// Whether this window can show the side page at all (the page cannot).
+bool SidePageOffered();
 // A left click on the shown side page since the last call, in side-page
 // pixels: true once per click.
 bool TakeSideClick(int& x, int& y);

@@ -1,0 +1,25 @@
+#include "model/report.h"
+
+namespace {
+constexpr const char* symbols[] = {"g", "b", "G", "B"};
+}  // namespace
+
+std::string RowInteractionId(int number)
+{
+    return "messung-" + std::to_string(number);
+}
+
+std::string PredictionInteractionId(int number, int quantity)
+{
+    return "vorhersage-" + std::to_string(number) + "-" + symbols[quantity & 3];
+}
+
+std::string RowResponse(const SeriesRow& row)
+{
+    std::string response;
+    for (int quantity = 0; quantity < 4; ++quantity)
+        response += (quantity ? ";" : "") + std::string(symbols[quantity]) + "=" + std::to_string(ValueOf(row, quantity));
+    if (row.withAperture) response += ";D=" + std::to_string(row.D);
+    if (row.withAperture && row.f > 0) response += ";f=" + std::to_string(row.f);
+    return response;
+}

@@ -1,0 +1,19 @@
+// What a learning platform's report gets of a lesson: the ids and answers
+// of its interactions, as a teacher reads them in the platform's report.
+#pragma once
+
+#include <string>
+
+#include "model/series.h"
+
+// The answers a report keeps at most, in characters.
+inline constexpr std::size_t reportResponseLimit = 255;
+
+// "messung-3": the row numbered 3 was recorded.
+std::string RowInteractionId(int number);
+// "vorhersage-3-B": row 3 holds a prediction of B (the German symbols g,
+// b, G and B in every language: the teacher's report reads the same).
+std::string PredictionInteractionId(int number, int quantity);
+// A row's values, "g=296;b=200;G=120;B=81", with ";D=5" and ";f=15" while
+// it was recorded with the aperture (and a lens).
+std::string RowResponse(const SeriesRow& row);

@@ -1,0 +1,269 @@
+// Predicting a hidden value: the tolerance rule, the keys that type and
+// check a prediction, what the check shows and records, the series' texts
+// with predictions byte for byte and read back, what a learning platform's
+// report gets, and the platform's few kilobytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "loop/interaction.h"
+#include "loop/measuring.h"
+#include "loop/predicting.h"
+#include "model/lesson.h"
+#include "model/prediction.h"
+#include "model/report.h"
+#include "model/series.h"
+#include "model/state.h"
+#include "pictures/series_panel.h"
+#include "platform/series_file.h"
+#include "screen/screen.h"
+#include "screen/screen_state.h"
+
+namespace {
+struct ToleranceCase {
+    int predicted, measured, tolerance;
+    bool right;
+    int percent;
+};
+
+TEST(PredictionRule, RightWithinTheToleranceOrOneCentimetreWhereThatIsMore)
+{
+    const ToleranceCase cases[] = {
+        {81, 81, 5, true, 0},      {105, 100, 5, true, 5},   {106, 100, 5, false, 6},  {95, 100, 5, true, 5},
+        {94, 100, 5, false, 6},    {11, 10, 5, true, 10},    {12, 10, 5, false, 20},   {9, 10, 5, true, 10},
+        {21, 20, 5, true, 5},      {150, 100, 50, true, 50}, {151, 100, 50, false, 51}, {85, 81, 5, true, 5},
+        {201, 200, 1, true, 1},    {203, 200, 1, false, 2},  {0, 81, 5, false, 100},  {9999, 30, 50, false, 33230},
+    };
+    for (const ToleranceCase& c : cases) {
+        EXPECT_EQ(PredictionRight(c.predicted, c.measured, c.tolerance), c.right)
+            << c.predicted << " for " << c.measured << " at " << c.tolerance << " %";
+        EXPECT_EQ(PercentOff(c.predicted, c.measured), c.percent) << c.predicted << " for " << c.measured;
+    }
+}
+
+TEST(PredictionRule, BIsPredictedWhenHiddenElseTheLastHiddenValue)
+{
+    const LessonSettings before = lesson;
+    const struct {
+        std::array<bool, 4> hidden;
+        ShownValue predicted;
+    } cases[] = {{{false, false, false, true}, valueImageSize}, {{true, false, false, true}, valueImageSize},
+                 {{true, true, false, false}, valueb},           {{false, false, true, false}, valueObjectSize},
+                 {{true, false, false, false}, valueG},          {{false, false, false, false}, shownValues}};
+    for (const auto& c : cases) {
+        lesson.hidden = c.hidden;
+        EXPECT_EQ(PredictedValue(), c.predicted);
+    }
+    lesson = before;
+}
+
+TEST(PredictionRule, ToleranzIsALessonSettingOfOneToFiftyPercent)
+{
+    LessonSettings settings;
+    EXPECT_EQ(settings.tolerance, 5);
+    EXPECT_TRUE(IsLessonSetting("toleranz"));
+    EXPECT_TRUE(ReadLessonSetting("toleranz", "12", settings));
+    EXPECT_EQ(settings.tolerance, 12);
+    for (const char* refused : {"0", "51", "5.5", "", "x", "-3"}) {
+        EXPECT_FALSE(ReadLessonSetting("toleranz", refused, settings)) << refused;
+        EXPECT_EQ(settings.tolerance, 12);
+    }
+    EXPECT_EQ(LessonProblemNote({"toleranz", "70"}, Language::german),
+              "Die Einstellung toleranz=70 gilt nicht: toleranz ist eine ganze Zahl von 1 bis 50 (%). Es gilt 5 %.");
+}
+
+// Rows of a lesson that hides B: the first with a checked prediction of it.
+class PredictionSeries : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AllocateScreen();
+        ClearSeries();
+        seriesNote.clear();
+        ChooseSeriesFolder(std::getenv("HOME"));
+        ASSERT_NE(SeriesFolder().find("spektrolin-test-home-"), std::string::npos);
+        for (const auto& entry : std::filesystem::directory_iterator(SeriesFolder()))
+            std::filesystem::remove_all(entry.path());
+        LoadKeptSeries();
+        saved = lesson;
+        lesson.hidden = {false, false, false, true};
+        valuesRevealed = false;
+        checkedState.reset();
+        predictionTyped.clear();
+        aperture = {};
+        SetState(300, 200, 120, 80);
+    }
+    void TearDown() override
+    {
+        lesson = saved;
+        language = Language::german;
+        checkedState.reset();
+        predictionTyped.clear();
+        ShowSidePage(false);
+    }
+    static void SetState(int g, int b, int G, int B)
+    {
+        objectDistance = g;
+        imageDistance = b;
+        objectSize = G;
+        imageSize = B;
+    }
+    static void Keys(std::initializer_list<const char*> keys)
+    {
+        InteractionLocals locals;
+        for (const char* key : keys) {
+            ApplyKey(key, locals);
+            ApplyPanelKey(key, locals);
+        }
+    }
+    LessonSettings saved;
+};
+
+const std::string enter = "\r", backspace = "\b";
+
+TEST_F(PredictionSeries, DigitsAndEnterCheckThePredictionShowTheValueAndRecordItsRow)
+{
+    EXPECT_TRUE(PredictionOffered());
+    Keys({"9", "5", backspace.c_str()});
+    EXPECT_TRUE(SidePageShown()) << "a digit shows the series, where the line being typed is";
+    EXPECT_EQ(predictionTyped, "9");
+    EXPECT_TRUE(seriesRows.empty()) << "Backspace took the digit, not a row";
+    Keys({backspace.c_str(), "8", "5", enter.c_str()});
+    EXPECT_EQ(seriesNote, "Vorhersage 85 cm, gemessen 80 cm: 5 cm daneben (6 %), stimmt nicht.");
+    ASSERT_EQ(seriesRows.size(), 1u);
+    EXPECT_EQ(seriesRows[0].prediction, 85);
+    EXPECT_EQ(seriesRows[0].predictedQuantity, valueImageSize);
+    EXPECT_FALSE(ValueHidden(valueImageSize)) << "the check shows B for this state";
+    EXPECT_FALSE(PredictionOffered());
+    EXPECT_TRUE(predictionTyped.empty());
+    // Locked: no second check, and digits keep their old meaning (none).
+    Keys({"7", enter.c_str()});
+    EXPECT_EQ(seriesRows.size(), 1u);
+    // "m" in the same state repeats the row.
+    Keys({"m"});
+    EXPECT_EQ(seriesRows.size(), 1u);
+    // The file holds the prediction and its deviation; the row's B shows.
+    EXPECT_EQ(SeriesCsv(HiddenInSeries()),
+              "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;B vorhergesagt;Abweichung\r\n"
+              "1;300;200;120;80;0,667;0,667;85;5\r\n");
+    std::ifstream file(SeriesFolder() + "/spektrolin-messreihe.csv", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), SeriesCsv());
+    // Another state hides B again, for the next prediction.
+    SetState(250, 200, 120, 96);
+    NoteStateShown();
+    EXPECT_TRUE(ValueHidden(valueImageSize));
+    EXPECT_TRUE(PredictionOffered());
+    Keys({"9", "6", enter.c_str()});
+    EXPECT_EQ(seriesNote, "Vorhersage 96 cm, gemessen 96 cm: 0 cm daneben (0 %), stimmt.");
+    Keys({"m"});
+    ASSERT_EQ(seriesRows.size(), 2u);
+    SetState(200, 200, 120, 120);
+    NoteStateShown();
+    Keys({"m"});
+    EXPECT_EQ(SeriesCsv(HiddenInSeries()),
+              "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;B vorhergesagt;Abweichung\r\n"
+              "1;300;200;120;80;0,667;0,667;85;5\r\n"
+              "2;250;200;120;96;0,800;0,800;96;0\r\n"
+              "3;200;200;120;?;?;1,000;;\r\n");
+}
+
+TEST_F(PredictionSeries, WithoutAHiddenValueDigitsAndEnterDoNothingAndBackspaceRemovesARow)
+{
+    lesson.hidden = {};
+    Keys({"m", "t", "t"});
+    ASSERT_EQ(seriesRows.size(), 1u);
+    const std::string note = seriesNote;
+    Keys({"4", "2", enter.c_str()});
+    EXPECT_TRUE(predictionTyped.empty());
+    EXPECT_EQ(seriesRows.size(), 1u);
+    EXPECT_EQ(seriesNote, note);
+    Keys({backspace.c_str()});
+    EXPECT_TRUE(seriesRows.empty());
+    // Revealed for good: no prediction either.
+    lesson.hidden = {false, false, false, true};
+    valuesRevealed = true;
+    EXPECT_FALSE(PredictionOffered());
+}
+
+TEST_F(PredictionSeries, TextsWithPredictionsInBothLanguagesAreReadBackWholeAndCompact)
+{
+    seriesRows = {{300, 200, 120, 80}, {250, 200, 120, 96}, {296, 200, 120, 81, true, 5, 80, HoleShape::square, 2}};
+    seriesRows[0].prediction = 85;
+    seriesRows[2].prediction = 7;
+    seriesRows[2].predictedQuantity = valueb;
+    EXPECT_EQ(SeriesCsv(),
+              "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
+              "Helligkeit;f in cm;scharf;b vorhergesagt;Abweichung;B vorhergesagt;Abweichung\r\n"
+              "1;300;200;120;80;0,667;0,667;;;;;;;;;;;85;5\r\n"
+              "2;250;200;120;96;0,800;0,800;;;;;;;;;;;;\r\n"
+              "3;296;200;120;81;0,675;0,676;5;Quadrat;2;4,1;0,824;25,00;80;nein;7;-193;;\r\n");
+    EXPECT_EQ(SeriesCsv({}, false),
+              "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
+              "Helligkeit;f in cm;scharf;b vorhergesagt;Abweichung;B vorhergesagt;Abweichung\r\n"
+              "1;300;200;120;80;;;;;;;;;;;;;85;\r\n"
+              "2;250;200;120;96;;;;;;;;;;;;;;\r\n"
+              "3;296;200;120;81;;;5;Quadrat;2;;;;80;;7;;;\r\n");
+    const std::vector<SeriesRow> written = seriesRows;
+    for (const Language in : {Language::german, Language::english}) {
+        language = in;
+        for (const bool derived : {true, false}) {
+            std::vector<SeriesRow> read;
+            EXPECT_TRUE(ReadSeriesCsv(SeriesCsv({}, derived), read)) << derived;
+            EXPECT_EQ(read, written);
+        }
+    }
+    EXPECT_EQ(SeriesTabText().substr(0, SeriesTabText().find("\r\n")),
+              "No.\tu in cm\tv in cm\th in cm\th' in cm\th' : h\tv : u\tD in cm\tShape\tHoles\tS in cm\tS : D\t"
+              "Brightness\tf in cm\tsharp\tv predicted\tDeviation\th' predicted\tDeviation");
+    // Two predictions in one row, a pair out of order, a pair cut short: refused.
+    language = Language::german;
+    const std::string header = "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g";
+    std::vector<SeriesRow> read = written;
+    for (const std::string& refused :
+         {header + ";b vorhergesagt;Abweichung;B vorhergesagt;Abweichung\r\n1;300;200;120;80;;;7;;85;\r\n",
+          header + ";B vorhergesagt;Abweichung;b vorhergesagt;Abweichung\r\n1;300;200;120;80;;;85;;;\r\n",
+          header + ";B vorhergesagt\r\n1;300;200;120;80;;;85\r\n",
+          header + ";B vorhergesagt;Abweichung\r\n1;300;200;120;80;;;8x5;\r\n"}) {
+        EXPECT_FALSE(ReadSeriesCsv(refused, read)) << refused;
+        EXPECT_EQ(read, written);
+    }
+}
+
+TEST(Report, IdsAndResponsesAreReadableAndWithinTheLimit)
+{
+    EXPECT_EQ(RowInteractionId(3), "messung-3");
+    EXPECT_EQ(PredictionInteractionId(3, valueImageSize), "vorhersage-3-B");
+    EXPECT_EQ(PredictionInteractionId(12, valueb), "vorhersage-12-b");
+    EXPECT_EQ(RowResponse({296, 200, 120, 81}), "g=296;b=200;G=120;B=81");
+    EXPECT_EQ(RowResponse({296, 200, 120, 81, true, 5, 0}), "g=296;b=200;G=120;B=81;D=5");
+    const SeriesRow widest{9999, 9999, 9999, 9999, true, 9999, 9999, HoleShape::triangle, 3};
+    EXPECT_EQ(RowResponse(widest), "g=9999;b=9999;G=9999;B=9999;D=9999;f=9999");
+    EXPECT_LE(RowResponse(widest).size(), reportResponseLimit);
+    EXPECT_LE(PredictionInteractionId(seriesLimit, valueImageSize).size(), reportResponseLimit);
+}
+
+TEST_F(PredictionSeries, FiftyRowsWithPredictionsAndTheApertureFitALearningPlatformsSuspendData)
+{
+    // The widest cells of the aperture lesson, as the series' own test has
+    // them, each row with a prediction of four digits far off; plus the
+    // score's line "#50/50" the package keeps before the series.
+    for (int i = 0; i < seriesLimit; ++i) {
+        seriesRows.push_back(i % 2 ? SeriesRow{370, 258, 160, 826, true, 20, 150, HoleShape::triangle, 3}
+                                   : SeriesRow{50, 258, 160, 826, true, 20, 0, HoleShape::triangle, 3});
+        seriesRows.back().prediction = 9999;
+    }
+    seriesRows[1] = {50, 60, 160, 826, true, 20, 150, HoleShape::triangle, 3, 9999, 3};
+    seriesRows[2].predictedQuantity = valueb;  // two pairs of columns
+    for (const Language in : {Language::german, Language::english}) {
+        language = in;
+        std::string kept = "#50/50|" + SeriesCsv({}, false).substr(3);
+        for (std::size_t at; (at = kept.find("\r\n")) != std::string::npos;) kept.replace(at, 2, "|");
+        EXPECT_LE(kept.size(), 4096u);
+        EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](char c) { return c >= ' ' && c <= '~'; }));
+    }
+}
+}  // namespace
