@@ -58,7 +58,9 @@ void SeriesChanged(const std::string& spoken, bool asNote = false)
         PublishShown(seriesNote, asNote);
         return;
     }
-    const std::string text = SeriesCsv();
+    // The browser keeps the compact text: a learning platform has 4096
+    // characters for it, and the derived cells follow from the rest.
+    const std::string text = SeriesCsv({}, KeptSeriesStore() == SeriesStore::file);
     const bool kept = KeepSeries(text);
     const bool failedNow = !kept && keptBefore;
     if (failedNow) {

@@ -42,6 +42,7 @@ void PublishLessonRanges()
     for (const LessonRange& range : lessonRanges)
         PublishLessonRange(range.name, range.lowest, range.highest,
                            range.name == "g" ? standard.g : range.name == "b" ? standard.b : standard.G);
+    PublishLessonRange(toleranceRange.name, toleranceRange.lowest, toleranceRange.highest, standard.tolerance);
 }
 
 void ShowInLanguage(Language chosen)

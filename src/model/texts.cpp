@@ -86,6 +86,15 @@ constexpr PageText germanPage[] = {
     {"tableCaptionAperture", "Messwerte mit Blende; B : G und b : g stehen in der Datei und der kopierten Tabelle"},
     {"apertureNote", "Beugung lässt dieses Modell weg: Sie zählt erst bei Löchern unter etwa 2 mm."},
     {"teacherAperture", "Blende (ohne Auswahl: das ideale Loch)"},
+    {"predictionLabel", "Meine Vorhersage:"},
+    {"predictionCheck", "Prüfen"},
+    {"predictionInvalid", "Bitte eine ganze Zahl von 0 bis 9999 eingeben."},
+    {"predictionLocked", "Schon geprüft. Verändere g, b oder G für die nächste Vorhersage."},
+    {"teacherPrediction", "Vorhersage: Toleranz in %"},
+    {"teacherPercentRange", "{} bis {}, leer: 5"},
+    {"teacherBadTolerance", "Die Toleranz nimmt eine ganze Zahl von {} bis {} (%)."},
+    {"teacherPredicted", "Vorhergesagt wird {}: richtig ist eine Vorhersage, die höchstens um die Toleranz daneben liegt (mindestens 1 cm)."},
+    {"teacherNoPrediction", "Ohne verdeckten Wert gibt es keine Vorhersage."},
 };
 
 // Code page 437 bytes: 0x94 is "ö", 0xE1 "ß", 0x84 "ä".
@@ -260,6 +269,15 @@ constexpr PageText englishPage[] = {
     {"tableCaptionAperture", "Measurements with the aperture; h' : h and v : u are in the file and the copied table"},
     {"apertureNote", "This model leaves out diffraction: it matters only for holes under about 2 mm."},
     {"teacherAperture", "Aperture (unchanged: the ideal pinhole)"},
+    {"predictionLabel", "My prediction:"},
+    {"predictionCheck", "Check"},
+    {"predictionInvalid", "Please enter a whole number from 0 to 9999."},
+    {"predictionLocked", "Already checked. Change u, v or h for the next prediction."},
+    {"teacherPrediction", "Prediction: tolerance in %"},
+    {"teacherPercentRange", "{} to {}, empty: 5"},
+    {"teacherBadTolerance", "The tolerance takes a whole number from {} to {} (%)."},
+    {"teacherPredicted", "The class predicts {}: a prediction is right when it is off by at most the tolerance (at least 1 cm)."},
+    {"teacherNoPrediction", "Without a hidden value there is no prediction."},
 };
 
 constexpr Texts english = {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 
 #include "model/aperture.h"
 #include "screen/cp437.h"
@@ -84,6 +85,17 @@ void TakePageApertureRequest(int what, int value)
     for (int control = 0; control < what; ++control) first += apertureChoices[control];
     std::lock_guard lock(screenLock);
     QueueKeyCode(apertureRequestFirstCode + (first + index) * 256);
+}
+
+void TakePagePrediction(int value)
+{
+    if (value < 0 || value > 9999) return;
+    const std::string digits = std::to_string(value);
+    static_assert(keyQueueSlots >= 6, "a start, four digits and the check");
+    std::lock_guard lock(screenLock);
+    QueueKeyCode(predictionStartCode);
+    for (const char digit : digits) QueueKeyCode(predictionDigitFirstCode + (digit - '0') * 256);
+    QueueKeyCode(predictionCheckCode);
 }
 
 void TakePageLanguageRequest(int language)

@@ -42,5 +42,9 @@ void TakePageLanguageRequest(int language);
 // index of its focal length from 1). Anything else is ignored; queued as
 // the program's own keys.
 void TakePageApertureRequest(int what, int value);
+// The prediction field's value, a whole number of 0 to 9999 cm, to be
+// checked: queued as the program's own keys (a start, the digits, the
+// check); anything else is ignored.
+void TakePagePrediction(int value);
 // Whether a canvas of width x height device pixels can be drawn on.
 bool PageCanvasSizeIsValid(int width, int height);

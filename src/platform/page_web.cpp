@@ -33,6 +33,15 @@ EM_JS(void, WebSetApertureSteps, (const char* diameters, const char* focalLength
 EM_JS(void, WebShowSeries, (const char* text, const char* spoken, const char* note), {
     spektrolinShowSeries(UTF8ToString(text), UTF8ToString(spoken), UTF8ToString(note));
 });
+EM_JS(void, WebShowPrediction, (int offered, const char* symbol, int checked), {
+    spektrolinShowPrediction(offered, UTF8ToString(symbol), checked);
+});
+
+EM_JS(void, WebReport, (const char* id, const char* type, const char* response, const char* correct,
+                        const char* result, double latencyMs), {
+    spektrolinReport(UTF8ToString(id), UTF8ToString(type), UTF8ToString(response), UTF8ToString(correct),
+                     UTF8ToString(result), latencyMs);
+});
 // clang-format on
 }  // namespace
 
@@ -64,4 +73,21 @@ void PublishApertureSteps(const std::string& diameters, const std::string& focal
 void PublishRevealSwitch(bool offered, bool hiddenNow)
 {
     WebShowReveal(!offered ? 0 : hiddenNow ? 1 : 2);
+}
+
+void PublishPredictionField(bool offered, std::string_view symbol, bool checked)
+{
+    // Told on every frame: only a change reaches the page.
+    static std::string last;
+    const std::string state = std::to_string(offered) + std::to_string(checked) + std::string(symbol);
+    if (state == last) return;
+    last = state;
+    WebShowPrediction(offered, std::string(symbol).c_str(), checked);
+}
+
+void PublishInteraction(const std::string& id, std::string_view type, const std::string& response,
+                        const std::string& correct, std::string_view result, long long latencyMs)
+{
+    WebReport(id.c_str(), std::string(type).c_str(), response.c_str(), correct.c_str(), std::string(result).c_str(),
+              static_cast<double>(latencyMs));
 }

@@ -235,6 +235,12 @@ EMSCRIPTEN_KEEPALIVE void WebApertureRequest(int what, int value)
     TakePageApertureRequest(what, value);
 }
 
+// The prediction field's value, 0 to 9999 cm, checked; others are ignored.
+EMSCRIPTEN_KEEPALIVE void WebPredict(int value)
+{
+    TakePagePrediction(value);
+}
+
 // The language switch: 0 German, 1 English; anything else is ignored.
 EMSCRIPTEN_KEEPALIVE void WebChooseLanguage(int language)
 {

@@ -4,7 +4,7 @@
 // Usage: node firefox_test.mjs PAGE.html FRAMES_TOOL
 import { resolve } from "node:path";
 import puppeteer from "puppeteer-core";
-import { Checker, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunSeriesScenario, WaitForFrame }
+import { Checker, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -39,6 +39,7 @@ await RunLessonScenario(driver, frames, Check);
 await RunLanguageScenario(driver, frames, Check);
 await RunApertureScenario(driver, frames, Check);
 await RunKeepingScenario(driver, frames, Check);
+await RunPredictionScenario(driver, frames, Check);
 console.log(`firefox: page loaded and checked in ${Date.now() - started} ms`);
 await browser.close();
 

@@ -686,3 +686,64 @@ export async function RunKeepingScenario(driver, frames, check) {
       throw new Error("hidden again: " + JSON.stringify(shown));
   });
 }
+
+// Predicting a hidden B: the field in the series panel, typed into and
+// checked with Enter; the result said and noted; B shown for that state
+// alone, in the picture and the row; the next state hides it again and
+// takes a new prediction; axe finds nothing with the field shown.
+export async function RunPredictionScenario(driver, frames, check) {
+  const read = (source) => driver.evaluate(source, null);
+  const waitFor = (what, test) => WaitUntil(driver, what, test);
+  const middleOf = (id) => MiddleOf(driver, "#" + id);
+  const shown = () => read(`function () {
+    return { rows: [...document.querySelectorAll("#series-table tbody tr")]
+               .map((row) => [...row.children].map((cell) => cell.textContent).join(" ")).join("|"),
+             heads: [...document.querySelectorAll("#series-table thead tr:first-child th")]
+               .filter((cell) => getComputedStyle(cell).display !== "none").map((cell) => cell.textContent).join(" "),
+             field: !document.getElementById("prediction").hidden,
+             readOnly: document.getElementById("prediction-value").readOnly,
+             symbol: document.getElementById("prediction-symbol").textContent,
+             said: document.getElementById("series-status").textContent,
+             note: document.getElementById("series-note").textContent,
+             status: document.getElementById("status").textContent,
+             predicted: document.querySelectorAll("#series-diagram .predicted").length };
+  }`);
+  const typeInto = async (keys) => {
+    await driver.click(...(await middleOf("prediction-value")));
+    for (const key of keys) await driver.press(key);
+  };
+  await check("verdeckt=B: a prediction typed into the field and checked with Enter is said, shows B for that state, " +
+              "and is a row; the next state hides B again", async () => {
+    await driver.open("?verdeckt=B&toleranz=10");
+    await read("function () { localStorage.removeItem('spektrolin-messreihe'); }");
+    await driver.open("?verdeckt=B&toleranz=10");
+    await WaitForFrame(driver, frames, "first@300,200,120,B");
+    await driver.click(...(await middleOf("series-toggle")));
+    await waitFor("the field offered", async () => {
+      const now = await shown();
+      return now.field && !now.readOnly && now.symbol === "B" || JSON.stringify(now);
+    });
+    const violations = await AxeViolations(driver);
+    if (violations) throw new Error("with the prediction field, axe finds " + violations);
+    await typeInto(["8", "m", "7", "Enter"]);  // a letter stays out of the field and the picture
+    const result = "Vorhersage 87 cm, gemessen 80 cm: 7 cm daneben (9 %), stimmt.";
+    await waitFor("the result said", async () => (await shown()).said === result || JSON.stringify(await shown()));
+    let now = await shown();
+    if (now.note !== result || !now.readOnly || now.rows !== "1 300 200 120 80 0,667 0,667 87 7" ||
+        !now.heads.endsWith("b : g B vorhergesagt Abweichung") || now.predicted !== 1)
+      throw new Error("checked: " + JSON.stringify(now));
+    await WaitForFrame(driver, frames, "200,120,80");  // B shown in the picture for this state
+    // The picture's key l: g + 2 cm, another state.
+    await driver.click(...(await CssPointOf(driver, 20, 300)));
+    await driver.press("l");
+    await waitFor("offered again", async () => !(await shown()).readOnly || JSON.stringify(await shown()));
+    now = await shown();
+    if (/B = [0-9]/.test(now.status)) throw new Error("B is said in the next state: " + now.status);
+    await typeInto(["9", "9", "Enter"]);
+    await waitFor("the second row", async () => (await shown()).rows.split("|").length === 2 || JSON.stringify(await shown()));
+    now = await shown();
+    if (now.rows.split("|")[1] !== "2 302 200 120 79 0,658 0,662 99 20" ||
+        now.said !== "Vorhersage 99 cm, gemessen 79 cm: 20 cm daneben (25 %), stimmt nicht.")
+      throw new Error("the second: " + JSON.stringify(now));
+  });
+}

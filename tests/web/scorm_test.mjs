@@ -45,7 +45,8 @@ writeFileSync(join(platform, "lms.html"), `<!doctype html>
   var finish = window.API.LMSFinish;
   window.API.LMSFinish = function (value) { var result = finish.call(window.API, value); window.finished = true; return result; };
 </script></head>
-<body><iframe id="package" title="spektrolin" src="/package/index.html" style="width: 1000px; height: 700px"></iframe>
+<body><iframe id="package" title="spektrolin" style="width: 1000px; height: 700px"></iframe>
+<script>document.getElementById("package").src = "/package/index.html" + (options.query || "");</script>
 </body></html>
 `);
 const runtime = dirname(createRequire(import.meta.url).resolve("scorm-again/scorm12"));
@@ -95,7 +96,7 @@ async function Visit(options, url = server.base + "/platform/lms.html#" + encode
   });
   await page.goto(url);
   const frame = url.includes("/platform/") ? page.frame({ url: /\/package\/index\.html/ }) : page.mainFrame();
-  await WaitForFrame(DriverOf(frame), frames, "first");
+  await WaitForFrame(DriverOf(frame), frames, options.query === "?verdeckt=B" ? "first@300,200,120,B" : "first");
   return { page, context, frame };
 }
 
@@ -122,7 +123,8 @@ async function Close(visit) {
   await visit.page.waitForFunction(() => window.finished, null, { timeout: 5000 });
   const kept = await visit.page.evaluate(() => {
     const cmi = JSON.parse(window.API.renderCMIToJSONString()).cmi;  // as the platform stores it
-    return { suspend_data: cmi.suspend_data, lesson_status: cmi.core.lesson_status, exit: cmi.core.exit };
+    return { suspend_data: cmi.suspend_data, lesson_status: cmi.core.lesson_status, exit: cmi.core.exit,
+             score: cmi.core.score, interactions: cmi.interactions };
   });
   await visit.context.close();
   return kept;
@@ -157,6 +159,69 @@ await Check("rows recorded in the platform come back at the next visit; three ro
   await third.context.close();
 });
 
+// A prediction typed into the series panel's field and checked.
+async function Predict(visit, value) {
+  if (await visit.frame.evaluate(() => document.getElementById("series").hidden)) await visit.frame.click("#series-toggle");
+  await visit.frame.fill("#prediction-value", String(value));
+  await visit.frame.press("#prediction-value", "Enter");
+}
+
+// The interactions as the platform keeps them, in their order.
+function InteractionsOf(kept) {
+  const list = kept.interactions && kept.interactions.childArray ? kept.interactions.childArray
+                                                                 : Object.values(kept.interactions || {});
+  return list.filter((item) => item && typeof item === "object" && "id" in item);
+}
+
+await Check("rows and checked predictions are the platform's interactions, the share of right ones the score; " +
+            "a second visit numbers on and counts on", async () => {
+  const first = await Visit({ query: "?verdeckt=B", start: { cmi: { core: { student_name: "Muster, Max" } } } });
+  await Predict(first, 87);   // B 80: 9 % off, wrong at 5 %
+  await Rows(first.frame, 1);
+  await Keys(first, ["l"]);    // g 302, B 79
+  await first.frame.waitForFunction(() => document.getElementById("status").textContent.includes("302") &&
+                                          !document.getElementById("prediction-value").readOnly);
+  await Predict(first, 80);   // 1 cm off: right
+  await Rows(first.frame, 2);
+  const name = await first.frame.evaluate(() => window.spektrolinStore.learner);
+  if (name !== "Muster, Max") throw new Error("the learner's name reads " + name);
+  const afterFirst = await Close(first);
+  const items = InteractionsOf(afterFirst);
+  const expected = [
+    { id: "messung-1", type: "fill-in", student_response: "g=300;b=200;G=120;B=80" },
+    { id: "vorhersage-1-B", type: "numeric", student_response: "87", pattern: "80", result: "wrong" },
+    { id: "messung-2", type: "fill-in", student_response: "g=302;b=200;G=120;B=79" },
+    { id: "vorhersage-2-B", type: "numeric", student_response: "80", pattern: "79", result: "correct" },
+  ];
+  const seen = items.map((item) => ({
+    id: item.id, type: item.type, student_response: item.student_response,
+    ...(item.type === "numeric" ? { pattern: (Object.values(item.correct_responses.childArray || item.correct_responses)[0] ||
+                                              {}).pattern, result: item.result } : {}),
+  }));
+  if (JSON.stringify(seen) !== JSON.stringify(expected)) throw new Error("interactions: " + JSON.stringify(items));
+  for (const item of items) {
+    if (!/^\d\d:\d\d:\d\d$/.test(item.time)) throw new Error("time " + item.time);
+    if (item.type === "numeric" && !/^\d{2,4}:\d\d:\d\d(\.\d{1,2})?$/.test(item.latency)) throw new Error("latency " + item.latency);
+  }
+  if (afterFirst.score.raw !== "50" || afterFirst.score.min !== "0" || afterFirst.score.max !== "100")
+    throw new Error("score " + JSON.stringify(afterFirst.score));
+  if (afterFirst.suspend_data.length > 4096 || !afterFirst.suspend_data.startsWith("#1/2|"))
+    throw new Error("suspend_data " + afterFirst.suspend_data);
+  // The next visit: the platform's count of interactions, and the counts in suspend_data.
+  const second = await Visit({ query: "?verdeckt=B", start: { cmi: { suspend_data: afterFirst.suspend_data,
+    core: { lesson_status: afterFirst.lesson_status }, interactions: afterFirst.interactions } } });
+  if ((await Rows(second.frame, 2)).join() !== "300,302") throw new Error("the rows did not come back");
+  await Keys(second, ["l", "l"]);   // g 304, B 79
+  await second.frame.waitForFunction(() => document.getElementById("status").textContent.includes("304"));
+  await Predict(second, 79);
+  await Rows(second.frame, 3);
+  const afterSecond = await Close(second);
+  const ids = InteractionsOf(afterSecond).map((item) => item.id).join();
+  if (ids !== "messung-1,vorhersage-1-B,messung-2,vorhersage-2-B,messung-3,vorhersage-3-B") throw new Error("ids " + ids);
+  if (afterSecond.score.raw !== "67" || afterSecond.lesson_status !== "completed")
+    throw new Error("after the second visit: " + JSON.stringify(afterSecond.score) + " " + afterSecond.lesson_status);
+});
+
 await Check("where the platform's runtime refuses to start, or there is none, the page keeps the series itself",
   async () => {
     const refused = await Visit({ refuse: true });
@@ -165,8 +230,9 @@ await Check("where the platform's runtime refuses to start, or there is none, th
     const kept = await refused.frame.evaluate(() => localStorage.getItem("spektrolin-messreihe"));
     if (!kept || !kept.includes("1;300;200;120;80")) throw new Error("the browser keeps " + kept);
     await refused.context.close();
-    const alone = await Visit({}, server.base + "/package/index.html");
-    await Keys(alone, ["m"]);
+    // Without a platform a checked prediction is the page's alone.
+    const alone = await Visit({ query: "?verdeckt=B" }, server.base + "/package/index.html?verdeckt=B");
+    await Predict(alone, 80);
     await Rows(alone.frame, 1);
     await alone.context.close();
   });

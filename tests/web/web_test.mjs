@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
-import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario,
+import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPredictionScenario,
   WaitForFrame,
   breachesInPage }
   from "./scenario.mjs";
@@ -77,6 +77,7 @@ const browser = await chromium.launch({
   await RunLanguageScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunApertureScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunKeepingScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
+  await RunPredictionScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await context.close();
 }
 
@@ -364,7 +365,11 @@ await Check("Messreihe: recorded by button, key and finger, shown, announced, ex
               rows.map((row) => row.join(";")).join("\r\n") + "\r\n";
   const [download] = await Promise.all([page.waitForEvent("download"),
                                         page.getByRole("button", { name: "Als CSV-Datei speichern" }).click()]);
-  if (download.suggestedFilename() !== "messreihe.csv") throw new Error("file name " + download.suggestedFilename());
+  // The file carries the date and time of its download, to the minute.
+  const named = download.suggestedFilename(), at = new Date(), two = (n) => String(n).padStart(2, "0");
+  const minute = (when) => "messreihe-" + when.getFullYear() + "-" + two(when.getMonth() + 1) + "-" + two(when.getDate()) +
+                           "-" + two(when.getHours()) + two(when.getMinutes()) + ".csv";
+  if (named !== minute(at) && named !== minute(new Date(at - 60000))) throw new Error("file name " + named);
   const bytes = readFileSync(await download.path());
   if (!bytes.equals(Buffer.from(csv, "utf8"))) throw new Error("file bytes: " + JSON.stringify(bytes.toString("utf8")));
   await page.getByRole("button", { name: "Tabelle kopieren" }).click();
@@ -414,6 +419,31 @@ await Check("Messreihe on a tablet in portrait: the panel below the picture, ope
                                                               document.getElementById("screen").getBoundingClientRect().bottom]);
   if (Math.abs(panelTop - canvasBottom) > 1) throw new Error(`panel at ${panelTop}, picture ends at ${canvasBottom}`);
   await WaitForFrame(DriverOf(page), frames, "first");
+  await context.close();
+});
+
+await Check("Vorhersage on a tablet: the field tapped, digits typed on the screen's keyboard, Prüfen tapped", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2,
+                                                      hasTouch: true, isMobile: true });
+  await page.goto(pageUrl + "?verdeckt=B");
+  await WaitForFrame(DriverOf(page), frames, "first@300,200,120,B");
+  const Tap = async (locator) => {
+    const box = await locator.boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  await Tap(page.getByRole("button", { name: "Messreihe", exact: true }));
+  await Tap(page.getByRole("textbox", { name: "Meine Vorhersage: B =" }));
+  await page.keyboard.type("81");
+  await Tap(page.getByRole("button", { name: "Prüfen", exact: true }));
+  const result = "Vorhersage 81 cm, gemessen 80 cm: 1 cm daneben (1 %), stimmt.";
+  await page.waitForFunction((said) => document.getElementById("series-status").textContent === said, result,
+                             { timeout: 5000 });
+  const row = await page.evaluate(() => document.querySelector("#series-table tbody tr").textContent);
+  if (row !== "130020012080" + "0,6670,667" + "811") throw new Error("the row reads " + row);
+  // Tapped again in the same state: said why nothing happens.
+  await Tap(page.getByRole("button", { name: "Prüfen", exact: true }));
+  if (!(await page.textContent("#prediction-problem")).startsWith("Schon geprüft"))
+    throw new Error("a second check says " + (await page.textContent("#prediction-problem")));
   await context.close();
 });
 
@@ -565,6 +595,15 @@ await Check("the teacher's view makes a link of its settings, its QR code decode
     await page.fill("#teacher-b", "150");
     await page.fill("#teacher-G", "100");
     await page.check("#teacher-hidden input[value=B]");
+    // The prediction's tolerance: refused out of its range, in the link within it.
+    await page.fill("#teacher-toleranz", "60");
+    if (!(await page.textContent("#teacher-note")).includes("1 bis 50")) throw new Error("60 % was not refused");
+    await page.fill("#teacher-toleranz", "10");
+    if ((await page.textContent("#teacher-predicted")).indexOf("Vorhergesagt wird B") !== 0)
+      throw new Error("the view says " + (await page.textContent("#teacher-predicted")));
+    if ((await page.textContent("#teacher-link")) !== pageUrl + "?g=250&b=150&G=100&verdeckt=B&toleranz=10")
+      throw new Error("the link with a tolerance is " + (await page.textContent("#teacher-link")));
+    await page.fill("#teacher-toleranz", "");
     const link = await page.textContent("#teacher-link");
     if (link !== pageUrl + "?g=250&b=150&G=100&verdeckt=B") throw new Error("the link is " + link);
     if ((await page.textContent("#teacher-note")) !== "") throw new Error("a note, though the settings are good");

@@ -7,7 +7,7 @@ import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { Builder, Key, Origin } from "selenium-webdriver";
-import { Checker, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunSeriesScenario, WaitForFrame }
+import { Checker, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -46,7 +46,7 @@ await Check("the driver starts the browser and runs the scenario", async () => {
     click: async (x, y) => driver.actions().move({ origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y) })
       .press().pause(50).release().perform(),
     press: async (key) => {
-      const named = { Backspace: Key.BACK_SPACE, Delete: Key.DELETE }[key] || key;
+      const named = { Backspace: Key.BACK_SPACE, Delete: Key.DELETE, Enter: Key.ENTER }[key] || key;
       return driver.actions().keyDown(named).keyUp(named).perform();
     },
     wait: Sleep,
@@ -59,6 +59,7 @@ await Check("the driver starts the browser and runs the scenario", async () => {
   await RunLanguageScenario(wrapper, frames, Check);
   await RunApertureScenario(wrapper, frames, Check);
   await RunKeepingScenario(wrapper, frames, Check);
+  await RunPredictionScenario(wrapper, frames, Check);
   console.log(`webkit: page loaded and checked in ${Date.now() - started} ms`);
 });
 if (driver) await driver.quit().catch(() => {});

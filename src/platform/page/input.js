@@ -31,6 +31,8 @@ function Key(event) {
   if (ended || event.isComposing || TeacherShown()) return;
   // Tab moves the focus; Enter and Space belong to a focused page button.
   if (event.key === "Tab") return;
+  // A text field (the prediction's) takes the keys typed into it.
+  if (document.activeElement && document.activeElement.matches("input[type=text]")) return;
   // (So do they on the page's own buttons: the language switch, the reveal
   // and series buttons.)
   const onButton = document.activeElement && document.activeElement.tagName === "BUTTON";

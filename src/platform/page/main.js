@@ -11,6 +11,7 @@ import { SetNamedKey, WatchFocus, WatchInput } from "./input.js";
 import { WatchLanguage } from "./language.js";
 import { LessonArguments, ShowReveal, ShowSettingsNote, WatchReveal } from "./lesson.js";
 import { canvas, Fit, PutRows, SetButton, ShowEnd, view, WatchSize, wholePictureAt } from "./picture.js";
+import { ShowPrediction, WatchPrediction } from "./prediction.js";
 import { ended, WaitForWake } from "./program.js";
 import { DrawDiagram, seriesText, ShowSeries, TabText, WatchSeries } from "./series.js";
 import { KeepSeries, PutSeriesAside, ReadSeries } from "./series_store.js";
@@ -23,6 +24,7 @@ import { simd } from "wasm-feature-detect";
 function Open() {
   WatchInput();
   WatchSeries();
+  WatchPrediction();
   WatchReveal();
   WatchLanguage();
   WatchAperture();
@@ -52,6 +54,9 @@ Object.assign(window, {
   spektrolinReadSeries: ReadSeries,
   spektrolinKeepSeries: KeepSeries,
   spektrolinPutSeriesAside: PutSeriesAside,
+  spektrolinShowPrediction: ShowPrediction,
+  // A learning platform's report gets each interaction (nothing outside one).
+  spektrolinReport: (...interaction) => { if (window.spektrolinStore) window.spektrolinStore.report(...interaction); },
   // What the tests and the measurement scripts read off the page.
   spektrolinTabText: TabText,
 });

@@ -1,7 +1,9 @@
 // In a learning platform (a SCORM 1.2 "Lernpaket"): the learner's measurement
 // series is kept in the platform's cmi.suspend_data, so it is there again the
 // next time that learner opens the package, and the lesson counts as
-// completed once the series has three rows. Where the platform's API is
+// completed once the series has three rows. Every recorded row and every
+// checked prediction is an interaction in the platform's report, and the
+// share of right predictions is the score. Where the platform's API is
 // missing or refuses to start, nothing is set and the page keeps the series
 // in the browser, as it always does.
 "use strict";
@@ -39,6 +41,31 @@ var spektrolinStore = (function () {
   Call("LMSSetValue", "cmi.core.exit", "suspend");
   Call("LMSCommit", "");
 
+  // The score's counts lead suspend_data as "#right/checked|", before the
+  // series' text; older packages kept the text alone.
+  var right = 0, checked = 0, keptText = null;
+  var TakeScore = function (kept) {
+    var score = /^#(\d+)\/(\d+)\|/.exec(kept);
+    if (!score) return kept;
+    right = Number(score[1]);
+    checked = Number(score[2]);
+    return kept.slice(score[0].length);
+  };
+  var Suspended = function (text) {
+    return (checked ? "#" + right + "/" + checked + "|" : "") + text.split("\r\n").join("|");
+  };
+  // Interactions are write-only: the next index is the platform's count, and
+  // never one this visit has written.
+  var nextInteraction = 0;
+  // SCORM 1.2's times: "HH:MM:SS" of the day, and "HHHH:MM:SS.SS" spans.
+  var two = function (n) { return (n < 10 ? "0" : "") + n; };
+  var Span = function (ms) {
+    var hundredths = Math.max(0, Math.round(ms / 10));
+    var seconds = Math.floor(hundredths / 100);
+    return String(Math.floor(seconds / 3600)).padStart(4, "0") + ":" + two(Math.floor(seconds / 60) % 60) + ":" +
+           two(seconds % 60) + "." + two(hundredths % 100);
+  };
+
   var finished = false;
   window.addEventListener("pagehide", function () {
     if (finished) return;
@@ -48,17 +75,48 @@ var spektrolinStore = (function () {
   });
 
   return {
+    // The learner's name as the platform has it ("Muster, Max"), for the
+    // downloaded file's name.
+    learner: Get("cmi.core.student_name"),
     // A platform whose call fails outright has the series still: the page
     // then leaves it alone (it throws on to the page).
     read: function () {
-      var kept = String(api.LMSGetValue("cmi.suspend_data"));
+      var kept = TakeScore(String(api.LMSGetValue("cmi.suspend_data")));
       return kept === "" ? null : kept.split("|").join("\r\n");
     },
     keep: function (text) {
       if (finished) return false;
-      if (!Call("LMSSetValue", "cmi.suspend_data", text.split("\r\n").join("|"))) return false;
+      if (!Call("LMSSetValue", "cmi.suspend_data", Suspended(text))) return false;
+      keptText = text;
       if (!completed && rowsOf(text) >= 3) completed = Call("LMSSetValue", "cmi.core.lesson_status", "completed");
       return Call("LMSCommit", "");
+    },
+    // An interaction: a row recorded ("fill-in") or a prediction checked
+    // ("numeric", with the right value and the result, which counts).
+    report: function (id, type, response, correct, result, latencyMs) {
+      if (finished) return;
+      var count = Number(Get("cmi.interactions._count"));
+      var n = Math.max(nextInteraction, isFinite(count) ? count : 0);
+      var at = "cmi.interactions." + n + ".";
+      if (!Call("LMSSetValue", at + "id", id)) return;
+      nextInteraction = n + 1;
+      var now = new Date();
+      Call("LMSSetValue", at + "type", type);
+      Call("LMSSetValue", at + "time", two(now.getHours()) + ":" + two(now.getMinutes()) + ":" + two(now.getSeconds()));
+      Call("LMSSetValue", at + "student_response", response);
+      if (correct !== "") Call("LMSSetValue", at + "correct_responses.0.pattern", correct);
+      if (result !== "") Call("LMSSetValue", at + "result", result);
+      if (latencyMs >= 0) Call("LMSSetValue", at + "latency", Span(latencyMs));
+      if (type === "numeric") {
+        checked += 1;
+        if (result === "correct") right += 1;
+        Call("LMSSetValue", "cmi.core.score.min", "0");
+        Call("LMSSetValue", "cmi.core.score.max", "100");
+        Call("LMSSetValue", "cmi.core.score.raw", String(Math.round(100 * right / checked)));
+        // The counts go with the series, for the next visit's score.
+        if (keptText !== null) Call("LMSSetValue", "cmi.suspend_data", Suspended(keptText));
+      }
+      Call("LMSCommit", "");
     },
   };
 })();

@@ -25,13 +25,17 @@ function SeriesRows(text) {
 export function ShowSeries(text, spoken, note) {
   seriesText = text;
   const rows = SeriesRows(text);
-  // The aperture lesson's columns, while some row has them.
+  // The aperture lesson's columns, while some row has them ("D in cm" in
+  // either language); then a pair for each quantity predicted.
   const header = text.replace(/^\uFEFF/, "").split("\r\n")[0].split(Separator(text));
+  const withAperture = /^D /.test(header[7] || "");
   const table = document.getElementById("series-table");
-  if (table.classList.contains("with-aperture") !== header.length > 7) {
-    table.classList.toggle("with-aperture", header.length > 7);
+  if (table.classList.contains("with-aperture") !== withAperture) {
+    table.classList.toggle("with-aperture", withAperture);
     PlacePanel();  // the panel's width follows the table's
   }
+  const first = withAperture ? 15 : 7;
+  ShowPredictionColumns(header.slice(first));
   const body = document.querySelector("#series-table tbody");
   const headers = [...document.querySelectorAll("#series-table thead tr:first-child th")];
   body.replaceChildren();
@@ -40,7 +44,9 @@ export function ShowSeries(text, spoken, note) {
     cells.forEach((cell, index) => {
       const element = document.createElement(index === 0 ? "th" : "td");
       if (index === 0) element.scope = "row";
-      if (headers[index]) element.className = headers[index].className;
+      // Past the aperture's place, the prediction's columns (after all 15).
+      const column = index < first ? index : 15 + index - first;
+      if (headers[column]) element.className = headers[column].className;
       element.textContent = cell;
       row.appendChild(element);
     });
@@ -49,6 +55,42 @@ export function ShowSeries(text, spoken, note) {
   document.getElementById("series-note").textContent = note;
   if (spoken) document.getElementById("series-status").textContent = spoken;
   DrawDiagram();
+}
+
+// The headers of the prediction's columns ("B vorhergesagt", "Abweichung"),
+// each in cm, as the text has them.
+function ShowPredictionColumns(names) {
+  const rows = document.querySelectorAll("#series-table thead tr");
+  const shown = [...rows[0].querySelectorAll(".prediction-column")].map((cell) => cell.textContent);
+  if (shown.join("\n") === names.join("\n")) return;
+  rows.forEach((row) => row.querySelectorAll(".prediction-column").forEach((cell) => cell.remove()));
+  names.forEach((name) => {
+    const cell = document.createElement("th");
+    cell.scope = "col";
+    cell.className = "prediction-column";
+    cell.textContent = name;
+    rows[0].appendChild(cell);
+    const unit = document.createElement("td");
+    unit.className = "prediction-column";
+    unit.textContent = "cm";
+    rows[1].appendChild(unit);
+  });
+  PlacePanel();
+}
+
+// The predictions of each row, by quantity (0 g, 1 b, 2 G, 3 B): the
+// header's pairs name their quantity by its symbol.
+function Predictions(text) {
+  const header = text.replace(/^\uFEFF/, "").split("\r\n")[0].split(Separator(text));
+  const first = /^D /.test(header[7] || "") ? 15 : 7;
+  const symbols = [0, 1, 2, 3].map((q) => Text("symbol" + q) || "gbGB"[q]);
+  const pairs = [];
+  for (let column = first; column + 1 < header.length; column += 2)
+    pairs.push([column, symbols.findIndex((symbol) => header[column].startsWith(symbol + " "))]);
+  return SeriesRows(text).map((cells) => {
+    const found = pairs.find(([column]) => cells[column] !== "" && cells[column] !== undefined);
+    return found ? { quantity: found[1], value: Number(cells[found[0]]) } : null;
+  });
 }
 
 function Escaped(text) {
@@ -62,15 +104,26 @@ export function DrawDiagram() {
   const axis = Number(document.querySelector("input[name=series-axis]:checked").value);
   const names = [Text("symbol0") || "g", Text("symbol1") || "b", Text("symbol2") || "G"];
   // A hidden value ("?") gives no point: the point would give it away.
-  const points = SeriesRows(seriesText).map((cells) => [Number(cells[1 + axis]), Number(cells[4])])
+  const rows = SeriesRows(seriesText);
+  const points = rows.map((cells) => [Number(cells[1 + axis]), Number(cells[4])])
     .filter((p) => isFinite(p[0]) && isFinite(p[1]));
+  // A prediction of the axis's quantity or of B: its point beside the measured one.
+  const predictions = Predictions(seriesText);
+  const predicted = [];
+  rows.forEach((cells, index) => {
+    const p = predictions[index];
+    if (!p || (p.quantity !== axis && p.quantity !== 3)) return;
+    const point = [p.quantity === axis ? p.value : Number(cells[1 + axis]), p.quantity === 3 ? p.value : Number(cells[4])];
+    if (isFinite(point[0]) && isFinite(point[1]) && isFinite(Number(cells[1 + axis])) && isFinite(Number(cells[4])))
+      predicted.push(point);
+  });
   const nice = (value) => {
     const steps = [10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000];
     for (const step of steps) if (step * 5 >= value) return step;
     return 5000;
   };
-  const xStep = nice(Math.max(10, ...points.map((p) => p[0])));
-  const yStep = nice(Math.max(10, ...points.map((p) => p[1])));
+  const xStep = nice(Math.max(10, ...points.map((p) => p[0]), ...predicted.map((p) => p[0])));
+  const yStep = nice(Math.max(10, ...points.map((p) => p[1]), ...predicted.map((p) => p[1])));
   const left = 44, top = 10, width = 296, height = 200;
   const x = (value) => left + value / (5 * xStep) * width;
   const y = (value) => top + height - value / (5 * yStep) * height;
@@ -100,6 +153,10 @@ export function DrawDiagram() {
                  '" stroke="#0060c0" stroke-width="1.5"/>');
     }
   }
+  predicted.forEach((p) => {
+    parts.push('<rect class="predicted" x="' + (x(p[0]) - 4) + '" y="' + (y(p[1]) - 4) +
+               '" width="8" height="8" fill="none" stroke="#008000" stroke-width="1.5"/>');
+  });
   points.forEach((p) => {
     parts.push('<circle class="point" cx="' + x(p[0]) + '" cy="' + y(p[1]) + '" r="4" fill="#c00000"/>');
   });
@@ -128,13 +185,25 @@ export function CopySeries() {
   }
 }
 
+// "messreihe-2026-12-13-0945.csv"; in a learning platform with the
+// learner's name too, as a file name may hold it.
+export function DownloadName(now) {
+  const two = (n) => String(n).padStart(2, "0");
+  let name = "messreihe-" + now.getFullYear() + "-" + two(now.getMonth() + 1) + "-" + two(now.getDate()) + "-" +
+             two(now.getHours()) + two(now.getMinutes());
+  const learner = window.spektrolinStore ? window.spektrolinStore.learner : "";
+  const safe = (learner || "").normalize("NFC").replace(/[^\p{L}\p{N}]+/gu, "-").replace(/^-+|-+$/g, "").slice(0, 60);
+  if (safe) name += "-" + safe;
+  return name + ".csv";
+}
+
 function DownloadSeries() {
   const link = document.createElement("a");
   // The byte-order mark makes German spreadsheets read UTF-8; the text lost
   // it on its way from the program (the decoder drops a leading one).
   const text = seriesText.replace(/^\uFEFF/, "");
   link.href = URL.createObjectURL(new Blob(["\uFEFF" + text], { type: "text/csv;charset=utf-8" }));
-  link.download = "messreihe.csv";
+  link.download = DownloadName(new Date());
   document.body.appendChild(link);
   link.click();
   link.remove();

@@ -24,11 +24,11 @@ export function SetLessonRange(name, lowest, highest, standard) {
 }
 
 function UpdateRanges() {
-  ["g", "b", "G"].forEach((name) => {
+  ["g", "b", "G", "toleranz"].forEach((name) => {
     const input = document.getElementById("teacher-" + name);
     if (input.dataset.lowest !== undefined)
       document.getElementById("teacher-range-" + name).textContent =
-        Text("teacherRange", input.dataset.lowest, input.dataset.highest);
+        Text(name === "toleranz" ? "teacherPercentRange" : "teacherRange", input.dataset.lowest, input.dataset.highest);
   });
 }
 
@@ -63,6 +63,13 @@ function TeacherLink() {
   const hidden = [];
   document.querySelectorAll("#teacher-hidden input:checked").forEach((box) => hidden.push(box.value));
   if (hidden.length) parts.push("verdeckt=" + hidden.join(","));
+  // The prediction's tolerance, where a value is hidden to predict.
+  const tolerance = document.getElementById("teacher-toleranz");
+  const lowest = Number(tolerance.dataset.lowest), highest = Number(tolerance.dataset.highest);
+  const percent = tolerance.value.trim();
+  if (percent !== "" && (!/^[0-9]{1,2}$/.test(percent) || Number(percent) < lowest || Number(percent) > highest))
+    problems.push(Text("teacherBadTolerance", lowest, highest));
+  else if (percent !== "" && hidden.length) parts.push("toleranz=" + Number(percent));
   // The aperture, where it is not the ideal pinhole's (the settings' own names).
   const value = (id) => document.getElementById(id).value;
   if (value("teacher-blende") && value("teacher-blende") !== "0") parts.push("blende=" + value("teacher-blende"));
@@ -98,7 +105,17 @@ function DrawLinkCode(link) {
   qr.setAttribute("aria-label", Text("teacherCode", link));
 }
 
+// Which value the class predicts: B where it is hidden, else the last hidden one.
+function ShowPredicted() {
+  const hidden = [...document.querySelectorAll("#teacher-hidden input:checked")].map((box) => box.value);
+  const symbols = { g: "symbol0", b: "symbol1", G: "symbol2", B: "symbol3" };
+  const predicted = hidden.includes("B") ? "B" : ["G", "b", "g"].find((name) => hidden.includes(name));
+  document.getElementById("teacher-predicted").textContent =
+    predicted ? Text("teacherPredicted", Text(symbols[predicted]) || predicted) : Text("teacherNoPrediction");
+}
+
 function UpdateTeacher() {
+  ShowPredicted();
   const made = TeacherLink();
   const anchor = document.getElementById("teacher-link");
   anchor.href = made.link;
