@@ -4,7 +4,8 @@
 #                         manifest, icons and the service worker that keeps
 #                         them for offline use);
 #   spektrolin-scorm.zip  a SCORM 1.2 package: the page, which keeps the
-#                         learner's series in the platform, and imsmanifest.xml.
+#                         learner's series in the platform, and imsmanifest.xml;
+#   spektrolin-scorm-vorhersage.zip  the same, starting with B hidden.
 # Usage: cmake -DPAGE=spektrolin.html -DSOURCE_DIR=... -DOUTPUT_DIR=... -P page_folders.cmake
 
 # The page with `insert` put just before its </head>.
@@ -34,18 +35,30 @@ file(WRITE "${web}/offline.js" "${worker}")
 file(COPY "${SOURCE_DIR}/packaging/web/manifest.webmanifest" "${SOURCE_DIR}/packaging/web/icon-180.png"
           "${SOURCE_DIR}/packaging/web/icon-192.png" "${SOURCE_DIR}/packaging/web/icon-512.png" DESTINATION "${web}")
 
-set(scorm "${OUTPUT_DIR}/spektrolin-scorm")
-file(REMOVE_RECURSE "${scorm}")
-file(MAKE_DIRECTORY "${scorm}")
+# Two packages: the plain one, and one for "predict first" whose platform
+# starts the page with B hidden (the item's parameters, which the platform
+# puts after the page's address).
 file(READ "${SOURCE_DIR}/src/platform/page/scorm.js" glue)
 PageWithHead("<script>\n${glue}</script>\n" scormPage)
-file(WRITE "${scorm}/index.html" "${scormPage}")
-file(COPY "${SOURCE_DIR}/packaging/scorm/imsmanifest.xml" DESTINATION "${scorm}")
-file(REMOVE "${OUTPUT_DIR}/spektrolin-scorm.zip")
-# A fixed time in the entries: the same page gives the same package.
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf ../spektrolin-scorm.zip --format=zip "--mtime=2026-01-01 00:00:00Z"
-                        imsmanifest.xml index.html
-                WORKING_DIRECTORY "${scorm}" RESULT_VARIABLE zipped)
-if(NOT zipped EQUAL 0)
-  message(FATAL_ERROR "could not write spektrolin-scorm.zip")
-endif()
+file(READ "${SOURCE_DIR}/packaging/scorm/imsmanifest.xml" manifest)
+foreach(variant IN ITEMS scorm scorm-vorhersage)
+  set(scorm "${OUTPUT_DIR}/spektrolin-${variant}")
+  file(REMOVE_RECURSE "${scorm}")
+  file(MAKE_DIRECTORY "${scorm}")
+  file(WRITE "${scorm}/index.html" "${scormPage}")
+  if(variant STREQUAL "scorm")
+    file(WRITE "${scorm}/imsmanifest.xml" "${manifest}")
+  else()
+    string(REPLACE "isvisible=\"true\">" "isvisible=\"true\" parameters=\"?verdeckt=B\">" predicting "${manifest}")
+    string(REPLACE "Messreihe zu B = b · G / g" "erst B vorhersagen, dann messen" predicting "${predicting}")
+    file(WRITE "${scorm}/imsmanifest.xml" "${predicting}")
+  endif()
+  file(REMOVE "${OUTPUT_DIR}/spektrolin-${variant}.zip")
+  # A fixed time in the entries: the same page gives the same package.
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf ../spektrolin-${variant}.zip --format=zip
+                          "--mtime=2026-01-01 00:00:00Z" imsmanifest.xml index.html
+                  WORKING_DIRECTORY "${scorm}" RESULT_VARIABLE zipped)
+  if(NOT zipped EQUAL 0)
+    message(FATAL_ERROR "could not write spektrolin-${variant}.zip")
+  endif()
+endforeach()

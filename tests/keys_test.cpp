@@ -118,6 +118,7 @@ TEST(PageInput, ValuesOutsideTheTablesAreIgnored)
     EXPECT_EQ(TakePageCharacter(INT_MIN, 1), 0);
     for (const int request : {INT_MIN, -1, 0, 4, INT_MAX}) TakePageSeriesRequest(request);
     for (const int language : {INT_MIN, -1, 2, INT_MAX}) TakePageLanguageRequest(language);
+    for (const int prediction : {INT_MIN, -1, 10000, INT_MAX}) TakePagePrediction(prediction);
     EXPECT_EQ(queued(), 0);
     for (const int bit : {INT_MIN, -1, 0, 3, 32, 1 << 30}) TakePageButton(bit, 1);
     EXPECT_EQ(mouseButtons, 0);
@@ -149,4 +150,8 @@ TEST(PageInput, ValuesOutsideTheTablesAreIgnored)
     EXPECT_EQ(ReadKey(), "\xFFn") << "German";
     TakePageSeriesRequest(3);
     EXPECT_EQ(ReadKey(), "\xFFp") << "a new lesson, asked and answered on the page";
+    // A prediction: its start, each digit and its check, all six in the queue.
+    TakePagePrediction(9087);
+    for (const char* key : {"\xFF\xEA", "\xFF\xE9", "\xFF\xE0", "\xFF\xE8", "\xFF\xE7", "\xFF\xEB"})
+        EXPECT_EQ(ReadKey(), std::string(key, 2));
 }

@@ -36,6 +36,23 @@ struct WinePrefix {
     WinePrefix() { std::filesystem::create_directories(home); }
     ~WinePrefix() { std::filesystem::remove_all(home); }
 };
+// The series file of the Documents folder, where Wine puts it (inside the
+// prefix, or the home folder); "" when none came within 5 s.
+std::string SeriesFileOf(const WinePrefix& prefix, X11Session& session)
+{
+    std::string found;
+    for (int attempt = 0; attempt < 50 && found.empty(); ++attempt) {
+        SleepMs(100);
+        for (const std::filesystem::path& root : {prefix.home, std::filesystem::path(session.HomeFolder())}) {
+            std::error_code error;
+            for (auto entry = std::filesystem::recursive_directory_iterator(
+                     root, std::filesystem::directory_options::skip_permission_denied, error);
+                 !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error))
+                if (entry->path().filename() == "spektrolin-messreihe.csv") found = entry->path().string();
+        }
+    }
+    return found;
+}
 }  // namespace
 
 TEST(WineProgram, BehavesAsOnLinux)
@@ -125,17 +142,7 @@ TEST(WineProgram, BehavesAsOnLinux)
     const std::string expectedSeries = "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n"
                                        "1;300;200;120;80;0,667;0,667\r\n"
                                        "2;302;200;120;79;0,658;0,662\r\n";
-    std::string found;
-    for (int attempt = 0; attempt < 50 && found.empty(); ++attempt) {
-        SleepMs(100);
-        for (const std::filesystem::path& root : {prefix.home, std::filesystem::path(session.HomeFolder())}) {
-            std::error_code error;
-            for (auto entry = std::filesystem::recursive_directory_iterator(
-                     root, std::filesystem::directory_options::skip_permission_denied, error);
-                 !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error))
-                if (entry->path().filename() == "spektrolin-messreihe.csv") found = entry->path().string();
-        }
-    }
+    const std::string found = SeriesFileOf(prefix, session);
     ASSERT_FALSE(found.empty()) << "no series file after m";
     for (int attempt = 0; attempt < 30 && ReadFile(found) != expectedSeries; ++attempt) SleepMs(100);
     std::printf("the series file under Wine: %s\n", found.c_str());
@@ -264,6 +271,24 @@ TEST(WineProgram, TakesTheLessonSettingsAndSaysWhatItCannotTake)
         session.RequestClose(window);
         ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
     }
+
+    // A hidden B predicted with typed digits; Backspace corrects, Enter checks.
+    pid = session.StartCommand({"wine", program, "--verdeckt", "B"}, prefix.environment);
+    window = session.FindWindow("spektrolin", 30000);
+    ASSERT_NE(window, 0ul);
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    for (const char* key : {"9", "BackSpace", "8", "5", "Return"}) {
+        session.Xdotool("key " + std::string(key));
+        SleepMs(100);
+    }
+    const std::string predicted = "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;B vorhergesagt;"
+                                  "Abweichung\r\n1;300;200;120;80;0,667;0,667;85;5\r\n";
+    const std::string file = SeriesFileOf(prefix, session);
+    ASSERT_FALSE(file.empty()) << "no series file after the check";
+    for (int attempt = 0; attempt < 100 && ReadFile(file) != predicted; ++attempt) SleepMs(100);
+    EXPECT_EQ(ReadFile(file), predicted);
+    session.RequestClose(window);
+    ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
 
     pid = session.StartCommand({"wine", program, "--g", "999"}, prefix.environment);
     window = session.FindWindow("spektrolin", 30000);

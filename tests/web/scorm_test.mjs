@@ -20,6 +20,10 @@ const { check: Check, Finish } = Checker("chromium SCORM");
 
 const unpacked = mkdtempSync(join(tmpdir(), "spektrolin-scorm-"));
 execFileSync("cmake", ["-E", "tar", "xf", resolve(zip)], { cwd: unpacked });
+// The package for "predict first", beside it: its item's parameters start the page with B hidden.
+const predicting = mkdtempSync(join(tmpdir(), "spektrolin-scorm-vorhersage-"));
+execFileSync("cmake", ["-E", "tar", "xf", resolve(zip.replace(/\.zip$/, "-vorhersage.zip"))], { cwd: predicting });
+const parameters = /<item [^>]*parameters="([^"]*)"/.exec(readFileSync(join(predicting, "imsmanifest.xml"), "utf8"));
 
 // The platform's page. `start` is what the platform kept of this learner, or
 // null; `refuse` finishes the runtime before the package starts, so that it
@@ -46,11 +50,16 @@ writeFileSync(join(platform, "lms.html"), `<!doctype html>
   window.API.LMSFinish = function (value) { var result = finish.call(window.API, value); window.finished = true; return result; };
 </script></head>
 <body><iframe id="package" title="spektrolin" style="width: 1000px; height: 700px"></iframe>
-<script>document.getElementById("package").src = "/package/index.html" + (options.query || "");</script>
+<script>
+  // As a platform launches the item: the resource's page, then the item's parameters.
+  document.getElementById("package").src = (options.predicting ? "/predicting/" : "/package/") + "index.html" +
+                                           (options.parameters || "");
+</script>
 </body></html>
 `);
 const runtime = dirname(createRequire(import.meta.url).resolve("scorm-again/scorm12"));
-const server = await Serve({ "/platform/": platform, "/runtime/": runtime, "/package/": unpacked });
+const server = await Serve({ "/platform/": platform, "/runtime/": runtime, "/package/": unpacked,
+                             "/predicting/": predicting });
 
 const browser = await chromium.launch({
   executablePath: "/usr/bin/chromium",
@@ -95,8 +104,9 @@ async function Visit(options, url = server.base + "/platform/lms.html#" + encode
     if (response.status() >= 400 && !response.url().endsWith("/favicon.ico")) errors.push(response.url() + " failed");
   });
   await page.goto(url);
-  const frame = url.includes("/platform/") ? page.frame({ url: /\/package\/index\.html/ }) : page.mainFrame();
-  await WaitForFrame(DriverOf(frame), frames, options.query === "?verdeckt=B" ? "first@300,200,120,B" : "first");
+  const frame = url.includes("/platform/") ? page.frame({ url: /\/(package|predicting)\/index\.html/ }) : page.mainFrame();
+  const hidden = options.predicting || url.includes("verdeckt=B");
+  await WaitForFrame(DriverOf(frame), frames, hidden ? "first@300,200,120,B" : "first");
   return { page, context, frame };
 }
 
@@ -175,7 +185,9 @@ function InteractionsOf(kept) {
 
 await Check("rows and checked predictions are the platform's interactions, the share of right ones the score; " +
             "a second visit numbers on and counts on", async () => {
-  const first = await Visit({ query: "?verdeckt=B", start: { cmi: { core: { student_name: "Muster, Max" } } } });
+  if (!parameters || parameters[1] !== "?verdeckt=B") throw new Error("the package's item has " + parameters);
+  const launch = { predicting: true, parameters: parameters[1] };
+  const first = await Visit({ ...launch, start: { cmi: { core: { student_name: "Muster, Max" } } } });
   await Predict(first, 87);   // B 80: 9 % off, wrong at 5 %
   await Rows(first.frame, 1);
   await Keys(first, ["l"]);    // g 302, B 79
@@ -208,7 +220,7 @@ await Check("rows and checked predictions are the platform's interactions, the s
   if (afterFirst.suspend_data.length > 4096 || !afterFirst.suspend_data.startsWith("#1/2|"))
     throw new Error("suspend_data " + afterFirst.suspend_data);
   // The next visit: the platform's count of interactions, and the counts in suspend_data.
-  const second = await Visit({ query: "?verdeckt=B", start: { cmi: { suspend_data: afterFirst.suspend_data,
+  const second = await Visit({ ...launch, start: { cmi: { suspend_data: afterFirst.suspend_data,
     core: { lesson_status: afterFirst.lesson_status }, interactions: afterFirst.interactions } } });
   if ((await Rows(second.frame, 2)).join() !== "300,302") throw new Error("the rows did not come back");
   await Keys(second, ["l", "l"]);   // g 304, B 79
@@ -231,7 +243,7 @@ await Check("where the platform's runtime refuses to start, or there is none, th
     if (!kept || !kept.includes("1;300;200;120;80")) throw new Error("the browser keeps " + kept);
     await refused.context.close();
     // Without a platform a checked prediction is the page's alone.
-    const alone = await Visit({ query: "?verdeckt=B" }, server.base + "/package/index.html?verdeckt=B");
+    const alone = await Visit({}, server.base + "/package/index.html?verdeckt=B");
     await Predict(alone, 80);
     await Rows(alone.frame, 1);
     await alone.context.close();
