@@ -169,6 +169,13 @@ TEST_F(PredictionSeries, DigitsAndEnterCheckThePredictionShowTheValueAndRecordIt
               "1;300;200;120;80;0,667;0,667;85;5\r\n"
               "2;250;200;120;96;0,800;0,800;96;0\r\n"
               "3;200;200;120;?;?;1,000;;\r\n");
+    // A new lesson predicts afresh, even in the state just checked.
+    Keys({"1", "2", "0", enter.c_str()});
+    EXPECT_FALSE(PredictionOffered());
+    Keys({"N", "N"});
+    EXPECT_TRUE(seriesRows.empty());
+    SetState(200, 200, 120, 120);
+    EXPECT_TRUE(PredictionOffered());
 }
 
 TEST_F(PredictionSeries, WithoutAHiddenValueDigitsAndEnterDoNothingAndBackspaceRemovesARow)

@@ -9,6 +9,7 @@
 #include "pictures/info_panel.h"
 #include "pictures/labels.h"
 #include "model/lesson.h"
+#include "model/prediction.h"
 #include "loop/measuring.h"
 #include "loop/predicting.h"
 #include "model/series.h"
@@ -46,6 +47,8 @@ void StartNewLesson()
     StartLessonValues();
     aperture = lesson.aperture;
     valuesRevealed = false;
+    checkedState.reset();  // the next class predicts afresh
+    predictionTyped.clear();
     aperturePanelShown = false;
     ShowSidePage(false);
     ClearMeasurements();

@@ -699,7 +699,8 @@ export async function RunPredictionScenario(driver, frames, check) {
     return { rows: [...document.querySelectorAll("#series-table tbody tr")]
                .map((row) => [...row.children].map((cell) => cell.textContent).join(" ")).join("|"),
              heads: [...document.querySelectorAll("#series-table thead tr:first-child th")]
-               .filter((cell) => getComputedStyle(cell).display !== "none").map((cell) => cell.textContent).join(" "),
+               .filter((cell) => getComputedStyle(cell).display !== "none")
+               .map((cell) => cell.textContent.replace(/\u00AD/g, "")).join(" "),
              field: !document.getElementById("prediction").hidden,
              readOnly: document.getElementById("prediction-value").readOnly,
              symbol: document.getElementById("prediction-symbol").textContent,

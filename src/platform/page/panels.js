@@ -1,8 +1,8 @@
 // The side place beside the picture, which the series panel and the aperture
 // panel take in turn (opening one closes the other).
 
-// Beside the picture in landscape (380 px wide, 620 with the aperture's
-// table), below it in portrait, as long as the picture keeps at least its
+// Beside the picture in landscape (380 px wide, 520 with the predictions'
+// columns, 620 with the aperture's, 780 with both), below it in portrait, as long as the picture keeps at least its
 // own 640 x 480 device pixels there; on a window too small for that, the
 // panel (380 px, its table scrolling) lies over the picture's right part.
 export function PlacePanel() {
@@ -16,9 +16,12 @@ export function PlacePanel() {
   };
   stage.right = stage.bottom = "0px";
   if (panel.hidden) return;
-  // The table with the aperture's columns needs more room than the rest.
-  const wide = panel.id === "series" && document.getElementById("series-table").classList.contains("with-aperture");
-  const side = Math.min(wide ? 620 : 380, width - 640 / ratio);
+  // The table with the aperture's or the predictions' columns needs more
+  // room than the rest, and with both the most.
+  const table = document.getElementById("series-table").classList;
+  const aperture = panel.id === "series" && table.contains("with-aperture");
+  const predictions = panel.id === "series" && table.contains("with-predictions");
+  const side = Math.min(aperture ? (predictions ? 780 : 620) : predictions ? 520 : 380, width - 640 / ratio);
   const below = Math.min(Math.round(0.46 * height), height - 480 / ratio);
   if (height > width && below >= 200) {
     stage.bottom = below + "px";

@@ -64,11 +64,15 @@ function ShowPredictionColumns(names) {
   const shown = [...rows[0].querySelectorAll(".prediction-column")].map((cell) => cell.textContent);
   if (shown.join("\n") === names.join("\n")) return;
   rows.forEach((row) => row.querySelectorAll(".prediction-column").forEach((cell) => cell.remove()));
-  names.forEach((name) => {
+  document.getElementById("series-table").classList.toggle("with-predictions", names.length > 0);
+  names.forEach((name, index) => {
     const cell = document.createElement("th");
     cell.scope = "col";
     cell.className = "prediction-column";
-    cell.textContent = name;
+    // The page's own words, which may break inside: the file's in one piece.
+    const quantity = [0, 1, 2, 3].find((q) => name.startsWith((Text("symbol" + q) || "gbGB"[q]) + " "));
+    cell.textContent = index % 2 ? Text("columnDeviation") || name
+                                 : Text("columnPredicted", Text("symbol" + quantity)) || name;
     rows[0].appendChild(cell);
     const unit = document.createElement("td");
     unit.className = "prediction-column";
