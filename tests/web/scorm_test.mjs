@@ -23,7 +23,12 @@ execFileSync("cmake", ["-E", "tar", "xf", resolve(zip)], { cwd: unpacked });
 // The package for "predict first", beside it: its item's parameters start the page with B hidden.
 const predicting = mkdtempSync(join(tmpdir(), "spektrolin-scorm-vorhersage-"));
 execFileSync("cmake", ["-E", "tar", "xf", resolve(zip.replace(/\.zip$/, "-vorhersage.zip"))], { cwd: predicting });
-const parameters = /<item [^>]*parameters="([^"]*)"/.exec(readFileSync(join(predicting, "imsmanifest.xml"), "utf8"));
+// A platform launches a package's item with the item's parameters after the page's address.
+const ParametersOf = (folder) => {
+  const found = /<item [^>]*parameters="([^"]*)"/.exec(readFileSync(join(folder, "imsmanifest.xml"), "utf8"));
+  return found ? found[1] : "";
+};
+const parameters = ParametersOf(predicting);
 
 // The platform's page. `start` is what the platform kept of this learner, or
 // null; `refuse` finishes the runtime before the package starts, so that it
@@ -53,7 +58,7 @@ writeFileSync(join(platform, "lms.html"), `<!doctype html>
 <script>
   // As a platform launches the item: the resource's page, then the item's parameters.
   document.getElementById("package").src = (options.predicting ? "/predicting/" : "/package/") + "index.html" +
-                                           (options.parameters || "");
+                                           (options.predicting ? ${JSON.stringify(parameters)} : ${JSON.stringify(ParametersOf(unpacked))});
 </script>
 </body></html>
 `);
@@ -185,8 +190,9 @@ function InteractionsOf(kept) {
 
 await Check("rows and checked predictions are the platform's interactions, the share of right ones the score; " +
             "a second visit numbers on and counts on", async () => {
-  if (!parameters || parameters[1] !== "?verdeckt=B") throw new Error("the package's item has " + parameters);
-  const launch = { predicting: true, parameters: parameters[1] };
+  if (parameters !== "?verdeckt=B" || ParametersOf(unpacked) !== "")
+    throw new Error(`the packages' items have "${ParametersOf(unpacked)}" and "${parameters}"`);
+  const launch = { predicting: true };
   const first = await Visit({ ...launch, start: { cmi: { core: { student_name: "Muster, Max" } } } });
   await Predict(first, 87);   // B 80: 9 % off, wrong at 5 %
   await Rows(first.frame, 1);
