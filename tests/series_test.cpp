@@ -521,3 +521,24 @@ TEST_F(Series, NTwiceBeginsANewLessonAndAnotherKeyCancels)
     lesson = {};
     valuesRevealed = false;
 }
+
+// The diagram's law: the least-squares slope through the origin, worked out
+// by hand, to two decimals rounded half up, and the quotient it stands for.
+TEST(DiagramLaw, IsTheFittedSlopeRoundedHalfUpWithItsQuotient)
+{
+    const struct {
+        std::vector<SeriesRow> rows;
+        bool overG;
+        Language in;
+        const char* law;
+    } cases[] = {
+        {{{300, 200, 120, 80}}, false, Language::german, "B = 0,40 \u00B7 b (G : g)"},
+        {{{300, 200, 120, 81}}, false, Language::german, "B = 0,41 \u00B7 b (G : g)"},  // 0.405 exactly
+        {{{300, 200, 120, 80}, {302, 200, 120, 79}}, false, Language::german, "B = 0,40 \u00B7 b (G : g)"},  // 0.3975
+        {{{300, 200, 120, 80}, {302, 200, 120, 79}}, true, Language::german, "B = 0,66 \u00B7 G (b : g)"},   // 0.6625
+        {{{100, 60, 30, 18}, {50, 258, 160, 826}}, false, Language::english, "h' = 3.05 \u00B7 v (h : u)"},  // 214188 / 70164
+        {{}, false, Language::german, ""},
+        {{{300, 200, 0, 0}}, true, Language::german, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FittedLaw(c.rows, c.overG, c.in), c.law) << c.law;
+}

@@ -243,6 +243,23 @@ std::string DecimalText(long long numerator, long long denominator, int decimals
     return text + decimalMark + fraction;
 }
 
+std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in)
+{
+    long long xy = 0, xx = 0;
+    for (const SeriesRow& row : rows) {
+        const long long x = overG ? row.G : row.b;
+        xy += x * row.B;
+        xx += x * x;
+    }
+    if (xx == 0) return "";
+    const std::array<std::string_view, 4>& symbol = TextsOf(in).symbols;
+    const std::string over(symbol[overG ? 2 : 1]);
+    // Over b the slope is G : g, over G it is b : g.
+    const std::string quotient = std::string(symbol[overG ? 1 : 2]) + " : " + std::string(symbol[0]);
+    return std::string(symbol[3]) + " = " + DecimalText(xy, xx, 2, DecimalMarkOf(in)) + " \u00B7 " + over + " (" +
+           quotient + ")";
+}
+
 std::string SeriesCsv(const HiddenValues& hidden, bool derived)
 {
     return std::string(byteOrderMark) + Lines(SeparatorOf(language), hidden, derived);

@@ -64,6 +64,13 @@ std::string QuotientText(int numerator, int denominator, char decimalMark);
 // The same with any number of decimals.
 std::string DecimalText(long long numerator, long long denominator, int decimals, char decimalMark);
 
+// The law that the line through the origin fitting the rows' points (b, B)
+// best states, "B = 0,40 · b (G : g)": its slope (least squares, to two
+// decimals, rounded half up) and the quotient the slope stands for; over G
+// instead of b, "B = 0,67 · G (b : g)". In the language's symbols and
+// decimal mark; "" while no row has a b (or G) above 0.
+std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in);
+
 // Which of g, b, G and B (in that order) a lesson hides now.
 using HiddenValues = std::array<bool, 4>;
 

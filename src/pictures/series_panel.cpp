@@ -1,6 +1,7 @@
 #include "pictures/series_panel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,11 @@ void DrawDiagram()
         const double slope = xy / xx;
         const double end = std::min(5.0 * xStep, 5.0 * yStep / slope);
         Line(x(0), y(0), x(end), y(slope * end), fitBlue);
+        // The law the line states, right of B's name above the frame.
+        std::vector<SeriesRow> points;
+        std::copy_if(seriesRows.begin(), seriesRows.end(), std::back_inserter(points), Plotted);
+        const std::string law = FittedLaw(points, false, language);
+        PrintSideText(aboveRow, sideColumns - 1 - TextCells(law), law, fitBlue);
     }
     // A predicted point as an open square, where the measured one would be.
     for (const SeriesRow& row : seriesRows) {

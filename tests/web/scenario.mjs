@@ -279,6 +279,17 @@ export async function RunSeriesScenario(driver, frames, check) {
       if (shown.join("|") !== "1 300 200 120 80 0,667 0,667|2 302 200 120 79 0,658 0,662")
         throw new Error("table: " + shown.join(" | "));
       await WaitForFrame(driver, frames, "200,120,78");
+      // The diagram states its law: over b, slope 200 * 159 / 80000 = 0.3975;
+      // over G, 120 * 159 / 28800 = 0.6625; the quotients' line B : G = b : g.
+      const diagram = () => driver.evaluate(`function () {
+        const law = document.querySelector("#series-diagram .law");
+        return (law ? law.textContent : "") + "|" + document.querySelectorAll("#series-diagram .point").length;
+      }`, null);
+      for (const [axis, law] of [["1", "B = 0,40 \u00B7 b (G : g)|2"], ["2", "B = 0,66 \u00B7 G (b : g)|2"],
+                                 ["3", "B : G = b : g|2"], ["0", "|2"], ["1", "B = 0,40 \u00B7 b (G : g)|2"]]) {
+        await driver.click(...(await MiddleOf(driver, `input[name=series-axis][value="${axis}"]`)));
+        await WaitUntil(driver, "the law over " + axis, async () => (await diagram()) === law || await diagram());
+      }
     });
   await check("Messreihe: a reload keeps the rows", async () => {
     await driver.reload();

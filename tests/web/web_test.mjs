@@ -359,6 +359,10 @@ await Check("Messreihe: recorded by button, key and finger, shown, announced, ex
   const spoken = await page.evaluate(() => document.getElementById("series-status").textContent);
   if (spoken !== "Messwert 3 übernommen: g = 302 cm, b = 200 cm, G = 122 cm, B = 81 cm")
     throw new Error("announced: " + spoken);
+  // The diagram's law, and the picture's title says it too: 200 * 240 / 120000 = 0.40.
+  const law = await page.evaluate(() => [document.querySelector("#series-diagram .law").textContent,
+                                         document.getElementById("series-diagram-title").textContent]);
+  if (law[0] !== "B = 0,40 \u00B7 b (G : g)" || !law[1].endsWith(", " + law[0])) throw new Error("the law: " + law);
   // The picture beside the open panel is the frame of the state, at the place the fitting rule gives.
   await WaitForFrame(driver, frames, "200,122,78");
   const csv = "\uFEFFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n" +

@@ -3,7 +3,7 @@
 // it, and sends the program its controls as keys.
 import { OpenSeries, PlacePanel } from "./panels.js";
 import { SendKey, Wake } from "./program.js";
-import { Text } from "./texts.js";
+import { Text, texts } from "./texts.js";
 
 export let seriesText = "";
 
@@ -101,61 +101,99 @@ function Escaped(text) {
   return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/'/g, "&#39;");
 }
 
+// A number with the page's decimal mark.
+function Decimal(value, decimals) {
+  const text = value.toFixed(decimals);
+  return texts.lang === "en" ? text : text.replace(".", ",");
+}
+
+// Steps for the axes' ticks: 5 of them reach past the largest value.
+function Nice(value, steps) {
+  for (const step of steps) if (step * 5 >= value) return step;
+  return steps[steps.length - 1] * 2;
+}
+
+// The slope of the line through the origin that fits the points best, to
+// two decimals rounded half up (whole numbers: exact), as the law it states.
+function Law(points, over) {
+  let xy = 0, xx = 0;
+  points.forEach((p) => { xy += p[0] * p[1]; xx += p[0] * p[0]; });
+  if (xx <= 0) return "";
+  const hundredths = Math.floor((200 * xy + xx) / (2 * xx));
+  const symbol = (q) => Text("symbol" + q) || "gbGB"[q];
+  // Over b the slope is G : g, over G it is b : g.
+  const quotient = symbol(over === 1 ? 2 : 1) + " : " + symbol(0);
+  return symbol(3) + " = " + Decimal(hundredths / 100, 2) + " \u00B7 " + symbol(over) + " (" + quotient + ")";
+}
+
 // B over the chosen quantity (0 g, 1 b, 2 G), with a line through the
-// origin fitted to the points for b and G, where B grows in proportion.
+// origin fitted to the points for b and G, where B grows in proportion, and
+// the law it states; or (3) B : G over b : g, with the line where they are
+// equal.
 export function DrawDiagram() {
   const svg = document.getElementById("series-diagram");
   const axis = Number(document.querySelector("input[name=series-axis]:checked").value);
+  const quotients = axis === 3;
   const names = [Text("symbol0") || "g", Text("symbol1") || "b", Text("symbol2") || "G"];
-  // A hidden value ("?") gives no point: the point would give it away.
   const rows = SeriesRows(seriesText);
-  const points = rows.map((cells) => [Number(cells[1 + axis]), Number(cells[4])])
-    .filter((p) => isFinite(p[0]) && isFinite(p[1]));
+  // A hidden value ("?") gives no point: the point would give it away.
+  const number = (cell) => Number(String(cell).replace(",", "."));
+  const points = rows.map((cells) => quotients ? [number(cells[6]), number(cells[5])] : [Number(cells[1 + axis]), Number(cells[4])])
+    .filter((p) => isFinite(p[0]) && isFinite(p[1]) && !(quotients && (p[0] === 0 && p[1] === 0)));
   // A prediction of the axis's quantity or of B: its point beside the measured one.
   const predictions = Predictions(seriesText);
   const predicted = [];
-  rows.forEach((cells, index) => {
+  if (!quotients) rows.forEach((cells, index) => {
     const p = predictions[index];
     if (!p || (p.quantity !== axis && p.quantity !== 3)) return;
     const point = [p.quantity === axis ? p.value : Number(cells[1 + axis]), p.quantity === 3 ? p.value : Number(cells[4])];
     if (isFinite(point[0]) && isFinite(point[1]) && isFinite(Number(cells[1 + axis])) && isFinite(Number(cells[4])))
       predicted.push(point);
   });
-  const nice = (value) => {
-    const steps = [10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000];
-    for (const step of steps) if (step * 5 >= value) return step;
-    return 5000;
-  };
-  const xStep = nice(Math.max(10, ...points.map((p) => p[0]), ...predicted.map((p) => p[0])));
-  const yStep = nice(Math.max(10, ...points.map((p) => p[1]), ...predicted.map((p) => p[1])));
+  const steps = quotients ? [0.1, 0.2, 0.25, 0.5, 1, 2] : [10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000];
+  const least = quotients ? 0.1 : 10;
+  const xStep = Nice(Math.max(least, ...points.map((p) => p[0]), ...predicted.map((p) => p[0])), steps);
+  const yStep = Nice(Math.max(least, ...points.map((p) => p[1]), ...predicted.map((p) => p[1])), steps);
+  // A tick's value with as many decimals as its step has.
+  const tick = (value, step) => Decimal(value, step === 0.25 ? 2 : step < 1 ? 1 : 0);
   const left = 44, top = 10, width = 296, height = 200;
   const x = (value) => left + value / (5 * xStep) * width;
   const y = (value) => top + height - value / (5 * yStep) * height;
   const count = points.length === 1 ? Text("onePoint") : Text("points", points.length);
-  const parts = ['<title id="series-diagram-title">' + Escaped(Text("diagramTitle", names[axis], count)) + "</title>"];
+  const law = !quotients && axis !== 0 ? Law(points, axis) : "";
+  const xName = quotients ? Text("columnDistances") || "b : g" : names[axis] + " in cm";
+  const yName = quotients ? Text("columnSizes") || "B : G" : Text("imageAxis") || "B in cm";
+  const title = quotients ? Text("diagramQuotientsTitle", count) : Text("diagramTitle", names[axis], count) + (law ? ", " + law : "");
+  const parts = ['<title id="series-diagram-title">' + Escaped(title) + "</title>"];
   for (let i = 0; i <= 5; ++i) {
     parts.push('<line x1="' + x(i * xStep) + '" y1="' + (top + height) + '" x2="' + x(i * xStep) + '" y2="' +
                (top + height + 4) + '" stroke="#000"/>');
     parts.push('<text x="' + x(i * xStep) + '" y="' + (top + height + 17) + '" font-size="11" text-anchor="middle">' +
-               i * xStep + "</text>");
+               tick(i * xStep, xStep) + "</text>");
     parts.push('<line x1="' + (left - 4) + '" y1="' + y(i * yStep) + '" x2="' + (left + width) + '" y2="' +
                y(i * yStep) + '" stroke="' + (i ? "#ddd" : "#000") + '"/>');
     parts.push('<text x="' + (left - 6) + '" y="' + (y(i * yStep) + 4) + '" font-size="11" text-anchor="end">' +
-               i * yStep + "</text>");
+               tick(i * yStep, yStep) + "</text>");
   }
   parts.push('<line x1="' + left + '" y1="' + top + '" x2="' + left + '" y2="' + (top + height) + '" stroke="#000"/>');
   parts.push('<text x="' + (left + width) + '" y="' + (top + height + 34) + '" font-size="12" text-anchor="end">' +
-             Escaped(names[axis]) + " in cm</text>");
-  parts.push('<text x="' + (left + 6) + '" y="' + (top + 12) + '" font-size="12">' +
-             Escaped(Text("imageAxis") || "B in cm") + "</text>");
-  if (axis !== 0 && points.length) {
+             Escaped(xName) + "</text>");
+  parts.push('<text x="' + (left + 6) + '" y="' + (top + 12) + '" font-size="12">' + Escaped(yName) + "</text>");
+  if (quotients && points.length) {
+    // Equal quotients: the points lie on this line, off it only by rounding.
+    const end = Math.min(5 * xStep, 5 * yStep);
+    parts.push('<line class="fit" x1="' + x(0) + '" y1="' + y(0) + '" x2="' + x(end) + '" y2="' + y(end) +
+               '" stroke="#0060c0" stroke-width="1.5"/>');
+    parts.push('<text class="law" x="' + (left + width) + '" y="' + (top + 12) + '" font-size="12" text-anchor="end" fill="#0060c0">' +
+               Escaped(yName + " = " + xName) + "</text>");
+  } else if (law) {
     let xy = 0, xx = 0;
     points.forEach((p) => { xy += p[0] * p[1]; xx += p[0] * p[0]; });
-    if (xx > 0) {
-      const slope = xy / xx, end = Math.min(5 * xStep, 5 * yStep / Math.max(slope, 1e-9));
-      parts.push('<line class="fit" x1="' + x(0) + '" y1="' + y(0) + '" x2="' + x(end) + '" y2="' + y(slope * end) +
-                 '" stroke="#0060c0" stroke-width="1.5"/>');
-    }
+    const slope = xy / xx, end = Math.min(5 * xStep, 5 * yStep / Math.max(slope, 1e-9));
+    parts.push('<line class="fit" x1="' + x(0) + '" y1="' + y(0) + '" x2="' + x(end) + '" y2="' + y(slope * end) +
+               '" stroke="#0060c0" stroke-width="1.5"/>');
+    parts.push('<text class="law" x="' + (left + width) + '" y="' + (top + 12) + '" font-size="12" text-anchor="end" fill="#0060c0">' +
+               Escaped(law) + "</text>");
   }
   predicted.forEach((p) => {
     parts.push('<rect class="predicted" x="' + (x(p[0]) - 4) + '" y="' + (y(p[1]) - 4) +
