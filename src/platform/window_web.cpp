@@ -43,6 +43,10 @@ EM_JS(void, WebPutRows, (const std::uint8_t* rows, int left, int top, int width,
     spektrolinPutRows(HEAPU8.subarray(rows, rows + width * count * 4), left, top, width, count);
 });
 
+EM_JS(void, WebShowPicture, (const std::uint8_t* rgba, int width, int height), {
+    spektrolinTakePicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+
 EM_JS(void, WebSetNamedKey, (const char* name, int number), {
     spektrolinSetNamedKey(UTF8ToString(name), number);
 });
@@ -233,6 +237,23 @@ EMSCRIPTEN_KEEPALIVE void WebSeriesRequest(int request)
 EMSCRIPTEN_KEEPALIVE void WebApertureRequest(int what, int value)
 {
     TakePageApertureRequest(what, value);
+}
+
+// The picture as shown, its own 640 x 480 pixels, for the page to print.
+EMSCRIPTEN_KEEPALIVE void WebTakePicture()
+{
+    static std::array<std::uint8_t, pageWidth * pageHeight * 4> rgba;
+    for (int y = 0; y < pageHeight; ++y) {
+        const Colour* row = PageRow(shownPage, y);
+        for (int x = 0; x < pageWidth; ++x) {
+            std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * pageWidth + x) * 4];
+            pixel[0] = static_cast<std::uint8_t>(row[x] >> 16);
+            pixel[1] = static_cast<std::uint8_t>(row[x] >> 8);
+            pixel[2] = static_cast<std::uint8_t>(row[x]);
+            pixel[3] = 255;
+        }
+    }
+    WebShowPicture(rgba.data(), pageWidth, pageHeight);
 }
 
 // The prediction field's value, 0 to 9999 cm, checked; others are ignored.

@@ -2,9 +2,11 @@
 // BiDi by puppeteer-core (no downloaded browser, no geckodriver).
 //
 // Usage: node firefox_test.mjs PAGE.html FRAMES_TOOL
-import { resolve } from "node:path";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
-import { Checker, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
+import { CheckPrintedPage, Checker, CssPointOf, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -40,6 +42,19 @@ await RunLanguageScenario(driver, frames, Check);
 await RunApertureScenario(driver, frames, Check);
 await RunKeepingScenario(driver, frames, Check);
 await RunPredictionScenario(driver, frames, Check);
+await Check("Drucken: Firefox's PDF of the page is one A4 page with the picture in whole blocks, the table and the diagram",
+  async () => {
+    await driver.open("");
+    await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
+    await driver.open("");
+    await WaitForFrame(driver, frames, "first");
+    await driver.click(...(await CssPointOf(driver, 20, 300)));
+    for (const key of ["m", "l", "m"]) await driver.press(key);
+    await WaitForFrame(driver, frames, "200,120,78");
+    const pdf = join(mkdtempSync(join(tmpdir(), "spektrolin-print-")), "page.pdf");
+    writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+    CheckPrintedPage(pdf, frames["200,120,78"], false);
+  });
 console.log(`firefox: page loaded and checked in ${Date.now() - started} ms`);
 await browser.close();
 

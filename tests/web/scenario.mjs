@@ -11,7 +11,7 @@ import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { inflateSync } from "node:zlib";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -758,4 +758,49 @@ export async function RunPredictionScenario(driver, frames, check) {
         now.said !== "Vorhersage 99 cm, gemessen 79 cm: 20 cm daneben (25 %), stimmt nicht.")
       throw new Error("the second: " + JSON.stringify(now));
   });
+}
+
+// The printed page's PDF (Chromium's or Firefox's): one A4 page in portrait
+// with the heading, the table, the diagram's law and no button, and the
+// picture (the frame of `frameBase64`, after m, l, m from the start) in
+// whole blocks. Needs poppler-utils.
+// `onWholeDots`: pdftoppm's picture of the page is checked as well (with
+// Firefox's page of 596 x 842 points it blends every block's edges, while
+// the image in the PDF itself is exact).
+export function CheckPrintedPage(pdf, frameBase64, onWholeDots) {
+  const folder = dirname(pdf);
+  const text = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" });
+  const pages = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
+  if (!/Pages:\s+1\n/.test(pages) || !/Page size:.*\(A4\)/.test(pages)) throw new Error("pdfinfo: " + pages);
+  for (const wanted of ["spektrolin – Lochkamera, Messreihe vom", "ohne Einstellungen", "2 302 200 120 79 0,658 0,662",
+                        "B = 0,40 · b (G : g)"])
+    if (!text.replace(/\s+/g, " ").includes(wanted)) throw new Error(`"${wanted}" is not in the PDF: ${text}`);
+  for (const button of ["Messwert übernehmen", "Drucken", "Startwerte in cm", "Messreihe schließen"])
+    if (text.includes(button)) throw new Error(`"${button}" is printed`);
+  // The PDF holds the picture as an image of 1280 x 960, each of the
+  // frame's pixels a block of 2 x 2 of its colour (within 1 of 255: the
+  // PDF's sRGB profile), drawn at 192 per inch. Rendered by pdftoppm at 192
+  // dots per inch, the half-inch margin and the heading's 48 CSS pixels put
+  // each block's first dot on (96 + 2x, 192 + 2y): whole dots. (pdftoppm
+  // blends a block's other dots with its neighbours': the page's scale is
+  // 0.23999999, not 0.24, and that is its own smoothing, not the PDF's.)
+  const frame = Buffer.from(frameBase64, "base64");
+  const off = (image, left, top, step, dx, dy) => {
+    let count = 0;
+    for (let y = 0; y < 480; ++y)
+      for (let x = 0; x < 640; ++x)
+        for (let c = 0; c < 3; ++c)
+          if (Math.abs(image.pixels[((top + step * y + dy) * image.width + left + step * x + dx) * image.channels + c] -
+                       frame[(y * 640 + x) * 3 + c]) > 1) ++count;
+    return count;
+  };
+  const list = execFileSync("pdfimages", ["-list", pdf], { encoding: "utf8" }).trim().split("\n");
+  if (list.length !== 3 || !/^\s*1\s+0\s+image\s+1280\s+960 .* 192\s+192 /.test(list[2])) throw new Error("images: " + list.join("\n"));
+  execFileSync("pdfimages", ["-png", pdf, join(folder, "image")]);
+  const image = DecodePng(readFileSync(join(folder, "image-000.png")));
+  execFileSync("pdftoppm", ["-r", "192", "-png", "-singlefile", pdf, join(folder, "page")]);
+  const sheet = DecodePng(readFileSync(join(folder, "page.png")));
+  const wrong = off(image, 0, 0, 2, 0, 0) + off(image, 0, 0, 2, 1, 0) + off(image, 0, 0, 2, 0, 1) +
+                off(image, 0, 0, 2, 1, 1) + (onWholeDots ? off(sheet, 96, 192, 2, 0, 0) : 0);
+  if (wrong) throw new Error(`${wrong} dots of the printed picture are not their pixel's colour`);
 }

@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
-import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPredictionScenario,
+import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPredictionScenario, CheckPrintedPage,
   WaitForFrame,
   breachesInPage }
   from "./scenario.mjs";
@@ -405,6 +405,27 @@ await Check("Messreihe: recorded by button, key and finger, shown, announced, ex
   // Closed again, the page shows the picture as it fills the window.
   await page.getByRole("button", { name: "Messreihe schließen" }).click();
   await WaitForFrame(driver, frames, "first");
+  await context.close();
+});
+
+await Check("Drucken: one A4 page in portrait with the heading, the picture in whole blocks, the table and the diagram; " +
+            "no button", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 });
+  await page.evaluate(() => localStorage.clear());
+  await page.locator("#screen").focus();
+  for (const key of ["m", "l", "m"]) await page.keyboard.press(key);
+  await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 2, null, { timeout: 5000 });
+  await WaitForFrame(DriverOf(page), frames, "200,120,78");
+  // The browser's own print (Ctrl+P, or the button) makes the same PDF.
+  const folder = mkdtempSync(join(tmpdir(), "spektrolin-print-"));
+  const pdf = join(folder, "page.pdf");
+  await page.pdf({ path: pdf, preferCSSPageSize: true });
+  CheckPrintedPage(pdf, frames["200,120,78"], true);
+  // axe on the page as it prints.
+  await page.emulateMedia({ media: "print" });
+  await page.addScriptTag({ content: axeSource });
+  const violations = await page.evaluate(async () => (await axe.run()).violations.map((v) => v.id));
+  if (violations.length) throw new Error("printed, axe finds " + violations.join(", "));
   await context.close();
 });
 

@@ -7,7 +7,7 @@ import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { Builder, Key, Origin } from "selenium-webdriver";
-import { Checker, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
+import { Checker, CssPointOf, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -60,6 +60,52 @@ await Check("the driver starts the browser and runs the scenario", async () => {
   await RunApertureScenario(wrapper, frames, Check);
   await RunKeepingScenario(wrapper, frames, Check);
   await RunPredictionScenario(wrapper, frames, Check);
+  // WebKitGTK's driver cannot print: the print layout is checked in the
+  // page, its print rules made the screen's and its "beforeprint" sent.
+  await Check("Drucken: WebKit lays out the print rules with the picture's blocks exact, the table, the law and no button",
+    async () => {
+      await wrapper.open("");
+      await wrapper.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
+      await wrapper.open("");
+      await WaitForFrame(wrapper, frames, "first");
+      await wrapper.click(...(await CssPointOf(wrapper, 20, 300)));
+      for (const key of ["m", "l", "m"]) await wrapper.press(key);
+      await WaitForFrame(wrapper, frames, "200,120,78");
+      const printed = await wrapper.evaluate(`function (frame) {
+        window.dispatchEvent(new Event("beforeprint"));
+        for (const sheet of document.styleSheets)
+          for (const rule of sheet.cssRules) if (rule.media && rule.media.mediaText === "print") rule.media.mediaText = "all";
+        const picture = document.getElementById("print-picture");
+        const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== "hidden";
+        const buttons = [...document.querySelectorAll("button")].filter(shown).map((button) => button.textContent);
+        return new Promise((done) => {
+          const look = () => {
+            const canvas = document.createElement("canvas");
+            canvas.width = picture.naturalWidth;
+            canvas.height = picture.naturalHeight;
+            const paint = canvas.getContext("2d");
+            paint.drawImage(picture, 0, 0);
+            const dots = paint.getImageData(0, 0, canvas.width, canvas.height).data;
+            const rgb = atob(frame);
+            let wrong = 0;
+            for (let y = 0; y < canvas.height; ++y)
+              for (let x = 0; x < canvas.width; ++x)
+                for (let c = 0; c < 3; ++c)
+                  if (dots[(y * canvas.width + x) * 4 + c] !== rgb.charCodeAt(((y >> 1) * 640 + (x >> 1)) * 3 + c)) ++wrong;
+            const box = picture.getBoundingClientRect();
+            done({ size: canvas.width + " x " + canvas.height, shownAt: box.width + " x " + box.height, wrong, buttons,
+                   heading: document.getElementById("print-heading").textContent,
+                   table: shown(document.getElementById("series-table")) ? document.querySelector("#series-table tbody").textContent : "",
+                   law: (document.querySelector("#series-diagram .law") || {}).textContent });
+          };
+          if (picture.complete && picture.naturalWidth) look(); else picture.onload = look;
+        });
+      }`, frames["200,120,78"]);
+      if (printed.size !== "1280 x 960" || printed.shownAt !== "640 x 480" || printed.wrong || printed.buttons.length ||
+          !printed.heading.startsWith("spektrolin – Lochkamera, Messreihe vom") || !printed.table.includes("2302200120790,6580,662") ||
+          printed.law !== "B = 0,40 \u00B7 b (G : g)")
+        throw new Error(JSON.stringify(printed));
+    });
   console.log(`webkit: page loaded and checked in ${Date.now() - started} ms`);
 });
 if (driver) await driver.quit().catch(() => {});

@@ -12,6 +12,7 @@ import { WatchLanguage } from "./language.js";
 import { LessonArguments, ShowReveal, ShowSettingsNote, WatchReveal } from "./lesson.js";
 import { canvas, Fit, PutRows, SetButton, ShowEnd, view, WatchSize, wholePictureAt } from "./picture.js";
 import { ShowPrediction, WatchPrediction } from "./prediction.js";
+import { TakePicture, WatchPrint } from "./print.js";
 import { ended, WaitForWake } from "./program.js";
 import { DrawDiagram, seriesText, ShowSeries, TabText, WatchSeries } from "./series.js";
 import { KeepSeries, PutSeriesAside, ReadSeries } from "./series_store.js";
@@ -25,6 +26,7 @@ function Open() {
   WatchInput();
   WatchSeries();
   WatchPrediction();
+  WatchPrint();
   WatchReveal();
   WatchLanguage();
   WatchAperture();
@@ -55,6 +57,7 @@ Object.assign(window, {
   spektrolinKeepSeries: KeepSeries,
   spektrolinPutSeriesAside: PutSeriesAside,
   spektrolinShowPrediction: ShowPrediction,
+  spektrolinTakePicture: TakePicture,
   // A learning platform's report gets each interaction (nothing outside one).
   spektrolinReport: (...interaction) => { if (window.spektrolinStore) window.spektrolinStore.report(...interaction); },
   // What the tests and the measurement scripts read off the page.

@@ -156,7 +156,8 @@ export function DrawDiagram() {
   const yStep = Nice(Math.max(least, ...points.map((p) => p[1]), ...predicted.map((p) => p[1])), steps);
   // A tick's value with as many decimals as its step has.
   const tick = (value, step) => Decimal(value, step === 0.25 ? 2 : step < 1 ? 1 : 0);
-  const left = 44, top = 10, width = 296, height = 200;
+  // B's name and the law above the frame, where no point lies.
+  const left = 44, top = 26, width = 296, height = 200;
   const x = (value) => left + value / (5 * xStep) * width;
   const y = (value) => top + height - value / (5 * yStep) * height;
   const count = points.length === 1 ? Text("onePoint") : Text("points", points.length);
@@ -178,13 +179,13 @@ export function DrawDiagram() {
   parts.push('<line x1="' + left + '" y1="' + top + '" x2="' + left + '" y2="' + (top + height) + '" stroke="#000"/>');
   parts.push('<text x="' + (left + width) + '" y="' + (top + height + 34) + '" font-size="12" text-anchor="end">' +
              Escaped(xName) + "</text>");
-  parts.push('<text x="' + (left + 6) + '" y="' + (top + 12) + '" font-size="12">' + Escaped(yName) + "</text>");
+  parts.push('<text x="' + (left - 30) + '" y="14" font-size="12">' + Escaped(yName) + "</text>");
   if (quotients && points.length) {
     // Equal quotients: the points lie on this line, off it only by rounding.
     const end = Math.min(5 * xStep, 5 * yStep);
     parts.push('<line class="fit" x1="' + x(0) + '" y1="' + y(0) + '" x2="' + x(end) + '" y2="' + y(end) +
                '" stroke="#0060c0" stroke-width="1.5"/>');
-    parts.push('<text class="law" x="' + (left + width) + '" y="' + (top + 12) + '" font-size="12" text-anchor="end" fill="#0060c0">' +
+    parts.push('<text class="law" x="' + (left + width) + '" y="14" font-size="12" text-anchor="end" fill="#0060c0">' +
                Escaped(yName + " = " + xName) + "</text>");
   } else if (law) {
     let xy = 0, xx = 0;
@@ -192,7 +193,7 @@ export function DrawDiagram() {
     const slope = xy / xx, end = Math.min(5 * xStep, 5 * yStep / Math.max(slope, 1e-9));
     parts.push('<line class="fit" x1="' + x(0) + '" y1="' + y(0) + '" x2="' + x(end) + '" y2="' + y(slope * end) +
                '" stroke="#0060c0" stroke-width="1.5"/>');
-    parts.push('<text class="law" x="' + (left + width) + '" y="' + (top + 12) + '" font-size="12" text-anchor="end" fill="#0060c0">' +
+    parts.push('<text class="law" x="' + (left + width) + '" y="14" font-size="12" text-anchor="end" fill="#0060c0">' +
                Escaped(law) + "</text>");
   }
   predicted.forEach((p) => {

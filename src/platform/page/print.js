@@ -1,0 +1,42 @@
+// The printed page (A4, portrait): a heading with the date and the lesson's
+// settings, the picture as a crisp snapshot (each of its pixels a block of
+// 2 x 2 in an image drawn at its own 640 x 480 CSS pixels), then the table
+// and the diagram; no buttons. "Drucken" in the series panel and the
+// browser's own print (Ctrl+P) give the same page.
+import { Text, texts } from "./texts.js";
+
+const factor = 2;
+
+// The program's picture, as it hands it over: its pixels onto the printed image.
+export function TakePicture(bytes, width, height) {
+  const small = document.createElement("canvas");
+  small.width = width;
+  small.height = height;
+  small.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
+  const large = document.createElement("canvas");
+  large.width = width * factor;
+  large.height = height * factor;
+  const paint = large.getContext("2d");
+  paint.imageSmoothingEnabled = false;
+  paint.drawImage(small, 0, 0, large.width, large.height);
+  document.getElementById("print-picture").src = large.toDataURL("image/png");
+}
+
+function PreparePrint() {
+  if (typeof Module === "undefined" || !Module._WebTakePicture) return;
+  Module._WebTakePicture();
+  const settings = [];
+  new URLSearchParams(window.location.search).forEach((value, name) => settings.push(name + " = " + value));
+  const when = new Date().toLocaleString(texts.lang === "en" ? "en-GB" : "de-DE",
+                                         { dateStyle: "medium", timeStyle: "short" });
+  document.getElementById("print-heading").textContent =
+    Text("printTitle", when) + " \u2013 " + (settings.length ? Text("printSettings", settings.join(", ")) : Text("printNoSettings"));
+}
+
+export function WatchPrint() {
+  window.addEventListener("beforeprint", PreparePrint);
+  document.getElementById("series-print").addEventListener("click", () => {
+    PreparePrint();
+    window.print();
+  });
+}
