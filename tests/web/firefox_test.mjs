@@ -6,7 +6,7 @@ import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
-import { CheckPrintedPage, Checker, CssPointOf, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
+import { CheckPrintedPage, Checker, CssPointOf, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -42,6 +42,7 @@ await RunLanguageScenario(driver, frames, Check);
 await RunApertureScenario(driver, frames, Check);
 await RunKeepingScenario(driver, frames, Check);
 await RunPredictionScenario(driver, frames, Check);
+await RunPictureScenario(driver, frames, Check);
 await Check("Drucken: Firefox's PDF of the page is one A4 page with the picture in whole blocks, the table and the diagram",
   async () => {
     await driver.open("");

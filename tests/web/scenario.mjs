@@ -804,3 +804,53 @@ export function CheckPrintedPage(pdf, frameBase64, onWholeDots) {
                 off(image, 0, 0, 2, 1, 1) + (onWholeDots ? off(sheet, 96, 192, 2, 0, 0) : 0);
   if (wrong) throw new Error(`${wrong} dots of the printed picture are not their pixel's colour`);
 }
+
+// "Bild speichern": the file the browser is handed is a PNG of the picture
+// alone, each of the frame's pixels a block of 2 x 2 of its colour, read
+// back by this test's own decoder (the page writes with the browser's).
+export async function RunPictureScenario(driver, frames, check) {
+  await check("Bild speichern: a PNG of the picture alone, its pixels in whole blocks of 2 x 2", async () => {
+    await driver.open("");
+    await WaitForFrame(driver, frames, "first");
+    await driver.click(...(await CssPointOf(driver, 20, 300)));
+    await driver.press("l");
+    await WaitForFrame(driver, frames, "200,120,78");
+    await driver.click(...(await MiddleOf(driver, "#series-toggle")));
+    await driver.evaluate(`function () {
+      window.savedFiles = [];
+      window.savedNames = [];
+      const make = URL.createObjectURL;
+      URL.createObjectURL = function (blob) { savedFiles.push(blob); return make.call(URL, blob); };
+      const click = HTMLAnchorElement.prototype.click;
+      HTMLAnchorElement.prototype.click = function () { savedNames.push(this.download); };
+    }`, null);
+    await driver.click(...(await MiddleOf(driver, "#series-save-picture")));
+    await driver.evaluate(`function () {
+      window.savedBytes = null;
+      const wait = () => savedFiles.length ? savedFiles[0].arrayBuffer().then((data) => {
+        let text = "";
+        for (const byte of new Uint8Array(data)) text += String.fromCharCode(byte);
+        window.savedBytes = btoa(text);
+      }) : setTimeout(wait, 50);
+      wait();
+    }`, null);
+    let bytes = null;
+    for (const start = Date.now(); bytes === null && Date.now() - start < 10000;) {
+      bytes = await driver.evaluate("function () { return window.savedBytes; }", null);
+      if (bytes === null) await driver.wait(100);
+    }
+    if (bytes === null) throw new Error("no file was handed to the browser");
+    const name = await driver.evaluate("function () { return window.savedNames[0]; }", null);
+    if (!/^spektrolin-bild-\d{4}-\d\d-\d\d-\d{4}\.png$/.test(name)) throw new Error("file name " + name);
+    const image = DecodePng(Buffer.from(bytes, "base64"));
+    const frame = Buffer.from(frames["200,120,78"], "base64");
+    if (image.width !== 1280 || image.height !== 960) throw new Error(`the picture is ${image.width} x ${image.height}`);
+    let wrong = 0;
+    for (let y = 0; y < 960; ++y)
+      for (let x = 0; x < 1280; ++x)
+        for (let c = 0; c < 3; ++c)
+          if (image.pixels[(y * 1280 + x) * image.channels + c] !== frame[((y >> 1) * 640 + (x >> 1)) * 3 + c]) ++wrong;
+    if (wrong) throw new Error(`${wrong} values of the saved picture are not their pixel's`);
+    await driver.click(...(await MiddleOf(driver, "#series-close")));
+  });
+}

@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
-import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPredictionScenario, CheckPrintedPage,
+import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunPredictionScenario, CheckPrintedPage,
   WaitForFrame,
   breachesInPage }
   from "./scenario.mjs";
@@ -78,6 +78,7 @@ const browser = await chromium.launch({
   await RunApertureScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunKeepingScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunPredictionScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
+  await RunPictureScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await context.close();
 }
 

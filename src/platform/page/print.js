@@ -1,11 +1,15 @@
-// The printed page (A4, portrait): a heading with the date and the lesson's
-// settings, the picture as a crisp snapshot (each of its pixels a block of
-// 2 x 2 in an image drawn at its own 640 x 480 CSS pixels), then the table
-// and the diagram; no buttons. "Drucken" in the series panel and the
-// browser's own print (Ctrl+P) give the same page.
+// The picture on paper and in a file. The printed page (A4, portrait): a
+// heading with the date and the lesson's settings, the picture as a crisp
+// snapshot (each of its pixels a block of 2 x 2 in an image drawn at its
+// own 640 x 480 CSS pixels), then the table and the diagram; no buttons.
+// "Drucken" in the series panel and the browser's own print (Ctrl+P) give
+// the same page. "Bild speichern" downloads that snapshot as a PNG file
+// (the browser's own encoder), the picture alone.
+import { DownloadName } from "./series.js";
 import { Text, texts } from "./texts.js";
 
 const factor = 2;
+let snapshot = null;  // the last picture taken, at the factor
 
 // The program's picture, as it hands it over: its pixels onto the printed image.
 export function TakePicture(bytes, width, height) {
@@ -19,7 +23,22 @@ export function TakePicture(bytes, width, height) {
   const paint = large.getContext("2d");
   paint.imageSmoothingEnabled = false;
   paint.drawImage(small, 0, 0, large.width, large.height);
+  snapshot = large;
   document.getElementById("print-picture").src = large.toDataURL("image/png");
+}
+
+function SavePicture() {
+  if (typeof Module === "undefined" || !Module._WebTakePicture) return;
+  Module._WebTakePicture();
+  snapshot.toBlob((blob) => {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = DownloadName(new Date(), "spektrolin-bild", ".png");
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }, "image/png");
 }
 
 function PreparePrint() {
@@ -35,6 +54,7 @@ function PreparePrint() {
 
 export function WatchPrint() {
   window.addEventListener("beforeprint", PreparePrint);
+  document.getElementById("series-save-picture").addEventListener("click", SavePicture);
   document.getElementById("series-print").addEventListener("click", () => {
     PreparePrint();
     window.print();

@@ -228,16 +228,16 @@ export function CopySeries() {
   }
 }
 
-// "messreihe-2026-12-13-0945.csv"; in a learning platform with the
-// learner's name too, as a file name may hold it.
-export function DownloadName(now) {
+// "messreihe-2026-12-13-0945.csv" (or another stem and extension); in a
+// learning platform with the learner's name too, as a file name may hold it.
+export function DownloadName(now, stem = "messreihe", extension = ".csv") {
   const two = (n) => String(n).padStart(2, "0");
-  let name = "messreihe-" + now.getFullYear() + "-" + two(now.getMonth() + 1) + "-" + two(now.getDate()) + "-" +
+  let name = stem + "-" + now.getFullYear() + "-" + two(now.getMonth() + 1) + "-" + two(now.getDate()) + "-" +
              two(now.getHours()) + two(now.getMinutes());
   const learner = window.spektrolinStore ? window.spektrolinStore.learner : "";
   const safe = (learner || "").normalize("NFC").replace(/[^\p{L}\p{N}]+/gu, "-").replace(/^-+|-+$/g, "").slice(0, 60);
   if (safe) name += "-" + safe;
-  return name + ".csv";
+  return name + extension;
 }
 
 function DownloadSeries() {
