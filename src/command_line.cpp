@@ -81,6 +81,8 @@ std::string HelpText()
         "  the last row, Delete pressed twice removes all rows, N pressed twice starts\n"
         "  a new lesson: the start values, the lesson's aperture, no panel, no rows\n"
         "  (anything else between the two cancels).\n"
+        "  p      save the picture (alone, each pixel a block of 2 x 2) as a PNG file,\n"
+        "         spektrolin-bild-YYYY-MM-DD-HHMM.png beside the series file\n"
         "  b      show or hide the aperture (Blende) beside the picture\n"
         "  While the aperture is shown: + and - make the hole larger and smaller,\n"
         "  f changes its shape, h the number of holes, s the lens (off, 80, 100, 120,\n"

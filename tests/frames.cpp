@@ -50,3 +50,16 @@ int Differences(const RgbPicture& shown, const RgbPicture& expected)
     for (std::size_t i = 0; i < shown.pixels.size(); ++i) count += shown.pixels[i] != expected.pixels[i];
     return count;
 }
+
+int BlockDifferences(const unsigned char* rgb, int width, int height, const RgbPicture& picture, int factor)
+{
+    if (width != picture.width * factor || height != picture.height * factor) return -1;
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t want = picture.pixels[static_cast<std::size_t>(y / factor) * picture.width + x / factor];
+            const unsigned char* got = rgb + (static_cast<std::size_t>(y) * width + x) * 3;
+            if (got[0] != (want >> 16 & 0xFF) || got[1] != (want >> 8 & 0xFF) || got[2] != (want & 0xFF)) ++wrong;
+        }
+    return wrong;
+}

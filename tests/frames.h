@@ -16,3 +16,7 @@ RgbPicture Enlarged(const RgbPicture& page, int k, int width, int height, int le
 // How many pixels of `shown` differ from `expected`; -1 when `shown` is not a
 // whole picture of the same size (a window that could not be read).
 int Differences(const RgbPicture& shown, const RgbPicture& expected);
+// Pixels of an RGB image (3 bytes each, row by row) that are not their
+// picture pixel's colour when each of the picture's pixels is a block of
+// factor x factor; -1 when the sizes do not fit.
+int BlockDifferences(const unsigned char* rgb, int width, int height, const RgbPicture& picture, int factor);

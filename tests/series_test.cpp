@@ -542,3 +542,23 @@ TEST(DiagramLaw, IsTheFittedSlopeRoundedHalfUpWithItsQuotient)
     };
     for (const auto& c : cases) EXPECT_EQ(FittedLaw(c.rows, c.overG, c.in), c.law) << c.law;
 }
+
+// "p" saves the picture beside the series, never over another file, and
+// says where; a folder that cannot take it is said, and nothing is left.
+TEST_F(Series, PSavesThePictureBesideTheSeriesAndSaysWhereOrWhyNot)
+{
+    InteractionLocals locals;
+    ApplyKey("p", locals);
+    ApplyKey("p", locals);
+    std::vector<std::string> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(SeriesFolder()))
+        if (entry.path().filename().string().rfind("spektrolin-bild-", 0) == 0) saved.push_back(entry.path().string());
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(ReadFile(saved[0]).substr(0, 8), "\x89PNG\r\n\x1A\n");
+    EXPECT_EQ(seriesNote.rfind("Bild gespeichert: spektrolin-bild-", 0), 0u) << seriesNote;
+    const std::string folder = SeriesFolder();
+    ChooseSeriesFolder("/proc");
+    ApplyKey("p", locals);
+    EXPECT_EQ(seriesNote, "Das Bild kann nicht gespeichert werden: Der Ordner ist schreibgeschützt oder voll.");
+    ChooseSeriesFolder(folder);
+}

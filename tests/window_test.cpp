@@ -1,11 +1,16 @@
 // The real program in a real window under Xvfb, driven with xdotool.
 #include <gtest/gtest.h>
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -676,6 +681,47 @@ TEST(LessonSettings, TypedDigitsAndEnterKeepARowWithThePredictionInTheFile)
     }
     const std::string two = one + "2;302;200;120;79;0,658;0,662;79;0\r\n";
     EXPECT_EQ(FileTextOnce(file, two), two) << "a new state takes a new prediction";
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}
+
+// "p" saves the picture alone (the panel beside it stays out) as a PNG in
+// the documents folder, each pixel a block of 2 x 2; a second in the same
+// minute takes the next name. Read back with stb's reader, which the
+// program does not use.
+TEST(SavedPicture, PWritesThePictureInWholeBlocksAndNeverOverAnotherFile)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const pid_t pid = session.StartCommand({program}, {});
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    const RgbPicture first = FirstFrame();
+    ASSERT_EQ(Differences(session.WaitForPicture(window, first), first), 0);
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    session.Xdotool("key p");
+    SleepMs(300);
+    session.Xdotool("key p");
+    std::vector<std::string> saved;
+    for (int attempt = 0; attempt < 100 && saved.size() < 2; ++attempt) {
+        SleepMs(100);
+        saved.clear();
+        for (const auto& entry : std::filesystem::directory_iterator(session.HomeFolder()))
+            if (entry.path().filename().string().rfind("spektrolin-bild-", 0) == 0) saved.push_back(entry.path().string());
+    }
+    ASSERT_EQ(saved.size(), 2u) << "two presses, two files";
+    std::sort(saved.begin(), saved.end());
+    for (const std::string& path : saved) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        EXPECT_TRUE(name.size() == std::string("spektrolin-bild-2026-12-13-0945.png").size() ||
+                    name.find("-2.png") != std::string::npos) << name;
+        int width = 0, height = 0, channels = 0;
+        unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        ASSERT_NE(pixels, nullptr) << path;
+        const int wrong = BlockDifferences(pixels, width, height, first, 2);
+        stbi_image_free(pixels);
+        EXPECT_EQ(wrong, 0) << path << " (-1: not 1280 x 960)";
+    }
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }

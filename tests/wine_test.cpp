@@ -3,6 +3,9 @@
 // the keys are checked with keys/spektrolin.exe beside it, the same program
 // that also writes each key code it queues to a file.
 #include <gtest/gtest.h>
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -147,6 +150,25 @@ TEST(WineProgram, BehavesAsOnLinux)
     for (int attempt = 0; attempt < 30 && ReadFile(found) != expectedSeries; ++attempt) SleepMs(100);
     std::printf("the series file under Wine: %s\n", found.c_str());
     EXPECT_EQ(ReadFile(found), expectedSeries);
+
+    // "p" saves the picture beside the series, each pixel a block of 2 x 2.
+    session.Xdotool("key p");
+    std::string picture;
+    for (int attempt = 0; attempt < 100 && picture.empty(); ++attempt) {
+        SleepMs(100);
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(found).parent_path()))
+            if (entry.path().filename().string().rfind("spektrolin-bild-", 0) == 0) picture = entry.path().string();
+    }
+    ASSERT_FALSE(picture.empty()) << "no picture beside the series after p";
+    int pictureWidth = 0, pictureHeight = 0, channels = 0;
+    std::string bytes;
+    for (int attempt = 0; attempt < 50 && (bytes = ReadFile(picture)).empty(); ++attempt) SleepMs(100);
+    unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                  static_cast<int>(bytes.size()), &pictureWidth, &pictureHeight, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << picture;
+    const int wrong = BlockDifferences(pixels, pictureWidth, pictureHeight, LaterFrame(200, 120, 78), 2);
+    stbi_image_free(pixels);
+    EXPECT_EQ(wrong, 0) << picture << " (-1: not 1280 x 960)";
 
     session.RequestClose(window);
     const std::optional<int> status = session.WaitForExit(pid, 10000);

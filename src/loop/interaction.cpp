@@ -12,6 +12,7 @@
 #include "model/prediction.h"
 #include "loop/measuring.h"
 #include "loop/predicting.h"
+#include "loop/saving.h"
 #include "model/series.h"
 #include "model/texts.h"
 #include "pictures/series_panel.h"
@@ -75,6 +76,9 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
         ToggleSeriesPanel();
     } else if (keyText == "b") {
         ToggleAperturePanel();
+    } else if (keyText == "p") {
+        // The picture as a file, where there is a folder (the page saves its own).
+        if (SidePageOffered()) SaveShownPicture();
     } else if (keyText == "a") {
         // "aufdecken": the values a lesson hides are shown; again, hidden again.
         if (LessonHidesValues()) {

@@ -32,3 +32,9 @@ std::string PutKeptSeriesAside();
 enum class SeriesStore { file, browser };
 SeriesStore KeptSeriesStore();
 std::string KeptSeriesPlace();
+
+// A new file beside the kept series (the documents folder) holding `bytes`:
+// `stem` + `extension`, else `stem` + "-2" + `extension`, and so on, never
+// over another file; its path, or "" when none could be written wholly
+// (nothing half-written is left). The page has no such folder: "".
+std::string KeepNewFile(const std::string& stem, const std::string& extension, const std::string& bytes);

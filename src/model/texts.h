@@ -65,6 +65,11 @@ struct SeriesTexts {
     std::string_view predictionHint;
     std::string_view checked;
     std::string_view right, wrong;
+    // The picture saved as a file: the key's name on the panels' first
+    // lines, then what saving said (the file's and its folder's names).
+    std::string_view pictureKey;
+    std::string_view pictureSaved;
+    std::string_view pictureNotSaved;
 };
 
 // The aperture lesson's panel, in UTF-8; "{}" as above.

@@ -170,6 +170,9 @@ void RedrawAperturePanel()
     DrawLine(0, 0, sidePageWidth - 1, pageHeight - 1, sidePanelGrey, filledBoxShape, solidStyle, absolutePoints);
     DrawLine(0, 0, 0, pageHeight - 1, frameGrey, lineShape, solidStyle, absolutePoints);  // the border to the picture
     PrintSideText(1, 2, std::string(texts.title));
+    // The key that saves the picture, at the first line's end.
+    const std::string pictureKey(CurrentTexts().series.pictureKey);
+    PrintSideText(1, sideColumns - 1 - TextCells(pictureKey), pictureKey);
     PrintSideText(diameterRow, 2, std::string(texts.hole));
     PrintSideText(shapeRow, 2, std::string(texts.shape));
     PrintSideText(holesRow, 2, std::string(texts.holes));

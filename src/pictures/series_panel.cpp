@@ -158,6 +158,9 @@ void RedrawSeriesPanel()
     const SeriesTexts& texts = CurrentTexts().series;
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
     PrintSideText(1, 2, Filled(texts.title, {std::to_string(seriesRows.size()), std::to_string(seriesLimit)}));
+    // The key that saves the picture, at the first line's end.
+    const std::string pictureKey(CurrentTexts().series.pictureKey);
+    PrintSideText(1, sideColumns - 1 - TextCells(pictureKey), pictureKey);
     // With predictions, their two columns take the quotients' place.
     const bool withPredictions = std::any_of(seriesRows.begin(), seriesRows.end(),
                                              [](const SeriesRow& r) { return r.prediction >= 0; });

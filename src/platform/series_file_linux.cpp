@@ -128,3 +128,21 @@ std::string PutKeptSeriesAside()
     }
     return "";
 }
+
+std::string KeepNewFile(const std::string& stem, const std::string& extension, const std::string& bytes)
+{
+    for (int number = 1; number < 100; ++number) {
+        const std::string path = SeriesFolder() + pathSeparator + stem +
+                                 (number > 1 ? "-" + std::to_string(number) : "") + extension;
+        // O_EXCL: a name that exists is never written over.
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (file < 0 && errno == EEXIST) continue;
+        if (file < 0) return "";
+        bool written = WriteAll(file, bytes) && fsync(file) == 0;
+        written = close(file) == 0 && written;
+        if (written && SyncFolder()) return path;
+        unlink(path.c_str());
+        return "";
+    }
+    return "";
+}

@@ -27,6 +27,21 @@ std::wstring Wide(const std::string& text)
     return wide;
 }
 
+// Writes all of `bytes`, flushes them to the disk and closes the file: true
+// only when every step worked.
+bool WriteAllAndClose(HANDLE file, const std::string& bytes)
+{
+    bool written = true;
+    for (std::size_t at = 0; written && at < bytes.size();) {
+        DWORD count = 0;
+        const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - at, 1 << 20));
+        written = WriteFile(file, bytes.data() + at, part, &count, nullptr) && count > 0;
+        at += count;
+    }
+    written = FlushFileBuffers(file) && written;
+    return CloseHandle(file) && written;
+}
+
 std::string Narrow(const wchar_t* text)
 {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
@@ -101,15 +116,7 @@ bool KeepSeries(const std::string& text)
     const HANDLE file =
         CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
-    bool written = true;
-    for (std::size_t at = 0; written && at < text.size();) {
-        DWORD count = 0;
-        const DWORD part = static_cast<DWORD>(std::min<std::size_t>(text.size() - at, 1 << 20));
-        written = WriteFile(file, text.data() + at, part, &count, nullptr) && count > 0;
-        at += count;
-    }
-    written = FlushFileBuffers(file) && written;
-    written = CloseHandle(file) && written;
+    const bool written = WriteAllAndClose(file, text);
     if (written && MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
     DeleteFileW(fresh.c_str());
@@ -125,6 +132,26 @@ std::string PutKeptSeriesAside()
         if (MoveFileExW(Wide(path).c_str(), Wide(aside).c_str(), MOVEFILE_WRITE_THROUGH)) return aside;
         const DWORD error = GetLastError();
         if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) return "";
+    }
+    return "";
+}
+
+std::string KeepNewFile(const std::string& stem, const std::string& extension, const std::string& bytes)
+{
+    for (int number = 1; number < 100; ++number) {
+        const std::string path = SeriesFolder() + pathSeparator + stem +
+                                 (number > 1 ? "-" + std::to_string(number) : "") + extension;
+        // CREATE_NEW: a name that exists is never written over.
+        const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS) continue;
+            return "";
+        }
+        const bool written = WriteAllAndClose(file, bytes);
+        if (written) return path;
+        DeleteFileW(Wide(path).c_str());
+        return "";
     }
     return "";
 }

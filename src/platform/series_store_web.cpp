@@ -78,3 +78,9 @@ std::string KeptSeriesPlace()
 {
     return "spektrolin-messreihe";
 }
+
+// The page saves the picture itself ("Bild speichern"): no folder here.
+std::string KeepNewFile(const std::string&, const std::string&, const std::string&)
+{
+    return "";
+}

@@ -55,6 +55,12 @@ void SetPages(int work, int shown)
     }
 }
 
+std::vector<Colour> ShownPicture()
+{
+    std::lock_guard lock(screenLock);
+    return std::vector<Colour>(PageRow(shownPage, 0), PageRow(shownPage, 0) + pageWidth * pageHeight);
+}
+
 int CopyPage(int source, int destination)
 {
     if (source < 0) source = workPage;

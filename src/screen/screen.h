@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A pixel 0xAARRGGBB. Stored unchanged, alpha included; the window shows RGB.
 using Colour = std::uint32_t;
@@ -25,6 +26,10 @@ const std::string& ScreenFailureReason();
 
 // Indices 0 to 3 are taken, others ignored; both negative means 0, 0.
 void SetPages(int work, int shown);
+
+// The shown page's pixels, row by row: the picture as the window shows it
+// (without the side page), to save it.
+std::vector<Colour> ShownPicture();
 
 // Negative source means the work page, negative destination the shown page.
 // Status 1 for an index of 4 or more.
