@@ -562,3 +562,26 @@ TEST_F(Series, PSavesThePictureBesideTheSeriesAndSaysWhereOrWhyNot)
     EXPECT_EQ(seriesNote, "Das Bild kann nicht gespeichert werden: Der Ordner ist schreibgeschützt oder voll.");
     ChooseSeriesFolder(folder);
 }
+
+// "d" switches the panel's diagram to B : G over b : g: the row (300, 200,
+// 120, 80) is the point (0,667 | 0,667), at column 40 + 667 * 268 / 1000 and
+// row 360 - 667 * 98 / 1000 of the side page (ticks 0,2 apart); hidden B
+// gives no point; "d" again shows B over b.
+TEST_F(Series, DSwitchesToTheQuotientsDiagramWhichHidesWhatIsHidden)
+{
+    RecordRow({300, 200, 120, 80});
+    ShowSidePage(true);
+    InteractionLocals locals;
+    const auto pointShown = [] { return (PageRow(sidePage, 295)[219] & 0xFFFFFF) == 0xC00000; };
+    ApplyPanelKey("d", locals);
+    EXPECT_TRUE(quotientDiagram);
+    EXPECT_TRUE(pointShown());
+    lesson.hidden[3] = true;
+    RedrawSeriesPanel();
+    EXPECT_FALSE(pointShown()) << "B : G gives B away";
+    lesson.hidden[3] = false;
+    ApplyPanelKey("d", locals);
+    EXPECT_FALSE(quotientDiagram);
+    EXPECT_FALSE(pointShown());
+    ShowSidePage(false);
+}

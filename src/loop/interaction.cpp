@@ -49,6 +49,7 @@ void StartNewLesson()
     aperture = lesson.aperture;
     valuesRevealed = false;
     checkedState.reset();  // the next class predicts afresh
+    quotientDiagram = false;
     predictionTyped.clear();
     aperturePanelShown = false;
     ShowSidePage(false);
@@ -160,7 +161,10 @@ void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
         RedrawSeriesPanel();
         return;
     }
-    if (keyText == "c") {
+    if (keyText == "d") {
+        quotientDiagram = !quotientDiagram;  // B over b, or B : G over b : g
+        if (askedBefore || newLessonAskedBefore) seriesNote.clear();
+    } else if (keyText == "c") {
         CopyToClipboard(SeriesTabText(HiddenInSeries()));
         seriesNote = CurrentTexts().series.copied;
     } else if (keyText == backspaceKey) {

@@ -68,6 +68,7 @@ struct SeriesTexts {
     // The picture saved as a file: the key's name on the panels' first
     // lines, then what saving said (the file's and its folder's names).
     std::string_view pictureKey;
+    std::string_view diagramKey;  // the series panel's other diagram
     std::string_view pictureSaved;
     std::string_view pictureNotSaved;
 };

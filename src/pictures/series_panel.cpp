@@ -54,6 +54,18 @@ int TickStep(int largest)
     return 2000;
 }
 
+// The same for quotients in thousandths: 0,1 to 2 apart.
+int QuotientTickStep(int largest)
+{
+    for (const int step : {100, 200, 250, 500, 1000})
+        if (5 * step >= largest) return step;
+    return 2000;
+}
+
+// The text rows of the axes' names: above the frame, and under the ticks.
+constexpr int diagramAboveRow = (plotTop - 16) / 16 + 1;
+constexpr int diagramBelowRow = (plotBottom + 20) / 16 + 2;
+
 // Whether a row's point may be drawn: a point gives its b and B away.
 bool Plotted(const SeriesRow& row)
 {
@@ -67,8 +79,84 @@ bool PredictedPoint(const SeriesRow& row)
     return row.prediction >= 0 && (row.predictedQuantity == 1 || row.predictedQuantity == 3);
 }
 
+// A value's column and row in the frame whose 5 ticks are `step` apart.
+int ColumnOf(double value, int step)
+{
+    return plotLeft + static_cast<int>(value * (plotRight - plotLeft) / (5 * step) + 0.5);
+}
+
+int RowOf(double value, int step)
+{
+    return plotBottom - static_cast<int>(value * (plotBottom - plotTop) / (5 * step) + 0.5);
+}
+
+// A tick's value: whole centimetres, or a quotient in thousandths with as
+// many decimals as its step needs.
+std::string TickText(int value, int step, bool thousandths)
+{
+    if (!thousandths) return std::to_string(value);
+    return DecimalText(value, 1000, step % 100 ? 2 : step % 1000 ? 1 : 0, DecimalMarkOf(language));
+}
+
+// The frame, its grid and ticks with their values (while `labelled`: else
+// they would give the scale away), and the axes' names in text rows (from
+// 1) of 16 pixels: the vertical one's above the frame, the horizontal one's
+// under its tick values, as the page's diagram has them.
+void DrawFrame(int xStep, int yStep, bool labelled, bool thousandths, const std::string& yName,
+               const std::string& xName)
+{
+    for (int i = 1; i <= 5; ++i) Line(plotLeft + 1, RowOf(i * yStep, yStep), plotRight, RowOf(i * yStep, yStep), gridGrey);
+    Line(plotLeft, plotTop - 4, plotLeft, plotBottom, sideInk);
+    Line(plotLeft, plotBottom, plotRight + 4, plotBottom, sideInk);
+    SetTextColours(sideInk, panelGrey);
+    PrintSideText(diagramAboveRow, 2, yName);
+    PrintSideText(diagramBelowRow, sideColumns - 1 - TextCells(xName), xName);
+    for (int i = 0; i <= 5; ++i) {
+        const std::string yValue = labelled ? TickText(i * yStep, yStep, thousandths) : i == 0 ? "0" : "";
+        const std::string xValue = labelled ? TickText(i * xStep, xStep, thousandths) : i == 0 ? "0" : "";
+        PrintTextAt(plotLeft - 4 - 8 * static_cast<int>(yValue.size()), RowOf(i * yStep, yStep) - 8, yValue);
+        const int column = ColumnOf(i * xStep, xStep);
+        if (i > 0) Line(column, plotBottom, column, plotBottom + 3, sideInk);
+        if (i > 0) PrintTextAt(column - 4 * static_cast<int>(xValue.size()), plotBottom + 5, xValue);
+    }
+}
+
+// B : G over b : g, in thousandths as the table rounds them, with the line
+// where the two are equal: the points lie on it but for the rounding to
+// whole centimetres.
+void DrawQuotientDiagram()
+{
+    const auto thousandths = [](int numerator, int denominator) {
+        return static_cast<int>((2000LL * numerator + denominator) / (2LL * denominator));
+    };
+    std::vector<std::array<int, 2>> points;
+    for (const SeriesRow& row : seriesRows) {
+        const HiddenCells hidden = HiddenCellsOf(HiddenInRow(row, HiddenInSeries()));
+        if (hidden.sizes || hidden.distances || row.g <= 0 || row.G <= 0) continue;
+        points.push_back({thousandths(row.b, row.g), thousandths(row.B, row.G)});
+    }
+    int largestX = 100, largestY = 100;
+    for (const auto& [px, py] : points) {
+        largestX = std::max(largestX, px);
+        largestY = std::max(largestY, py);
+    }
+    const int xStep = QuotientTickStep(largestX), yStep = QuotientTickStep(largestY);
+    const SeriesTexts& texts = CurrentTexts().series;
+    DrawFrame(xStep, yStep, !points.empty(), true, std::string(texts.quotients[0]), std::string(texts.quotients[1]));
+    if (points.empty()) return;
+    const int end = std::min(5 * xStep, 5 * yStep);
+    Line(ColumnOf(0, xStep), RowOf(0, yStep), ColumnOf(end, xStep), RowOf(end, yStep), fitBlue);
+    const std::string law = std::string(texts.quotients[0]) + " = " + std::string(texts.quotients[1]);
+    PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(law), law, fitBlue);
+    for (const auto& [px, py] : points) {
+        const int column = ColumnOf(px, xStep), row = RowOf(py, yStep);
+        Line(column - 2, row - 2, column + 2, row + 2, pointRed, filledBoxShape);
+    }
+}
+
 void DrawDiagram()
 {
+    if (quotientDiagram) return DrawQuotientDiagram();
     // While no point may be drawn, the frame alone.
     bool plotted = false;
     int largestB = 10, largestb = 10;
@@ -81,28 +169,10 @@ void DrawDiagram()
         if (PredictedPoint(row) && row.predictedQuantity == 3) largestB = std::max(largestB, row.prediction);
     }
     const int xStep = TickStep(largestb), yStep = TickStep(largestB);
-    const auto x = [&](double value) { return plotLeft + static_cast<int>(value * (plotRight - plotLeft) / (5 * xStep) + 0.5); };
-    const auto y = [&](double value) { return plotBottom - static_cast<int>(value * (plotBottom - plotTop) / (5 * yStep) + 0.5); };
-    for (int i = 1; i <= 5; ++i) Line(plotLeft + 1, y(i * yStep), plotRight, y(i * yStep), gridGrey);
-    Line(plotLeft, plotTop - 4, plotLeft, plotBottom, sideInk);
-    Line(plotLeft, plotBottom, plotRight + 4, plotBottom, sideInk);
-    // The axes' names in text rows (from 1) of 16 pixels: B's above the
-    // frame, b's under its tick values; each tick's value beside it, as the
-    // page's diagram has them (none while hidden: they would give the scale).
-    const int aboveRow = (plotTop - 16) / 16 + 1;
-    const int belowRow = (plotBottom + 20) / 16 + 2;
+    const auto x = [&](double value) { return ColumnOf(value, xStep); };
+    const auto y = [&](double value) { return RowOf(value, yStep); };
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
-    SetTextColours(sideInk, panelGrey);
-    PrintSideText(aboveRow, 2, std::string(symbol[3]) + " in cm");
-    const std::string xName = std::string(symbol[1]) + " in cm";
-    PrintSideText(belowRow, sideColumns - 1 - TextCells(xName), xName);
-    for (int i = 0; i <= 5; ++i) {
-        const std::string yValue = plotted ? std::to_string(i * yStep) : i == 0 ? "0" : "";
-        const std::string xValue = plotted ? std::to_string(i * xStep) : i == 0 ? "0" : "";
-        PrintTextAt(plotLeft - 4 - 8 * static_cast<int>(yValue.size()), y(i * yStep) - 8, yValue);
-        if (i > 0) Line(x(i * xStep), plotBottom, x(i * xStep), plotBottom + 3, sideInk);
-        if (i > 0) PrintTextAt(x(i * xStep) - 4 * static_cast<int>(xValue.size()), plotBottom + 5, xValue);
-    }
+    DrawFrame(xStep, yStep, plotted, false, std::string(symbol[3]) + " in cm", std::string(symbol[1]) + " in cm");
     if (!plotted) return;
     // The line through the origin that fits the points best: B = m * b.
     double xy = 0, xx = 0;
@@ -119,7 +189,7 @@ void DrawDiagram()
         std::vector<SeriesRow> points;
         std::copy_if(seriesRows.begin(), seriesRows.end(), std::back_inserter(points), Plotted);
         const std::string law = FittedLaw(points, false, language);
-        PrintSideText(aboveRow, sideColumns - 1 - TextCells(law), law, fitBlue);
+        PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(law), law, fitBlue);
     }
     // A predicted point as an open square, where the measured one would be.
     for (const SeriesRow& row : seriesRows) {
@@ -158,9 +228,9 @@ void RedrawSeriesPanel()
     const SeriesTexts& texts = CurrentTexts().series;
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
     PrintSideText(1, 2, Filled(texts.title, {std::to_string(seriesRows.size()), std::to_string(seriesLimit)}));
-    // The key that saves the picture, at the first line's end.
-    const std::string pictureKey(CurrentTexts().series.pictureKey);
-    PrintSideText(1, sideColumns - 1 - TextCells(pictureKey), pictureKey);
+    // The keys of the other diagram and of saving the picture, at the first line's end.
+    const std::string keys = std::string(texts.diagramKey) + " " + std::string(texts.pictureKey);
+    PrintSideText(1, sideColumns - 1 - TextCells(keys), keys);
     // With predictions, their two columns take the quotients' place.
     const bool withPredictions = std::any_of(seriesRows.begin(), seriesRows.end(),
                                              [](const SeriesRow& r) { return r.prediction >= 0; });

@@ -1,9 +1,13 @@
 // The measurement panel of the desktop window: the series as a table (its
 // last rows), a diagram of B over b with the line through the origin that
-// fits the points, the last note and the panel's keys, drawn with the
+// fits the points and the law it states (or B : G over b : g), the last
+// note and the panel's keys, drawn with the
 // program's own font and lines on the side page beside the picture. The
 // picture itself never changes for it.
 #pragma once
+
+// Which diagram the panel shows: B over b, or ("d") B : G over b : g.
+inline bool quotientDiagram = false;
 
 // "t" shows and hides the panel; "m" shows it.
 void ToggleSeriesPanel();
