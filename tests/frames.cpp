@@ -3,6 +3,8 @@
 #include "screen/screen_state.h"
 #include "loop/startup.h"
 #include "model/state.h"
+#include "pictures/series_panel.h"
+#include "screen/screen.h"
 
 RgbPicture ShownPage()
 {
@@ -62,4 +64,28 @@ int BlockDifferences(const unsigned char* rgb, int width, int height, const RgbP
             if (got[0] != (want >> 16 & 0xFF) || got[1] != (want >> 8 & 0xFF) || got[2] != (want & 0xFF)) ++wrong;
         }
     return wrong;
+}
+
+RgbPicture PanelOf(const std::vector<SeriesRow>& rows, const std::string& note)
+{
+    AllocateScreen();
+    seriesRows = rows;
+    seriesNote = note;
+    ShowSidePage(true);
+    RedrawSeriesPanel();
+    RgbPicture panel{sidePageWidth, pageHeight, {}};
+    for (int row = 0; row < pageHeight; ++row)
+        for (int column = 0; column < sidePageWidth; ++column)
+            panel.pixels.push_back(PageRow(sidePage, row)[column] & 0xFFFFFF);
+    return panel;
+}
+
+RgbPicture PictureBesidePanel(const RgbPicture& frame, const RgbPicture& panel)
+{
+    RgbPicture both{960, 480, {}};
+    for (int row = 0; row < 480; ++row) {
+        for (int column = 0; column < 640; ++column) both.pixels.push_back(frame.pixels[row * 640 + column]);
+        for (int column = 0; column < 320; ++column) both.pixels.push_back(panel.pixels[row * 320 + column]);
+    }
+    return both;
 }

@@ -1,6 +1,10 @@
 // Frames composed without a window, as pictures to compare screenshots with.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "model/series.h"
 #include "png_file.h"
 
 // The red, green and blue of the shown page.
@@ -20,3 +24,9 @@ int Differences(const RgbPicture& shown, const RgbPicture& expected);
 // picture pixel's colour when each of the picture's pixels is a block of
 // factor x factor; -1 when the sizes do not fit.
 int BlockDifferences(const unsigned char* rgb, int width, int height, const RgbPicture& picture, int factor);
+
+// The measurement panel as the program draws it for these rows and note,
+// drawn here without a window: 320 x 480.
+RgbPicture PanelOf(const std::vector<SeriesRow>& rows, const std::string& note);
+// A 960 x 480 window's picture: the frame, and the panel to its right.
+RgbPicture PictureBesidePanel(const RgbPicture& frame, const RgbPicture& panel);

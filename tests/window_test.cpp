@@ -412,33 +412,6 @@ std::string ClipboardTextOnce(X11Session& session, const std::string& wanted)
     return ReadOnce([&] { return ClipboardText(session); }, [&](const std::string& text) { return text == wanted; });
 }
 
-// The measurement panel as the program draws it for these rows and note,
-// drawn here without a window: 320 x 480.
-RgbPicture PanelOf(const std::vector<SeriesRow>& rows, const std::string& note)
-{
-    AllocateScreen();
-    seriesRows = rows;
-    seriesNote = note;
-    ShowSidePage(true);
-    RedrawSeriesPanel();
-    RgbPicture panel{sidePageWidth, pageHeight, {}};
-    for (int row = 0; row < pageHeight; ++row)
-        for (int column = 0; column < sidePageWidth; ++column)
-            panel.pixels.push_back(PageRow(sidePage, row)[column] & 0xFFFFFF);
-    return panel;
-}
-
-// A 960 x 480 window's picture: the frame, and the panel to its right.
-RgbPicture PictureBesidePanel(const RgbPicture& frame, const RgbPicture& panel)
-{
-    RgbPicture both{960, 480, {}};
-    for (int row = 0; row < 480; ++row) {
-        for (int column = 0; column < 640; ++column) both.pixels.push_back(frame.pixels[row * 640 + column]);
-        for (int column = 0; column < 320; ++column) both.pixels.push_back(panel.pixels[row * 320 + column]);
-    }
-    return both;
-}
-
 // Waits up to 2.5 s for the window to be `width` wide (and 480 tall); its
 // width then, or the last one seen.
 int WaitForWindowWidth(X11Session& session, unsigned long window, int width)

@@ -151,6 +151,12 @@ TEST(WineProgram, BehavesAsOnLinux)
     std::printf("the series file under Wine: %s\n", found.c_str());
     EXPECT_EQ(ReadFile(found), expectedSeries);
 
+    // "m" showed the panel beside the picture: its rows and the law its
+    // diagram's line states, as on Linux.
+    const RgbPicture withPanel = PictureBesidePanel(
+        LaterFrame(200, 120, 78), PanelOf({{300, 200, 120, 80}, {302, 200, 120, 79}},
+                                          "Messwert 2 \xC3\xBC" "bernommen: g = 302 cm, b = 200 cm, G = 120 cm, B = 79 cm"));
+    EXPECT_EQ(Differences(session.WaitForPicture(window, withPanel, 5000), withPanel), 0) << "the panel beside the picture";
     // "p" saves the picture beside the series, each pixel a block of 2 x 2.
     session.Xdotool("key p");
     std::string picture;
