@@ -76,7 +76,9 @@ function ShowTooOld() {
   document.getElementById("too-old").hidden = false;
   document.getElementById("stage").hidden = true;
 }
-if (typeof WebAssembly !== "object") ShowTooOld();
+// So does one without DecompressionStream (Firefox before 113), which
+// unpacks the program.
+if (typeof WebAssembly !== "object" || typeof DecompressionStream !== "function") ShowTooOld();
 else simd().then((runs) => { if (!runs) ShowTooOld(); }, ShowTooOld);
 
 // The panels that make their own texts draw anew in a new language.
@@ -88,4 +90,13 @@ window.Module = {
   arguments: LessonArguments(),
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
+  // The program comes gzipped in the page (cmake/pack_page_wasm.cmake): the
+  // browser unpacks it, then instantiates it.
+  instantiateWasm: (imports, receive) => {
+    const packed = Uint8Array.from(atob(window.spektrolinPackedWasm), (character) => character.charCodeAt(0));
+    new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer()
+      .then((binary) => WebAssembly.instantiate(binary, imports))
+      .then((result) => receive(result.instance, result.module), ShowTooOld);
+    return {};
+  },
 };
