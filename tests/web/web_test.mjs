@@ -728,7 +728,8 @@ for (const [width, height, ratio, query] of [[1366, 768, 1, ""], [1180, 820, 2, 
   });
 }
 
-await Check("a browser without WebAssembly SIMD (an iPad before iPadOS 16.4) is told so, in both languages, not left empty",
+await Check("a browser without WebAssembly SIMD (an iPad before iPadOS 16.4) or DecompressionStream is told so, in both " +
+            "languages, not left empty",
             async () => {
   const context = await browser.newContext({ locale: "de-DE", viewport: { width: 1024, height: 768 } });
   // Such a browser's answer to the check: SIMD code does not validate.
@@ -738,9 +739,18 @@ await Check("a browser without WebAssembly SIMD (an iPad before iPadOS 16.4) is 
   await page.waitForFunction(() => !document.getElementById("too-old").hidden, null, { timeout: 5000 });
   const [shown, stage] = await page.evaluate(() => [document.getElementById("too-old").innerText,
                                                     document.getElementById("stage").hidden]);
-  if (!shown.includes("Dieser Browser ist zu alt") || !shown.includes("This browser is too old") || !stage)
+  if (!shown.includes("Dieser Browser ist zu alt") || !shown.includes("This browser is too old") || !stage ||
+      !shown.includes("Firefox ab Version 113"))
     throw new Error("the message: " + JSON.stringify(shown));
   await context.close();
+  // One without DecompressionStream (Firefox 89 to 112) cannot unpack the program: the same message.
+  const unpacking = await browser.newContext({ locale: "de-DE", viewport: { width: 1024, height: 768 } });
+  await unpacking.addInitScript(() => { delete window.DecompressionStream; });
+  const older = await unpacking.newPage();
+  await older.goto(pageUrl);
+  await older.waitForFunction(() => !document.getElementById("too-old").hidden, null, { timeout: 5000 });
+  if (!(await older.evaluate(() => document.getElementById("stage").hidden))) throw new Error("the picture's stage shows");
+  await unpacking.close();
 });
 
 await Check("the page requests nothing but itself", async () => {
