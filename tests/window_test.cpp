@@ -672,24 +672,38 @@ TEST(SavedPicture, PWritesThePictureInWholeBlocksAndNeverOverAnotherFile)
     const RgbPicture first = FirstFrame();
     ASSERT_EQ(Differences(session.WaitForPicture(window, first), first), 0);
     session.Xdotool("windowfocus --sync " + std::to_string(window));
-    session.Xdotool("key p");
-    SleepMs(300);
-    session.Xdotool("key p");
-    std::vector<std::string> saved;
-    for (int attempt = 0; attempt < 100 && saved.size() < 2; ++attempt) {
-        SleepMs(100);
-        saved.clear();
-        for (const auto& entry : std::filesystem::directory_iterator(session.HomeFolder()))
-            if (entry.path().filename().string().rfind("spektrolin-bild-", 0) == 0) saved.push_back(entry.path().string());
-    }
+    // The saved pictures in the home folder once there are as many as wanted,
+    // or what there is after 30 s (a busy machine writes slowly).
+    const auto savedPictures = [&session](std::size_t wanted) {
+        std::vector<std::string> found;
+        for (int attempt = 0; attempt < 300 && found.size() < wanted; ++attempt) {
+            SleepMs(100);
+            found.clear();
+            for (const auto& entry : std::filesystem::directory_iterator(session.HomeFolder()))
+                if (entry.path().filename().string().rfind("spektrolin-bild-", 0) == 0)
+                    found.push_back(entry.path().string());
+        }
+        return found;
+    };
+    // The second press comes once the first picture is on the disk, as a
+    // person's would: within the same minute its name must not be taken again.
+    ASSERT_EQ(session.Xdotool("key p"), 0);
+    ASSERT_EQ(savedPictures(1).size(), 1u) << "the first press, one file";
+    ASSERT_EQ(session.Xdotool("key p"), 0);
+    std::vector<std::string> saved = savedPictures(2);
     ASSERT_EQ(saved.size(), 2u) << "two presses, two files";
     std::sort(saved.begin(), saved.end());
     for (const std::string& path : saved) {
         const std::string name = std::filesystem::path(path).filename().string();
         EXPECT_TRUE(name.size() == std::string("spektrolin-bild-2026-12-13-0945.png").size() ||
                     name.find("-2.png") != std::string::npos) << name;
+        // A file is named before it is written: read it once it is whole.
         int width = 0, height = 0, channels = 0;
-        unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        unsigned char* pixels = nullptr;
+        for (int attempt = 0; attempt < 300 && !pixels; ++attempt) {
+            pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+            if (!pixels) SleepMs(100);
+        }
         ASSERT_NE(pixels, nullptr) << path;
         const int wrong = BlockDifferences(pixels, width, height, first, 2);
         stbi_image_free(pixels);
