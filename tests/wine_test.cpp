@@ -147,7 +147,7 @@ TEST(WineProgram, BehavesAsOnLinux)
                                        "2;302;200;120;79;0,658;0,662\r\n";
     const std::string found = SeriesFileOf(prefix, session);
     ASSERT_FALSE(found.empty()) << "no series file after m";
-    for (int attempt = 0; attempt < 30 && ReadFile(found) != expectedSeries; ++attempt) SleepMs(100);
+    for (int attempt = 0; attempt < 100 && ReadFile(found) != expectedSeries; ++attempt) SleepMs(100);
     std::printf("the series file under Wine: %s\n", found.c_str());
     EXPECT_EQ(ReadFile(found), expectedSeries);
 
@@ -166,11 +166,15 @@ TEST(WineProgram, BehavesAsOnLinux)
             if (entry.path().filename().string().rfind("spektrolin-bild-", 0) == 0) picture = entry.path().string();
     }
     ASSERT_FALSE(picture.empty()) << "no picture beside the series after p";
+    // A file is named before it is written: read it once it is whole.
     int pictureWidth = 0, pictureHeight = 0, channels = 0;
-    std::string bytes;
-    for (int attempt = 0; attempt < 50 && (bytes = ReadFile(picture)).empty(); ++attempt) SleepMs(100);
-    unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                  static_cast<int>(bytes.size()), &pictureWidth, &pictureHeight, &channels, 3);
+    unsigned char* pixels = nullptr;
+    for (int attempt = 0; attempt < 300 && !pixels; ++attempt) {
+        const std::string bytes = ReadFile(picture);
+        pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                       static_cast<int>(bytes.size()), &pictureWidth, &pictureHeight, &channels, 3);
+        if (!pixels) SleepMs(100);
+    }
     ASSERT_NE(pixels, nullptr) << picture;
     const int wrong = BlockDifferences(pixels, pictureWidth, pictureHeight, LaterFrame(200, 120, 78), 2);
     stbi_image_free(pixels);
