@@ -2,12 +2,12 @@
 // BiDi by puppeteer-core (no downloaded browser, no geckodriver).
 //
 // Usage: node firefox_test.mjs PAGE.html FRAMES_TOOL
-import { mkdtempSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
 import { CheckPrintedPage, Checker, CssPointOf, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
+import { TempFolder } from "./temp_folder.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
 const frames = DrawFrames(framesTool);
@@ -52,7 +52,7 @@ await Check("Drucken: Firefox's PDF of the page is one A4 page with the picture 
     await driver.click(...(await CssPointOf(driver, 20, 300)));
     for (const key of ["m", "l", "m"]) await driver.press(key);
     await WaitForFrame(driver, frames, "200,120,78");
-    const pdf = join(mkdtempSync(join(tmpdir(), "spektrolin-print-")), "page.pdf");
+    const pdf = join(TempFolder("spektrolin-print-"), "page.pdf");
     writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
     CheckPrintedPage(pdf, frames["200,120,78"], false);
   });

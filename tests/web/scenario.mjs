@@ -9,10 +9,10 @@
 // click(cssX, cssY), press(key), wait(ms).
 import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { inflateSync } from "node:zlib";
+import { TempFolder } from "./temp_folder.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -52,7 +52,7 @@ export function DecodePng(file) {
 
 // The frames, drawn by the desktop build's own code; base64 RGB by state.
 export function DrawFrames(framesTool) {
-  const directory = mkdtempSync(join(tmpdir(), "spektrolin-frames-"));
+  const directory = TempFolder("spektrolin-frames-");
   execFileSync(framesTool, [directory, ...states]);
   const frames = {};
   for (const state of states) {
@@ -407,7 +407,7 @@ export async function RunLessonScenario(driver, frames, check) {
                 document.getElementById("teacher-qr").toDataURL("image/png")];
       }`, null);
       if (link !== base + "?g=250&b=150&G=100&verdeckt=B") throw new Error("the link is " + link);
-      const file = join(mkdtempSync(join(tmpdir(), "spektrolin-qr-")), "code.png");
+      const file = join(TempFolder("spektrolin-qr-"), "code.png");
       writeFileSync(file, Buffer.from(code.slice(code.indexOf(",") + 1), "base64"));
       const decoded = execFileSync("zbarimg", ["--raw", "--quiet", "--nodbus", file], { encoding: "utf8" }).trim();
       if (decoded !== link) throw new Error("the QR code says " + decoded);
@@ -654,6 +654,25 @@ export async function RunKeepingScenario(driver, frames, check) {
       if ((await keptRows()) !== 1) throw new Error("the question alone deleted rows");
       await driver.click(...(await middleOf("series-clear-yes")));
       await waitFor("no row", async () => (await rows()) === "" && (await keptRows()) === 0 || await rows());
+    });
+  await check("Neue Stunde: its question cancels, and yes brings back the link's start with no panel and no row",
+    async () => {
+      await fresh("?g=250&b=150&G=100");
+      await WaitForFrame(driver, frames, "first@250,150,100");
+      await measureTwo();
+      await waitFor("two rows", async () => (await rows()).split("|").length === 2 || await rows());
+      const hidden = (id) => read(`function () { return document.getElementById("${id}").hidden; }`);
+      await driver.click(...(await middleOf("new-lesson")));
+      await waitFor("the question", async () => !(await hidden("new-lesson-confirm")));
+      await driver.click(...(await middleOf("new-lesson-no")));
+      await waitFor("the question gone", async () => await hidden("new-lesson-confirm"));
+      if ((await keptRows()) !== 2) throw new Error("cancelled, the series kept " + (await keptRows()) + " rows");
+      await driver.click(...(await middleOf("new-lesson")));
+      await waitFor("the question again", async () => !(await hidden("new-lesson-confirm")));
+      await driver.click(...(await middleOf("new-lesson-yes")));
+      await waitFor("no panel", async () => (await hidden("series")) && (await hidden("aperture")));
+      await WaitForFrame(driver, frames, "first@250,150,100");
+      if ((await keptRows()) !== 0) throw new Error("a new lesson kept " + (await keptRows()) + " rows");
     });
   const shownB = () => read(`function () {
     const said = document.getElementById("status").textContent + " " + document.getElementById("series-status").textContent;

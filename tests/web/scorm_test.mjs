@@ -6,22 +6,22 @@
 //
 // Usage: node scorm_test.mjs PACKAGE.zip FRAMES_TOOL
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { chromium } from "playwright-core";
 import { Checker, DrawFrames, WaitForFrame } from "./scenario.mjs";
 import { Serve } from "./serve.mjs";
+import { TempFolder } from "./temp_folder.mjs";
 
 const [zip, framesTool] = process.argv.slice(2);
 const frames = DrawFrames(framesTool);
 const { check: Check, Finish } = Checker("chromium SCORM");
 
-const unpacked = mkdtempSync(join(tmpdir(), "spektrolin-scorm-"));
+const unpacked = TempFolder("spektrolin-scorm-");
 execFileSync("cmake", ["-E", "tar", "xf", resolve(zip)], { cwd: unpacked });
 // The package for "predict first", beside it: its item's parameters start the page with B hidden.
-const predicting = mkdtempSync(join(tmpdir(), "spektrolin-scorm-vorhersage-"));
+const predicting = TempFolder("spektrolin-scorm-vorhersage-");
 execFileSync("cmake", ["-E", "tar", "xf", resolve(zip.replace(/\.zip$/, "-vorhersage.zip"))], { cwd: predicting });
 // A platform launches a package's item with the item's parameters after the page's address.
 const ParametersOf = (folder) => {
@@ -34,7 +34,7 @@ const parameters = ParametersOf(predicting);
 // null; `refuse` finishes the runtime before the package starts, so that it
 // refuses LMSInitialize; `breakRead` makes reading suspend_data fail outright,
 // as a platform that lost its connection does.
-const platform = mkdtempSync(join(tmpdir(), "spektrolin-platform-"));
+const platform = TempFolder("spektrolin-platform-");
 writeFileSync(join(platform, "lms.html"), `<!doctype html>
 <html lang="de"><head><meta charset="utf-8"><title>Testplattform</title>
 <script src="/runtime/scorm12.js"></script>

@@ -5,8 +5,7 @@
 //
 // Usage: node web_test.mjs PAGE.html FRAMES_TOOL
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, statSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
@@ -14,6 +13,7 @@ import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureS
   WaitForFrame,
   breachesInPage }
   from "./scenario.mjs";
+import { TempFolder } from "./temp_folder.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
 const pagePath = resolve(page_);
@@ -418,7 +418,7 @@ await Check("Drucken: one A4 page in portrait with the heading, the picture in w
   await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 2, null, { timeout: 5000 });
   await WaitForFrame(DriverOf(page), frames, "200,120,78");
   // The browser's own print (Ctrl+P, or the button) makes the same PDF.
-  const folder = mkdtempSync(join(tmpdir(), "spektrolin-print-"));
+  const folder = TempFolder("spektrolin-print-");
   const pdf = join(folder, "page.pdf");
   await page.pdf({ path: pdf, preferCSSPageSize: true });
   CheckPrintedPage(pdf, frames["200,120,78"], true);
@@ -643,7 +643,7 @@ await Check("the teacher's view makes a link of its settings, its QR code decode
     });
     // The code as the screen shows it, decoded by zbar; modules of at least
     // four pixels with a quiet zone of four.
-    const shot = join(mkdtempSync(join(tmpdir(), "spektrolin-qr-")), "code.png");
+    const shot = join(TempFolder("spektrolin-qr-"), "code.png");
     await page.locator("#teacher-qr").screenshot({ path: shot });
     const decoded = execFileSync("zbarimg", ["--raw", "--quiet", "--nodbus", shot], { encoding: "utf8" }).trim();
     if (decoded !== link) throw new Error("the QR code says " + decoded);

@@ -5,12 +5,11 @@
 // a link with a lesson's settings, still open the program.
 //
 // Usage: node webapp_test.mjs FOLDER FRAMES_TOOL
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { chromium } from "playwright-core";
 import { Checker, DrawFrames, WaitForFrame } from "./scenario.mjs";
 import { Serve } from "./serve.mjs";
+import { TempFolder } from "./temp_folder.mjs";
 
 const [folder, framesTool] = process.argv.slice(2);
 const frames = DrawFrames(framesTool);
@@ -28,7 +27,7 @@ const server = await Serve({ "/spektrolin/": resolve(folder) });
 const appUrl = server.base + "/spektrolin/";
 // A profile of its own, as a learner's browser has: an incognito context
 // could never install the app.
-const profile = mkdtempSync(join(tmpdir(), "spektrolin-profile-"));
+const profile = TempFolder("spektrolin-profile-");
 const context = await chromium.launchPersistentContext(profile, {
   executablePath: "/usr/bin/chromium",
   headless: true,
@@ -81,5 +80,4 @@ await Check("with the network cut, a reload and a link with settings still open 
 
 await context.close();
 await server.close();
-rmSync(profile, { recursive: true, force: true });
 Finish();
