@@ -82,6 +82,25 @@ TEST_F(Series, RowsRepeatingTheLastOneAddNothingAndFiftyIsTheLimit)
     EXPECT_EQ(RecordRow({100, 200, 120, 240}), RecordResult::added);
 }
 
+// Each checked prediction is kept, and the platform gets each under its own
+// row number: only the state just recorded without one takes it in.
+TEST_F(Series, ACheckedPredictionJoinsTheRowJustRecordedOrIsARowOfItsOwn)
+{
+    const auto predicted = [](SeriesRow row, int prediction) {
+        row.prediction = prediction;
+        row.predictedQuantity = 3;
+        return row;
+    };
+    const SeriesRow state{300, 200, 120, 80};
+    EXPECT_EQ(RecordRow(state), RecordResult::added);
+    EXPECT_EQ(RecordRow(predicted(state, 85)), RecordResult::predictionAdded);
+    EXPECT_EQ(RecordRow(predicted(state, 82)), RecordResult::added) << "checked again after moving away and back";
+    EXPECT_EQ(RecordRow(state), RecordResult::sameAsLast) << "m in the state just checked";
+    ASSERT_EQ(seriesRows.size(), 2u);
+    EXPECT_EQ(seriesRows[0].prediction, 85);
+    EXPECT_EQ(seriesRows[1].prediction, 82);
+}
+
 TEST_F(Series, CsvAndTabTextByteForByte)
 {
     RecordRow({300, 200, 120, 80});

@@ -201,12 +201,13 @@ RecordResult RecordRow(const SeriesRow& row)
         SeriesRow last = seriesRows.back();
         last.prediction = row.prediction;
         last.predictedQuantity = row.predictedQuantity;
-        // A prediction checked in the state just recorded joins its row.
+        // A prediction checked in the state just recorded joins its row; a
+        // further check there is a row of its own, so that none is lost.
         if (last == row && row.prediction >= 0 && seriesRows.back().prediction < 0) {
             seriesRows.back() = row;
             return RecordResult::predictionAdded;
         }
-        if (last == row) return RecordResult::sameAsLast;
+        if (last == row && row.prediction < 0) return RecordResult::sameAsLast;
     }
     if (static_cast<int>(seriesRows.size()) >= seriesLimit) return RecordResult::full;
     seriesRows.push_back(row);
