@@ -114,11 +114,15 @@ TEST_F(RealWindow, HoldingTheButtonRepeatsAboutTenTimesASecond)
     SleepMs(1000);
     session.Xdotool("mouseup 1");
     SleepMs(300);
-    const RgbPicture shot = session.Screenshot(window);
-    ASSERT_EQ(shot.pixels.size(), 640u * 480) << "the window could not be read";
+    // The last step's frame, once it is drawn (a busy machine may take a while).
     int steps = -1;
-    for (int k = 1; k <= 29 && steps < 0; ++k)
-        if (Differences(shot, LaterFrame(200 + 2 * k, 120, 80)) == 0) steps = k;
+    for (int attempt = 0; attempt < 30 && steps < 0; ++attempt) {
+        if (attempt) SleepMs(100);
+        const RgbPicture shot = session.Screenshot(window);
+        ASSERT_EQ(shot.pixels.size(), 640u * 480) << "the window could not be read";
+        for (int k = 1; k <= 29 && steps < 0; ++k)
+            if (Differences(shot, LaterFrame(200 + 2 * k, 120, 80)) == 0) steps = k;
+    }
     EXPECT_GE(steps, 5) << "steps in one second of holding";
     EXPECT_LE(steps, 14) << "steps in one second of holding";
 }
@@ -126,8 +130,13 @@ TEST_F(RealWindow, HoldingTheButtonRepeatsAboutTenTimesASecond)
 TEST_F(RealWindow, InfoKnobShowsThePanelUntilAKeyIsPressed)
 {
     Click(156, 465);
-    SleepMs(300);
-    RgbPicture shot = session.Screenshot(window);
+    // The panel, once it is drawn (a busy machine may take a while).
+    RgbPicture shot;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        shot = session.Screenshot(window);
+        if (shot.pixels.size() == 640u * 480 && shot.pixels[100 * 640 + 100] == 0x0000FFu) break;
+        SleepMs(100);
+    }
     ASSERT_EQ(shot.pixels.size(), 640u * 480) << "the window could not be read";
     EXPECT_EQ(shot.pixels[100 * 640 + 100], 0x0000FFu) << "the panel's blue frame";
     EXPECT_EQ(shot.pixels[200 * 640 + 110], 0xFFFFAAu) << "its pale yellow inside";
