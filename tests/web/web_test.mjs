@@ -670,6 +670,29 @@ await Check("the teacher's view makes a link of its settings, its QR code decode
     await context.close();
   });
 
+// On a projector and a tablet the whole teacher's view is in sight, the code
+// beside the settings: nothing to scroll to before "Link kopieren".
+for (const [width, height, ratio, query] of [[1366, 768, 1, ""], [1180, 820, 2, "?sprache=en"]]) {
+  await Check(`${width} x ${height}${query ? ", English" : ""}: the teacher's view fits without scrolling`, async () => {
+    const context = await browser.newContext({ locale: "de-DE", viewport: { width, height }, deviceScaleFactor: ratio,
+                                               hasTouch: true });
+    const page = await context.newPage();
+    await page.goto(pageUrl + query + "#lehrkraft");
+    await page.waitForFunction(() => document.getElementById("teacher-range-g").textContent !== "");
+    await page.check("#teacher-hidden input[value=B]");
+    const view = await page.evaluate(() => {
+      const teacher = document.getElementById("teacher");
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      return { scroll: teacher.scrollHeight, client: teacher.clientHeight, wide: teacher.scrollWidth > teacher.clientWidth,
+               copy: box("teacher-copy").bottom, file: box("teacher-file").bottom, code: box("teacher-qr").left,
+               settings: box("teacher-settings").right };
+    });
+    if (view.scroll > view.client || view.wide || view.copy > height || view.file > height || view.code < view.settings)
+      throw new Error(JSON.stringify(view));
+    await context.close();
+  });
+}
+
 await Check("a browser set to English gets the English page; ?sprache=de overrides it", async () => {
   const context = await browser.newContext({ viewport: { width: 800, height: 600 }, locale: "en-GB" });
   const page = await context.newPage();

@@ -90,7 +90,12 @@ function DrawLinkCode(link) {
   code.make();
   const count = code.getModuleCount(), side = count + 8;
   const ratio = window.devicePixelRatio || 1;
-  const room = Math.min(window.innerWidth - 40, window.innerHeight - 80, 720) * ratio;
+  // Beside the settings' column (520 px, a gap and the margins) where that
+  // leaves room, else across the page; under it the link and its buttons
+  // (and, on a page opened as a file, the note on that).
+  const beside = window.innerWidth - 592;
+  const under = window.location.protocol === "file:" ? 300 : 200;
+  const room = Math.min(beside >= 300 ? beside : window.innerWidth - 40, window.innerHeight - under, 720) * ratio;
   const module = Math.max(4, Math.floor(room / side));
   const qr = document.getElementById("teacher-qr");
   qr.width = qr.height = side * module;
