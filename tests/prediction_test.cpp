@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "series_folder.h"
 #include "loop/interaction.h"
 #include "loop/measuring.h"
 #include "loop/predicting.h"
@@ -84,11 +85,7 @@ protected:
         AllocateScreen();
         ClearSeries();
         seriesNote.clear();
-        ChooseSeriesFolder(std::getenv("HOME"));
-        ASSERT_NE(SeriesFolder().find("spektrolin-test-home-"), std::string::npos);
-        for (const auto& entry : std::filesystem::directory_iterator(SeriesFolder()))
-            std::filesystem::remove_all(entry.path());
-        LoadKeptSeries();
+        ASSERT_NO_FATAL_FAILURE(StartWithEmptySeriesFolder());
         saved = lesson;
         lesson.hidden = {false, false, false, true};
         valuesRevealed = false;

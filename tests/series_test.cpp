@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "series_folder.h"
 #include "platform/series_file.h"
 #include "screen/screen_state.h"
 #include "model/aperture.h"
@@ -42,12 +43,7 @@ protected:
         AllocateScreen();  // "m" also shows the panel, drawn on the side page
         ClearSeries();
         seriesNote.clear();
-        // The folder is this run's own (test_home.cpp); never empty another.
-        ChooseSeriesFolder(std::getenv("HOME"));
-        ASSERT_NE(SeriesFolder().find("spektrolin-test-home-"), std::string::npos);
-        for (const auto& entry : std::filesystem::directory_iterator(SeriesFolder()))
-            std::filesystem::remove_all(entry.path());
-        LoadKeptSeries();  // nothing there: every run begins keeping
+        ASSERT_NO_FATAL_FAILURE(StartWithEmptySeriesFolder());
     }
     void TearDown() override { language = Language::german; }
 };
