@@ -145,7 +145,10 @@ int X11Session::Xdotool(const std::string& arguments)
 {
     // Bounded: a --sync that waits for something that never comes must not hang a test.
     const std::string command = "DISPLAY=" + displayName + " timeout 10 xdotool " + arguments + " >/dev/null 2>&1";
-    return std::system(command.c_str());
+    const int status = std::system(command.c_str());
+    // Said where a test's log shows it: a key that never left is not a key the program lost.
+    if (status != 0) std::fprintf(stderr, "xdotool %s: status %d\n", arguments.c_str(), status);
+    return status;
 }
 
 unsigned long X11Session::FindWindow(const std::string& title, int timeoutMs)
