@@ -130,7 +130,7 @@ TEST_F(PredictionSeries, DigitsAndEnterCheckThePredictionShowTheValueAndRecordIt
     EXPECT_EQ(predictionTyped, "9");
     EXPECT_TRUE(seriesRows.empty()) << "Backspace took the digit, not a row";
     Keys({backspace.c_str(), "8", "5", enter.c_str()});
-    EXPECT_EQ(seriesNote, "Vorhersage 85 cm, gemessen 80 cm: 5 cm daneben (6 %), stimmt nicht.");
+    EXPECT_EQ(seriesNote, "Vorhersage 85\u00A0cm, gemessen 80\u00A0cm: 5\u00A0cm daneben (6\u00A0%), stimmt nicht.");
     ASSERT_EQ(seriesRows.size(), 1u);
     EXPECT_EQ(seriesRows[0].prediction, 85);
     EXPECT_EQ(seriesRows[0].predictedQuantity, valueImageSize);
@@ -155,7 +155,7 @@ TEST_F(PredictionSeries, DigitsAndEnterCheckThePredictionShowTheValueAndRecordIt
     EXPECT_TRUE(ValueHidden(valueImageSize));
     EXPECT_TRUE(PredictionOffered());
     Keys({"9", "6", enter.c_str()});
-    EXPECT_EQ(seriesNote, "Vorhersage 96 cm, gemessen 96 cm: 0 cm daneben (0 %), stimmt.");
+    EXPECT_EQ(seriesNote, "Vorhersage 96\u00A0cm, gemessen 96\u00A0cm: 0\u00A0cm daneben (0\u00A0%), stimmt.");
     Keys({"m"});
     ASSERT_EQ(seriesRows.size(), 2u);
     SetState(200, 200, 120, 120);

@@ -757,7 +757,7 @@ export async function RunPredictionScenario(driver, frames, check) {
     const violations = await AxeViolations(driver);
     if (violations) throw new Error("with the prediction field, axe finds " + violations);
     await typeInto(["8", "m", "7", "Enter"]);  // a letter stays out of the field and the picture
-    const result = "Vorhersage 87 cm, gemessen 80 cm: 7 cm daneben (9 %), stimmt.";
+    const result = "Vorhersage 87\u00A0cm, gemessen 80\u00A0cm: 7\u00A0cm daneben (9\u00A0%), stimmt.";
     await waitFor("the result said", async () => (await shown()).said === result || JSON.stringify(await shown()));
     let now = await shown();
     if (now.note !== result || !now.readOnly || now.rows !== "1 300 200 120 80 0,667 0,667 87 7" ||
@@ -774,7 +774,7 @@ export async function RunPredictionScenario(driver, frames, check) {
     await waitFor("the second row", async () => (await shown()).rows.split("|").length === 2 || JSON.stringify(await shown()));
     now = await shown();
     if (now.rows.split("|")[1] !== "2 302 200 120 79 0,658 0,662 99 20" ||
-        now.said !== "Vorhersage 99 cm, gemessen 79 cm: 20 cm daneben (25 %), stimmt nicht.")
+        now.said !== "Vorhersage 99\u00A0cm, gemessen 79\u00A0cm: 20\u00A0cm daneben (25\u00A0%), stimmt nicht.")
       throw new Error("the second: " + JSON.stringify(now));
   });
 }

@@ -461,7 +461,7 @@ await Check("Vorhersage on a tablet: the field tapped, digits typed on the scree
   await Tap(page.getByRole("textbox", { name: "Meine Vorhersage: B =" }));
   await page.keyboard.type("81");
   await Tap(page.getByRole("button", { name: "Prüfen", exact: true }));
-  const result = "Vorhersage 81 cm, gemessen 80 cm: 1 cm daneben (1 %), stimmt.";
+  const result = "Vorhersage 81\u00A0cm, gemessen 80\u00A0cm: 1\u00A0cm daneben (1\u00A0%), stimmt.";
   await page.waitForFunction((said) => document.getElementById("series-status").textContent === said, result,
                              { timeout: 5000 });
   const row = await page.evaluate(() => document.querySelector("#series-table tbody tr").textContent);
