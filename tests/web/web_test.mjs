@@ -670,6 +670,28 @@ await Check("the teacher's view makes a link of its settings, its QR code decode
     await context.close();
   });
 
+// In a learning platform's frame on a laptop (about 1000 x 600) the widest
+// table scrolls inside its panel, and its caption wraps within the panel.
+await Check("1000 x 600: the widest table scrolls in its panel, its caption stays in sight", async () => {
+  const context = await browser.newContext({ locale: "de-DE", viewport: { width: 1000, height: 600 } });
+  const page = await context.newPage();
+  await page.goto(pageUrl + "?verdeckt=B&blende=10");
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "", null, { timeout: 8000 });
+  await page.click("#series-toggle");
+  await page.fill("#prediction-value", "87");
+  await page.press("#prediction-value", "Enter");
+  await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 1, null,
+                             { timeout: 5000 });
+  const fit = await page.evaluate(() => {
+    const panel = document.getElementById("series");
+    const caption = document.querySelector("#series caption").getBoundingClientRect();
+    return { scrolls: panel.scrollWidth > panel.clientWidth, right: caption.right,
+             inside: panel.getBoundingClientRect().left + panel.clientWidth };
+  });
+  if (!fit.scrolls || fit.right > fit.inside) throw new Error(JSON.stringify(fit));
+  await context.close();
+});
+
 // On a projector and a tablet the whole teacher's view is in sight, the code
 // beside the settings: nothing to scroll to before "Link kopieren".
 for (const [width, height, ratio, query] of [[1366, 768, 1, ""], [1180, 820, 2, "?sprache=en"]]) {

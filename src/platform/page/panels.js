@@ -32,6 +32,9 @@ export function PlacePanel() {
   } else {
     place("0px", "0px", "0px", "auto", Math.min(380, width) + "px", "auto");  // leaves the switches top left free
   }
+  // A table wider than its panel scrolls; its caption wraps within the panel
+  // instead of running out of sight with the table.
+  panel.style.setProperty("--caption-width", Math.max(0, panel.clientWidth - 20) + "px");
 }
 
 export function OpenSeries(open) {
