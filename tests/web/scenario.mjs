@@ -622,19 +622,20 @@ export async function RunKeepingScenario(driver, frames, check) {
     await read("function () { localStorage.removeItem('spektrolin-messreihe'); }");
     await driver.open(query);
   };
+  // Two rows recorded with the picture's keys, and the table showing them.
   const measureTwo = async () => {
     await onPicture();
     for (const key of ["m", "l", "m"]) {
       await driver.press(key);
       await driver.wait(150);
     }
+    await waitFor("two rows", async () => (await rows()).split("|").length === 2 || await rows());
   };
   await check("Messreihe: Backspace and Delete on the picture delete nothing, the panel's buttons and question do",
     async () => {
       await fresh("");
       await WaitForFrame(driver, frames, "first");
       await measureTwo();
-      await waitFor("two rows", async () => (await rows()).split("|").length === 2 || await rows());
       for (const open of [false, true]) {
         if (!open) await driver.click(...(await middleOf("series-close")));
         await onPicture();
@@ -660,7 +661,6 @@ export async function RunKeepingScenario(driver, frames, check) {
       await fresh("?g=250&b=150&G=100");
       await WaitForFrame(driver, frames, "first@250,150,100");
       await measureTwo();
-      await waitFor("two rows", async () => (await rows()).split("|").length === 2 || await rows());
       const hidden = (id) => read(`function () { return document.getElementById("${id}").hidden; }`);
       await driver.click(...(await middleOf("new-lesson")));
       await waitFor("the question", async () => !(await hidden("new-lesson-confirm")));
@@ -691,7 +691,6 @@ export async function RunKeepingScenario(driver, frames, check) {
               " and none after it hides it again", async () => {
     await fresh("?verdeckt=B&blende=10");
     await measureTwo();
-    await waitFor("two rows", async () => (await rows()).split("|").length === 2 || await rows());
     let shown = await shownB();
     if (!shown.rows.startsWith("1 300 200 120 ? ? 0,667 10") || shown.points !== 0 || giveAway(shown) ||
         shown.button !== "Werte aufdecken")
