@@ -34,7 +34,9 @@ export function PlacePanel() {
   }
   // A table wider than its panel scrolls; its caption wraps within the panel
   // instead of running out of sight with the table.
-  panel.style.setProperty("--caption-width", Math.max(0, panel.clientWidth - 20) + "px");
+  const style = getComputedStyle(panel);
+  const inner = panel.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  panel.style.setProperty("--caption-width", Math.max(0, inner) + "px");
 }
 
 export function OpenSeries(open) {

@@ -90,10 +90,10 @@ function DrawLinkCode(link) {
   code.make();
   const count = code.getModuleCount(), side = count + 8;
   const ratio = window.devicePixelRatio || 1;
-  // Beside the settings' column (520 px, a gap and the margins) where that
-  // leaves room, else across the page; under it the link and its buttons
-  // (and, on a page opened as a file, the note on that).
-  const beside = window.innerWidth - 592;
+  // Beside the settings' column (at its widest, with a gap and the margins)
+  // where that leaves room, else across the page; under it the link and its
+  // buttons (and, on a page opened as a file, the note on that).
+  const beside = window.innerWidth - parseFloat(getComputedStyle(document.getElementById("teacher-settings")).maxWidth) - 72;
   const under = window.location.protocol === "file:" ? 300 : 200;
   const room = Math.min(beside >= 300 ? beside : window.innerWidth - 40, window.innerHeight - under, 720) * ratio;
   const module = Math.max(4, Math.floor(room / side));
