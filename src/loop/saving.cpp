@@ -68,7 +68,10 @@ void SaveShownPicture()
                             {path.substr(name + 1), folder.substr(folder.find_last_of("/\\") + 1)});
         std::fprintf(stderr, "spektrolin: the picture is saved as %s\n", path.c_str());
     }
-    aperturePanelShown = false;
-    ShowSeriesPanel();
-    RedrawSeriesPanel();
+    // The series panel says it: brought up (and drawn) where another or none
+    // is shown, else drawn anew with the note.
+    if (!SidePageShown() || aperturePanelShown)
+        ShowSeriesPanel();
+    else
+        RedrawSeriesPanel();
 }
