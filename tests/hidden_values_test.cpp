@@ -6,6 +6,8 @@
 // hidden again it does not.
 #include <gtest/gtest.h>
 
+#include "series_folder.h"
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "pictures/aperture_panel.h"
 #include "pictures/side_text.h"
 #include "model/lesson.h"
+#include "model/prediction.h"
 #include "loop/measuring.h"
 #include "model/series.h"
 #include "pictures/series_panel.h"
@@ -66,8 +69,7 @@ Shown ShownWith(ShownValue changed, int delta)
 TEST(HiddenValues, NothingShownOrSaidHoldsAHiddenValueUntilRevealedAndAfterHidingAgain)
 {
     AllocateScreen();
-    ChooseSeriesFolder(std::getenv("HOME"));
-    LoadKeptSeries();
+    ASSERT_NO_FATAL_FAILURE(StartWithEmptySeriesFolder());
     const char* names[] = {"g", "b", "G", "B"};
     for (const ShownValue value : {valueG, valueb, valueObjectSize, valueImageSize}) {
         for (const ApertureSettings withAperture : {ApertureSettings{}, ApertureSettings{10, HoleShape::circle, 1, 100}}) {

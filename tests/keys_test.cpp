@@ -112,10 +112,10 @@ TEST(PageInput, ValuesOutsideTheTablesAreIgnored)
     };
     for (const int key : {INT_MIN, -1, 0, static_cast<int>(NamedKey::f12) + 1, 1000, INT_MAX}) {
         EXPECT_EQ(PageNameOfKey(key), nullptr) << key;
-        EXPECT_EQ(TakePageNamedKey(key, 0, 0, 0), 0) << key;
+        EXPECT_EQ(TakePageNamedKey(key, 0, 0, 0, 0), 0) << key;
     }
-    for (const int codePoint : {INT_MIN, -1, 0x110000, INT_MAX}) EXPECT_EQ(TakePageCharacter(codePoint, 0), 0);
-    EXPECT_EQ(TakePageCharacter(INT_MIN, 1), 0);
+    for (const int codePoint : {INT_MIN, -1, 0x110000, INT_MAX}) EXPECT_EQ(TakePageCharacter(codePoint, 0, 0), 0);
+    EXPECT_EQ(TakePageCharacter(INT_MIN, 1, 0), 0);
     for (const int request : {INT_MIN, -1, 0, 4, INT_MAX}) TakePageSeriesRequest(request);
     for (const int language : {INT_MIN, -1, 2, INT_MAX}) TakePageLanguageRequest(language);
     for (const int prediction : {INT_MIN, -1, 10000, INT_MAX}) TakePagePrediction(prediction);
@@ -134,11 +134,11 @@ TEST(PageInput, ValuesOutsideTheTablesAreIgnored)
 
     // Valid values act as the desktop's keys do; Alt keeps keys for the system.
     EXPECT_STREQ(PageNameOfKey(static_cast<int>(NamedKey::f11)), "F11");
-    EXPECT_EQ(TakePageNamedKey(static_cast<int>(NamedKey::left), 0, 1, 0), 1);
-    EXPECT_EQ(TakePageNamedKey(static_cast<int>(NamedKey::left), 0, 0, 1), 0);
-    EXPECT_EQ(TakePageNamedKey(static_cast<int>(NamedKey::f10), 0, 0, 0), 0);
-    EXPECT_EQ(TakePageCharacter(U'l', 0), 1);
-    EXPECT_EQ(TakePageCharacter(U'r', 1), 1);
+    EXPECT_EQ(TakePageNamedKey(static_cast<int>(NamedKey::left), 0, 1, 0, 0), 1);
+    EXPECT_EQ(TakePageNamedKey(static_cast<int>(NamedKey::left), 0, 0, 1, 0), 0);
+    EXPECT_EQ(TakePageNamedKey(static_cast<int>(NamedKey::f10), 0, 0, 0, 0), 0);
+    EXPECT_EQ(TakePageCharacter(U'l', 0, 0), 1);
+    EXPECT_EQ(TakePageCharacter(U'r', 1, 0), 1);
     TakePageButton(16, 1);
     EXPECT_EQ(mouseButtons, 16);
     EXPECT_EQ(ReadKey(), std::string("\xFF\x73", 2)) << "Ctrl+Left";

@@ -5,6 +5,7 @@
 #include "screen/spoken.h"
 #include "loop/interaction.h"
 #include "model/lesson.h"
+#include "model/prediction.h"
 #include "loop/startup.h"
 #include "model/state.h"
 #include "screen/screen_state.h"

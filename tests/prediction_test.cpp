@@ -21,6 +21,8 @@
 #include "model/state.h"
 #include "pictures/series_panel.h"
 #include "platform/series_file.h"
+#include "screen/input.h"
+#include "screen/keys.h"
 #include "screen/screen.h"
 #include "screen/screen_state.h"
 
@@ -43,6 +45,29 @@ TEST(PredictionRule, RightWithinTheToleranceOrOneCentimetreWhereThatIsMore)
         EXPECT_EQ(PredictionRight(c.predicted, c.measured, c.tolerance), c.right)
             << c.predicted << " for " << c.measured << " at " << c.tolerance << " %";
         EXPECT_EQ(PercentOff(c.predicted, c.measured), c.percent) << c.predicted << " for " << c.measured;
+    }
+}
+
+// The per cent shown beside the verdict never reads as the opposite: 10 cm
+// off 96 cm is 10.4 %, "10 %" would read as within 10 %. The allowed
+// deviation is what the rule allows in whole cm.
+TEST(PredictionRule, TheShownPercentAndTheAllowedDeviationAgreeWithTheVerdict)
+{
+    const struct {
+        int predicted, measured, tolerance;
+        const char* shown;
+        int allowed;
+    } cases[] = {
+        {106, 96, 10, "10,5", 9},  // 10.42 %: wrong, so up to the tenth
+        {86, 96, 10, "10,5", 9},   {105, 96, 10, "9", 9},  // right: whole per cent
+        {110, 100, 10, "10", 10},  {111, 100, 10, "11", 10}, {12, 10, 5, "20", 1}, {11, 10, 5, "10", 1},
+        {201, 192, 4, "5", 7},     // 4.69 %: 5 % is above 4 % already
+        {218, 209, 4, "4,4", 8},   // 4.31 %: wrong at 4 %, so not "4"
+        {5, 0, 5, "0", 1},         // no image: no per cent
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PercentShown(c.predicted, c.measured, c.tolerance, ','), c.shown) << c.predicted << " for " << c.measured;
+        EXPECT_EQ(AllowedOff(c.measured, c.tolerance), c.allowed) << c.measured << " at " << c.tolerance;
     }
 }
 
@@ -130,7 +155,8 @@ TEST_F(PredictionSeries, DigitsAndEnterCheckThePredictionShowTheValueAndRecordIt
     EXPECT_EQ(predictionTyped, "9");
     EXPECT_TRUE(seriesRows.empty()) << "Backspace took the digit, not a row";
     Keys({backspace.c_str(), "8", "5", enter.c_str()});
-    EXPECT_EQ(seriesNote, "Vorhersage 85\u00A0cm, gemessen 80\u00A0cm: 5\u00A0cm daneben (6\u00A0%), stimmt nicht.");
+    EXPECT_EQ(seriesNote, "Vorhersage 85\u00A0cm, im Bild 80\u00A0cm: 5\u00A0cm zu gro\u00DF (6\u00A0%), erlaubt "
+                          "4\u00A0cm: stimmt nicht.");
     ASSERT_EQ(seriesRows.size(), 1u);
     EXPECT_EQ(seriesRows[0].prediction, 85);
     EXPECT_EQ(seriesRows[0].predictedQuantity, valueImageSize);
@@ -155,7 +181,7 @@ TEST_F(PredictionSeries, DigitsAndEnterCheckThePredictionShowTheValueAndRecordIt
     EXPECT_TRUE(ValueHidden(valueImageSize));
     EXPECT_TRUE(PredictionOffered());
     Keys({"9", "6", enter.c_str()});
-    EXPECT_EQ(seriesNote, "Vorhersage 96\u00A0cm, gemessen 96\u00A0cm: 0\u00A0cm daneben (0\u00A0%), stimmt.");
+    EXPECT_EQ(seriesNote, "Vorhersage 96\u00A0cm, im Bild 96\u00A0cm: 0\u00A0cm daneben (0\u00A0%), erlaubt 4\u00A0cm: stimmt.");
     Keys({"m"});
     ASSERT_EQ(seriesRows.size(), 2u);
     SetState(200, 200, 120, 120);
@@ -173,6 +199,49 @@ TEST_F(PredictionSeries, DigitsAndEnterCheckThePredictionShowTheValueAndRecordIt
     EXPECT_TRUE(seriesRows.empty());
     SetState(200, 200, 120, 120);
     EXPECT_TRUE(PredictionOffered());
+}
+
+// What the learner types counts as typed, or is refused aloud: a fifth
+// digit, a decimal mark or a sign never vanishes into another number; the
+// result goes once the state changes.
+TEST_F(PredictionSeries, TypingIsTakenAsTypedOrRefusedWithANote)
+{
+    aperture.diameter = 10;  // so that "-" as the aperture's key would show
+    InteractionLocals locals;
+    const auto type = [&](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            {
+                std::lock_guard lock(screenLock);
+                for (const char* c = key; *c; ++c) QueueKeyCode(static_cast<unsigned char>(*c));
+            }
+            RunInteractionPass(locals);
+        }
+    };
+    const struct {
+        std::initializer_list<const char*> typed;
+        std::string_view note;
+    } refused[] = {
+        {{"8", "0", ",", "5"}, CurrentTexts().series.wholeCentimetres},
+        {{"8", "0", ".", "5"}, CurrentTexts().series.wholeCentimetres},
+        {{"5", "-"}, CurrentTexts().series.wholeCentimetres},
+        {{"1", "2", "3", "4", "5"}, CurrentTexts().series.tooManyDigits},
+    };
+    for (const auto& c : refused) {
+        const int d = aperture.diameter;
+        type(c.typed);
+        type({enter.c_str()});
+        EXPECT_EQ(seriesNote, c.note) << predictionTyped;
+        EXPECT_TRUE(seriesRows.empty()) << "nothing checked";
+        EXPECT_EQ(aperture.diameter, d) << "a typed sign is not the aperture's key too";
+        while (!predictionTyped.empty()) type({backspace.c_str()});
+    }
+    type({"8", "0", enter.c_str()});
+    ASSERT_EQ(seriesRows.size(), 1u);
+    EXPECT_EQ(seriesRows[0].prediction, 80);
+    aperture = {};
+    SetState(250, 200, 120, 96);
+    ForgetPassingNote();
+    EXPECT_EQ(seriesNote, "") << "the result of another state goes";
 }
 
 TEST_F(PredictionSeries, WithoutAHiddenValueDigitsAndEnterDoNothingAndBackspaceRemovesARow)
@@ -237,7 +306,7 @@ TEST_F(PredictionSeries, TextsWithPredictionsInBothLanguagesAreReadBackWholeAndC
     }
 }
 
-TEST(Report, IdsAndResponsesAreReadableAndWithinTheLimit)
+TEST(Report, IdsAndResponsesAreReadable)
 {
     EXPECT_EQ(RowInteractionId(3), "messung-3");
     EXPECT_EQ(PredictionInteractionId(3, valueImageSize), "vorhersage-3-B");
@@ -246,15 +315,14 @@ TEST(Report, IdsAndResponsesAreReadableAndWithinTheLimit)
     EXPECT_EQ(RowResponse({296, 200, 120, 81, true, 5, 0}), "g=296;b=200;G=120;B=81;D=5");
     const SeriesRow widest{9999, 9999, 9999, 9999, true, 9999, 9999, HoleShape::triangle, 3};
     EXPECT_EQ(RowResponse(widest), "g=9999;b=9999;G=9999;B=9999;D=9999;f=9999");
-    EXPECT_LE(RowResponse(widest).size(), reportResponseLimit);
-    EXPECT_LE(PredictionInteractionId(seriesLimit, valueImageSize).size(), reportResponseLimit);
 }
 
 TEST_F(PredictionSeries, FiftyRowsWithPredictionsAndTheApertureFitALearningPlatformsSuspendData)
 {
     // The widest cells of the aperture lesson, as the series' own test has
     // them, each row with a prediction of four digits far off; plus the
-    // score's line "#50/50" the package keeps before the series.
+    // counts the package keeps before the series ("#right/checked/rows|",
+    // rows reported in an attempt may pass 50).
     for (int i = 0; i < seriesLimit; ++i) {
         seriesRows.push_back(i % 2 ? SeriesRow{370, 258, 160, 826, true, 20, 150, HoleShape::triangle, 3}
                                    : SeriesRow{50, 258, 160, 826, true, 20, 0, HoleShape::triangle, 3});
@@ -264,10 +332,65 @@ TEST_F(PredictionSeries, FiftyRowsWithPredictionsAndTheApertureFitALearningPlatf
     seriesRows[2].predictedQuantity = valueb;  // two pairs of columns
     for (const Language in : {Language::german, Language::english}) {
         language = in;
-        std::string kept = "#50/50|" + SeriesCsv({}, false).substr(3);
+        std::string kept = "#999/999/999|" + SeriesCsv({}, false).substr(3);
         for (std::size_t at; (at = kept.find("\r\n")) != std::string::npos;) kept.replace(at, 2, "|");
         EXPECT_LE(kept.size(), 4096u);
         EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](char c) { return c >= ' ' && c <= '~'; }));
     }
+}
+
+// A key held down: the first press acts, and its repeats do only what is
+// harmless (type, take typed digits back). Four rows stand; Backspace ends
+// with the typed prediction, Delete's question waits for a new press, and
+// "m" records once. Each repeat goes through a whole pass, as from a window.
+TEST_F(PredictionSeries, AHeldKeyActsOnceAndItsRepeatsNeverDeleteNorAnswer)
+{
+    const std::int32_t backspaceCode = KeyCodeForNamedKey(NamedKey::backspace, false, false);
+    const std::int32_t deleteCode = KeyCodeForNamedKey(NamedKey::del, false, false);
+    InteractionLocals locals;
+    const auto hold = [&](std::int32_t code, int repeats) {
+        for (int i = 0; i <= repeats; ++i) {
+            {
+                std::lock_guard lock(screenLock);
+                QueueKeyCode(code, i > 0);
+            }
+            RunInteractionPass(locals);
+        }
+    };
+    const auto fourRows = [&] {
+        ClearMeasurements();
+        for (int g = 300; g > 292; g -= 2) {
+            SetState(g, 200, 120, 80);
+            Keys({"m"});
+        }
+        ASSERT_EQ(seriesRows.size(), 4u);
+    };
+    fourRows();
+    ShowSeriesPanel();
+    hold('8', 0);
+    ASSERT_EQ(predictionTyped, "8");
+    hold(backspaceCode, 30);
+    EXPECT_EQ(predictionTyped, "");
+    EXPECT_EQ(seriesRows.size(), 4u) << "the repeats end with the prediction";
+    hold(backspaceCode, 0);
+    EXPECT_EQ(seriesRows.size(), 3u) << "a new press removes a row";
+
+    fourRows();
+    hold(deleteCode, 30);
+    EXPECT_EQ(seriesRows.size(), 4u) << "a repeat never answers the question";
+    EXPECT_EQ(seriesNote, CurrentTexts().series.askClear) << "nor cancels it";
+    hold(deleteCode, 0);
+    EXPECT_TRUE(seriesRows.empty()) << "a second press after a release does";
+
+    fourRows();
+    SetState(250, 200, 120, 96);
+    hold('m', 30);
+    EXPECT_EQ(seriesRows.size(), 5u);
+    hold('N', 30);
+    EXPECT_EQ(seriesRows.size(), 5u) << "a new lesson needs a second press";
+    // The keys that move the tree still repeat.
+    objectX = 200;
+    hold('l', 5);
+    EXPECT_EQ(objectX, 188);
 }
 }  // namespace

@@ -319,14 +319,73 @@ TEST_F(Series, AFolderThatCannotBeWrittenGivesOneMessageAndKeepsTheSeriesInMemor
     objectSize = 120;
     imageSize = 80;
     RecordShownValues();
-    const std::string first = seriesNote;
+    const std::string first = NoteWithWarning();
     objectDistance = 298;
     RecordShownValues();
-    const std::string second = seriesNote;
-    ChooseSeriesFolder(std::getenv("HOME"));
+    const std::string second = NoteWithWarning();
     EXPECT_NE(first.find("kann nicht gespeichert werden"), std::string::npos) << first;
     EXPECT_EQ(seriesRows.size(), 2u);
-    EXPECT_NE(second.find("Messwert 2"), std::string::npos) << "said once, then the records again: " << second;
+    EXPECT_EQ(second.find("Messwert 2"), 0u) << second;
+    EXPECT_NE(second.find("kann nicht gespeichert werden"), std::string::npos) << "the warning stands: " << second;
+    ChooseSeriesFolder(std::getenv("HOME"));
+    objectDistance = 296;
+    RecordShownValues();
+    EXPECT_EQ(seriesWarning, "") << "a save that works ends it";
+}
+
+// Another program changed the file between two saves (a second window, a
+// teacher's spreadsheet): the next "m" adds its row to what is there now,
+// and Backspace first shows the rows as they are now, removing nothing.
+TEST_F(Series, ChangesMadeElsewhereAreReadBackNotWrittenOver)
+{
+    objectDistance = 300, imageDistance = 200, objectSize = 120, imageSize = 80;
+    RecordShownValues();
+    objectDistance = 298;
+    RecordShownValues();
+    // Elsewhere: the wrong row 2 deleted, two rows added.
+    std::vector<SeriesRow> theirs = {{300, 200, 120, 80}, {250, 200, 120, 96}, {200, 200, 120, 120}};
+    std::swap(seriesRows, theirs);
+    const std::string edited = SeriesCsv();
+    std::swap(seriesRows, theirs);
+    WriteFile(SeriesFilePath(), edited);
+    objectDistance = 296;
+    RecordShownValues();
+    ASSERT_EQ(seriesRows.size(), 4u);
+    EXPECT_EQ(seriesRows[1], (SeriesRow{250, 200, 120, 96}));
+    EXPECT_EQ(seriesRows[3].g, 296);
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv());
+    // Elsewhere again: a fifth row. Backspace shows it and removes nothing.
+    theirs = seriesRows;
+    theirs.push_back({180, 200, 120, 133});
+    std::swap(seriesRows, theirs);
+    const std::string added = SeriesCsv();
+    std::swap(seriesRows, theirs);
+    WriteFile(SeriesFilePath(), added);
+    RemoveLastMeasurement();
+    EXPECT_EQ(seriesRows.size(), 5u);
+    EXPECT_EQ(seriesNote, CurrentTexts().series.changedElsewhere);
+    RemoveLastMeasurement();
+    EXPECT_EQ(seriesRows.size(), 4u) << "pressed again, it removes";
+    // Unreadable there now: put aside, as at the start, and this run's rows kept.
+    WriteFile(SeriesFilePath(), "kaputt");
+    objectDistance = 294;
+    RecordShownValues();
+    EXPECT_EQ(seriesRows.size(), 5u);
+    EXPECT_EQ(ReadFile(SeriesFilePath() + ".bak"), "kaputt");
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv());
+}
+
+// A series file the user made private stays private after a save.
+TEST_F(Series, ASaveKeepsTheFilesPermissions)
+{
+    objectDistance = 300, imageDistance = 200, objectSize = 120, imageSize = 80;
+    RecordShownValues();
+    std::filesystem::permissions(SeriesFilePath(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    objectDistance = 298;
+    RecordShownValues();
+    EXPECT_EQ(std::filesystem::status(SeriesFilePath()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv());
 }
 
 // The panel is drawn on the side page alone: the four pages of the picture
@@ -469,11 +528,10 @@ TEST_F(SmallDisk, AFullDiskLeavesTheOldFileAndSaysSoOnce)
     for (int i = 0; i < 40; ++i) {  // a series larger than the old file's block
         objectDistance = 298 - 2 * i;
         RecordShownValues();
-        if (i == 0) {
-            EXPECT_NE(seriesNote.find("kann nicht gespeichert werden"), std::string::npos) << seriesNote;
-        }
+        EXPECT_EQ(seriesWarning, "Die Messreihe kann nicht gespeichert werden: Der Datentr\u00E4ger ist voll. Die "
+                                 "Werte bleiben, solange das Programm l\u00E4uft.") << "on every change, with its cause";
     }
-    EXPECT_NE(seriesNote.find("Messwert 41"), std::string::npos) << "said once: " << seriesNote;
+    EXPECT_NE(seriesNote.find("Messwert 41"), std::string::npos) << seriesNote;
     EXPECT_EQ(ReadFile(SeriesFilePath()), first);
     EXPECT_FALSE(std::filesystem::exists(SeriesFilePath() + ".neu"));
     EXPECT_EQ(seriesRows.size(), 41u);
@@ -481,6 +539,7 @@ TEST_F(SmallDisk, AFullDiskLeavesTheOldFileAndSaysSoOnce)
     objectDistance = 200;
     RecordShownValues();
     EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv()) << "with room again, the whole series is saved";
+    EXPECT_EQ(seriesWarning, "");
 }
 
 // A folder made read-only between two saves: the second fails and the
@@ -493,7 +552,7 @@ TEST_F(SmallDisk, AFolderMadeReadOnlyBetweenTwoSavesKeepsTheFirst)
     ASSERT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
     objectDistance = 250;
     RecordShownValues();
-    EXPECT_NE(seriesNote.find("kann nicht gespeichert werden"), std::string::npos) << seriesNote;
+    EXPECT_NE(seriesWarning.find("schreibgesch\u00FCtzt"), std::string::npos) << seriesWarning;
     EXPECT_EQ(ReadFile(SeriesFilePath()), first);
     EXPECT_EQ(seriesRows.size(), 2u);
 }
@@ -574,7 +633,7 @@ TEST_F(Series, PSavesThePictureBesideTheSeriesAndSaysWhereOrWhyNot)
     const std::string folder = SeriesFolder();
     ChooseSeriesFolder("/proc");
     ApplyKey("p", locals);
-    EXPECT_EQ(seriesNote, "Das Bild kann nicht gespeichert werden: Der Ordner ist schreibgeschützt oder voll.");
+    EXPECT_EQ(seriesNote, "Das Bild kann nicht gespeichert werden: Der Ordner ist nicht erreichbar.");
     ChooseSeriesFolder(folder);
 }
 

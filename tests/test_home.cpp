@@ -2,6 +2,7 @@
 // else kept in the home folder go to a fresh folder of this run's.
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,7 +13,12 @@ pid_t creator = 0;
 
 const bool homeSet = [] {
     std::string folder = (std::filesystem::temp_directory_path() / "spektrolin-test-home-XXXXXX").string();
-    if (!mkdtemp(folder.data())) return false;
+    // Without a folder of its own a test could write into the developer's
+    // real home folder: no test runs then.
+    if (!mkdtemp(folder.data())) {
+        std::perror("spektrolin tests: no temporary home folder");
+        std::abort();
+    }
     setenv("HOME", folder.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
     removeAtExit = folder;

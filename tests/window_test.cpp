@@ -546,6 +546,46 @@ TEST(MeasurementSeries, DeleteTwiceAsAPersonPressesItClearsAndAnythingBetweenCan
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }
 
+// A key held down as a child holds it: XTest's key down, 1.5 s of the
+// server's repeats, key up, on a series of four rows. Delete only asks,
+// Backspace after a typed digit takes the digit alone, and "m" records once.
+TEST(MeasurementSeries, HeldKeysNeverDeleteRowsNorAnswerTheQuestion)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const std::string file = session.HomeFolder() + "/spektrolin-messreihe.csv";
+    const pid_t pid = session.StartCommand({program, "--verdeckt", "B"}, {});
+    const unsigned long hiding = session.FindWindow("spektrolin");
+    ASSERT_NE(hiding, 0ul);
+    session.Xdotool("windowfocus --sync " + std::to_string(hiding));
+    for (const char* key : {"m", "l", "m", "l", "m", "l", "m"}) {
+        ASSERT_EQ(session.Xdotool("key " + std::string(key)), 0);
+        SleepMs(100);
+    }
+    const std::string header = "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n";
+    const std::string fourRows = header + "1;300;200;120;80;0,667;0,667\r\n2;302;200;120;79;0,658;0,662\r\n"
+                                          "3;304;200;120;79;0,658;0,658\r\n4;306;200;120;78;0,650;0,654\r\n";
+    ASSERT_EQ(FileTextOnce(file, fourRows), fourRows);
+    const auto hold = [&](const std::string& key) {
+        EXPECT_EQ(session.HoldKey(key, 1500), 0);
+        SleepMs(500);
+    };
+    hold("Delete");
+    EXPECT_EQ(FileText(file), fourRows) << "the repeats of Delete answered its question";
+    ASSERT_EQ(session.Xdotool("key x"), 0);  // no
+    ASSERT_EQ(session.Xdotool("key 8"), 0);
+    hold("BackSpace");
+    EXPECT_EQ(FileText(file), fourRows) << "Backspace went on past the typed digit";
+    ASSERT_EQ(session.Xdotool("key l"), 0);
+    hold("m");
+    const std::string fiveRows = fourRows + "5;308;200;120;78;0,650;0,649\r\n";
+    EXPECT_EQ(FileTextOnce(file, fiveRows), fiveRows);
+    ASSERT_EQ(session.Xdotool("key BackSpace"), 0);
+    EXPECT_EQ(FileTextOnce(file, fourRows), fourRows) << "a new press removes the last row";
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}
+
 // A documents folder that cannot be written (/proc, not even for root): one
 // message on standard error, and the program goes on as before.
 TEST(MeasurementSeries, AFolderThatCannotBeWrittenGivesOneMessageAndNoCrash)

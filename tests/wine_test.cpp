@@ -8,6 +8,7 @@
 #include <stb_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -319,6 +320,36 @@ TEST(WineProgram, TakesTheLessonSettingsAndSaysWhatItCannotTake)
     ASSERT_FALSE(file.empty()) << "no series file after the check";
     for (int attempt = 0; attempt < 100 && ReadFile(file) != predicted; ++attempt) SleepMs(100);
     EXPECT_EQ(ReadFile(file), predicted);
+
+    // Keys held down (XTest's key down, 1.5 s of repeats, key up) on four
+    // rows: Delete only asks, Backspace takes the typed digit alone, "m"
+    // records once. Windows marks the repeats in bit 30 of lParam.
+    const auto rowsInFile = [&](std::size_t wanted) {
+        const auto count = [&] {
+            const std::string text = ReadFile(file);
+            return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) - 1;
+        };
+        for (int attempt = 0; attempt < 100 && count() != wanted; ++attempt) SleepMs(100);
+        return count();
+    };
+    for (const char* key : {"l", "m", "l", "m", "l", "m"}) {
+        session.Xdotool("key " + std::string(key));
+        SleepMs(150);
+    }
+    ASSERT_EQ(rowsInFile(4), 4u);
+    const auto hold = [&](const std::string& key) {
+        EXPECT_EQ(session.HoldKey(key, 1500), 0);
+        SleepMs(700);
+    };
+    hold("Delete");
+    EXPECT_EQ(rowsInFile(4), 4u) << "the repeats of Delete answered its question";
+    session.Xdotool("key x");
+    session.Xdotool("key 8");
+    hold("BackSpace");
+    EXPECT_EQ(rowsInFile(4), 4u) << "Backspace went on past the typed digit";
+    session.Xdotool("key l");
+    hold("m");
+    EXPECT_EQ(rowsInFile(5), 5u) << "a held m records once";
     session.RequestClose(window);
     ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
 

@@ -151,6 +151,14 @@ int X11Session::Xdotool(const std::string& arguments)
     return status;
 }
 
+int X11Session::HoldKey(const std::string& key, int milliseconds)
+{
+    const int down = Xdotool("keydown " + key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    const int up = Xdotool("keyup " + key);
+    return down != 0 ? down : up;
+}
+
 unsigned long X11Session::FindWindow(const std::string& title, int timeoutMs)
 {
     const auto start = Clock::now();

@@ -47,6 +47,9 @@ public:
 
     // Runs xdotool with the arguments, on this display.
     int Xdotool(const std::string& arguments);
+    // A key held down as a person holds it (XTest's key down, the server's
+    // repeats, key up); xdotool's status.
+    int HoldKey(const std::string& key, int milliseconds);
 
     // Kills the X server at once, as a crash or the end of a session would;
     // the session's own connection is closed first.

@@ -34,6 +34,19 @@ const std::string germanPicture = KeyTextOf(germanPictureCode);
 const std::string englishPicture = KeyTextOf(englishPictureCode);
 const std::string backspaceKey = KeyTextOf(KeyCodeForNamedKey(NamedKey::backspace, false, false));
 
+// Whether a held key's repeat acts: the keys that move or size something,
+// the aperture's steps and typing a prediction do; a repeat never records,
+// deletes, toggles or answers a question. Backspace repeats only while it
+// has digits to take: once the prediction is gone, a new press is needed.
+bool RepeatActs(const std::string& keyText)
+{
+    static const std::string repeating[] = {"l", "g", "k", "r", "n", "w", "e", "+", "-", closeRequest};
+    for (const std::string& key : repeating)
+        if (keyText == key) return true;
+    if (keyText.size() == 1 && keyText[0] >= '0' && keyText[0] <= '9') return true;
+    return keyText == backspaceKey && !predictionTyped.empty();
+}
+
 // Made in floating point: the half of an odd height is not truncated.
 bool ImageHasRoom()
 {
@@ -142,24 +155,24 @@ bool ApplyClick(int x)
 // "c" copies the table, Backspace removes the last row, Delete twice removes them all
 // (the first asks; any other key, or a click, cancels the question). A pass
 // that reads no key leaves the question as it is: a person takes a moment
-// to press Delete again.
-void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
+// to press Delete again. True when the prediction took the key.
+bool ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
 {
-    if (keyText.empty()) return;
+    if (keyText.empty()) return false;
     const bool askedBefore = locals.clearAsked, newLessonAskedBefore = locals.newLessonAsked;
     locals.clearAsked = locals.newLessonAsked = false;
-    if (ApplyPredictionKey(keyText)) return;
-    if (!SidePageShown() || aperturePanelShown) return;
+    if (ApplyPredictionKey(keyText)) return true;
+    if (!SidePageShown() || aperturePanelShown) return false;
     if (keyText == "N") {
         // Twice: the first asks, as Delete does.
         if (newLessonAskedBefore) {
             StartNewLesson();
-            return;
+            return false;
         }
         locals.newLessonAsked = true;
         seriesNote = CurrentTexts().series.askNewLesson;
         RedrawSeriesPanel();
-        return;
+        return false;
     }
     if (keyText == "d") {
         quotientDiagram = !quotientDiagram;  // B over b, or B : G over b : g
@@ -177,18 +190,20 @@ void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
             seriesNote = CurrentTexts().series.askClear;
         }
     } else if (keyText != "m" && keyText != "t") {
-        if (!askedBefore && !newLessonAskedBefore) return;
+        if (!askedBefore && !newLessonAskedBefore) return false;
         seriesNote.clear();
     }
     RedrawSeriesPanel();
+    return false;
 }
 
 PassResult RunInteractionPass(InteractionLocals& locals)
 {
-    const std::string keyText = ReadKey();
+    std::string keyText = ReadKey();
+    if (KeyWasRepeat() && !RepeatActs(keyText)) keyText.clear();
     ApplyKey(keyText, locals);
-    ApplyPanelKey(keyText, locals);
-    ApplyApertureKey(keyText);
+    // A key the prediction took ("-" after digits) is not the aperture's too.
+    if (!ApplyPanelKey(keyText, locals)) ApplyApertureKey(keyText);
     // A click that changes a value stands in for a key: the frame is redrawn,
     // and an "e" read in the same pass no longer ends the loop.
     bool valueChanged = false;

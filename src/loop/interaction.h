@@ -20,7 +20,7 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals);
 // The keys of the measurement panel while it is shown ("c", Backspace,
 // Delete twice, N twice for a new lesson); "" (a pass without a key)
 // leaves a question standing.
-void ApplyPanelKey(const std::string& keyText, InteractionLocals& locals);
+bool ApplyPanelKey(const std::string& keyText, InteractionLocals& locals);
 
 // A left click at column x in the button row: the button's effect if its
 // condition holds. Returns whether a value changed (or "Startwerte" was hit).

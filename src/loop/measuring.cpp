@@ -5,6 +5,7 @@
 #include "loop/page_port.h"
 #include "loop/series_store.h"
 #include "model/lesson.h"
+#include "model/prediction.h"
 #include "model/report.h"
 #include "model/series.h"
 #include "pictures/series_panel.h"
@@ -16,6 +17,10 @@ namespace {
 bool keepNothing = false;
 bool keptBefore = true;  // the last KeepSeries worked: a failure is said once, not on every change
 std::string pageNote;    // the note the page's panel shows, until a change replaces it
+// The rows this run last read or wrote: a change made elsewhere (a second
+// window, a spreadsheet, another tab) shows against them before a save. Rows,
+// not text: a spreadsheet that saves the same rows anew changed nothing.
+std::vector<SeriesRow> lastKeptRows;
 // A note true only of the values it was said of ("already in row 9"), and
 // those values: it goes once they change.
 std::string passingNote;
@@ -42,37 +47,42 @@ void Note(const std::string& text)
 // The page's table gets what may be shown: hidden values as "?". What is
 // kept has them all, so that they show once revealed. `asNote`: the page
 // shows what is said as a note too (a problem, a refused record), not only
-// to screen readers (a record, a deletion).
+// to screen readers (a record, a deletion). A warning that stands is shown
+// and said with it.
 void PublishShown(const std::string& spoken, bool asNote)
 {
-    pageNote = asNote ? spoken : "";
-    PublishSeries(SeriesCsv(HiddenInSeries()), spoken, pageNote);
+    const std::string said = spoken == seriesNote ? NoteWithWarning() : spoken;
+    pageNote = asNote || !seriesWarning.empty() ? NoteWithWarning() : "";
+    PublishSeries(SeriesCsv(HiddenInSeries()), said, pageNote);
 }
 
-// Keeps and publishes the series after a change; says `spoken` unless
-// keeping failed, which is said instead (once, until it works again).
+// Keeps and publishes the series after a change; says `spoken`, and while
+// keeping fails the warning, which names the cause and stands until a save
+// works again.
 void SeriesChanged(const std::string& spoken, bool asNote = false)
 {
+    Note(spoken);
     if (keepNothing) {
-        Note(spoken);
         PublishShown(seriesNote, asNote);
         return;
     }
     // The browser keeps the compact text: a learning platform has 4096
     // characters for it, and the derived cells follow from the rest.
     const std::string text = SeriesCsv({}, KeptSeriesStore() == SeriesStore::file);
-    const bool kept = KeepSeries(text);
-    const bool failedNow = !kept && keptBefore;
-    if (failedNow) {
-        const SeriesTexts& texts = CurrentTexts().series;
-        Note(std::string(KeptSeriesStore() == SeriesStore::browser ? texts.cannotKeepBrowser : texts.cannotKeep));
-        std::fprintf(stderr, "spektrolin: the series cannot be written to %s; it stays in memory\n",
-                     KeptSeriesPlace().c_str());
+    const KeepResult kept = KeepSeries(text);
+    if (kept == KeepResult::kept) {
+        seriesWarning.clear();
+        lastKeptRows = seriesRows;
     } else {
-        Note(spoken);
+        const SeriesTexts& texts = CurrentTexts().series;
+        seriesWarning = KeptSeriesStore() == SeriesStore::browser ? std::string(texts.cannotKeepBrowser)
+                                                                 : Filled(texts.cannotKeep, {std::string(CauseText(kept))});
+        if (keptBefore)
+            std::fprintf(stderr, "spektrolin: the series cannot be written to %s; it stays in memory\n",
+                         KeptSeriesPlace().c_str());
     }
-    keptBefore = kept;
-    PublishShown(seriesNote, failedNow || asNote);
+    keptBefore = kept == KeepResult::kept;
+    PublishShown(seriesNote, asNote);
 }
 
 // The platform's report gets every row recorded.
@@ -81,11 +91,38 @@ void ReportRow(const SeriesRow& row)
     PublishInteraction(RowInteractionId(static_cast<int>(seriesRows.size())), "fill-in", RowResponse(row), "", "", -1);
 }
 
+// Before a change: what is kept, if another program changed it since this
+// run read or wrote it, is read back first, so that the change is made to
+// it and nothing of theirs is written over; something unreadable there is
+// put aside, as at the start. True when the rows were taken anew.
+bool TakeChangesMadeElsewhere()
+{
+    if (keepNothing) return false;
+    std::string text;
+    const KeptSeries found = ReadKeptSeries(text);
+    if (found == KeptSeries::none) return false;
+    std::vector<SeriesRow> rows;
+    if (found == KeptSeries::read && ReadSeriesCsv(text, rows)) {
+        if (rows == lastKeptRows) return false;
+        seriesRows = rows;
+        lastKeptRows = std::move(rows);
+        std::fprintf(stderr, "spektrolin: %s was changed elsewhere and is read again\n", KeptSeriesPlace().c_str());
+        return true;
+    }
+    if (found != KeptSeries::cannotOpen) {
+        const std::string aside = PutKeptSeriesAside();
+        if (!aside.empty()) std::fprintf(stderr, "spektrolin: %s was changed elsewhere and cannot be read; kept aside as %s\n",
+                                         KeptSeriesPlace().c_str(), aside.c_str());
+    }
+    return false;
+}
+
 // What is kept is left as it is: said once, and nothing is kept in this run.
 void LeaveKeptSeriesAlone(std::string_view message, const char* why)
 {
     keepNothing = true;
     Note(std::string(message));
+    seriesWarning = message;
     std::fprintf(stderr, "spektrolin: %s %s and is left as it is; nothing is saved in this run\n",
                  KeptSeriesPlace().c_str(), why);
     PublishShown(seriesNote, true);
@@ -94,8 +131,10 @@ void LeaveKeptSeriesAlone(std::string_view message, const char* why)
 
 void LoadKeptSeries()
 {
+    lastKeptRows.clear();
     keepNothing = false;
     keptBefore = true;
+    seriesWarning.clear();
     std::string text;
     const KeptSeries found = ReadKeptSeries(text);
     if (found == KeptSeries::none) return;
@@ -104,6 +143,7 @@ void LoadKeptSeries()
         return;
     }
     if (found == KeptSeries::read && ReadSeriesCsv(text, seriesRows)) {
+        lastKeptRows = seriesRows;
         PublishShown("", false);
         return;
     }
@@ -128,6 +168,17 @@ void ShowSeriesAnew()
     PublishSeries(SeriesCsv(HiddenInSeries()), "", pageNote);  // nothing new is said; the note stays
 }
 
+std::string_view CauseText(KeepResult why)
+{
+    const std::array<std::string_view, 4>& causes = CurrentTexts().series.causes;
+    switch (why) {
+    case KeepResult::diskFull: return causes[0];
+    case KeepResult::readOnly: return causes[1];
+    case KeepResult::openElsewhere: return causes[2];
+    default: return causes[3];
+    }
+}
+
 bool SeriesKeptInThisRun()
 {
     return !keepNothing;
@@ -135,6 +186,7 @@ bool SeriesKeptInThisRun()
 
 void RecordShownValues()
 {
+    TakeChangesMadeElsewhere();
     const SeriesRow row = CurrentRow();
     switch (RecordRow(row)) {
     case RecordResult::added:
@@ -157,10 +209,13 @@ void RecordShownValues()
 
 int RecordCheckedPrediction(const SeriesRow& row, const std::string& said)
 {
+    TakeChangesMadeElsewhere();
+    int number = static_cast<int>(seriesRows.size());
     switch (RecordRow(row)) {
     case RecordResult::added:
         SeriesChanged(said, true);
         ReportRow(row);
+        number = static_cast<int>(seriesRows.size());
         break;
     case RecordResult::predictionAdded:
     case RecordResult::sameAsLast:
@@ -169,13 +224,20 @@ int RecordCheckedPrediction(const SeriesRow& row, const std::string& said)
     case RecordResult::full:
         Note(said + " " + Filled(CurrentTexts().series.full, {std::to_string(seriesLimit)}));
         PublishShown(seriesNote, true);
-        return static_cast<int>(seriesRows.size()) + 1;
+        number = static_cast<int>(seriesRows.size()) + 1;
+        break;
     }
-    return static_cast<int>(seriesRows.size());
+    // The result is true of this state alone: it goes once the state changes.
+    passingNote = seriesNote;
+    passingFor = CurrentRow();
+    return number;
 }
 
+// A series changed elsewhere is shown as it is now, and nothing is removed:
+// the learner sees the rows they would remove and presses again.
 void RemoveLastMeasurement()
 {
+    if (TakeChangesMadeElsewhere()) return SeriesChanged(std::string(CurrentTexts().series.changedElsewhere), true);
     if (seriesRows.empty()) return;
     RemoveLastRow();
     SeriesChanged(Filled(CurrentTexts().series.removedLast, {std::to_string(seriesRows.size())}));
@@ -183,6 +245,7 @@ void RemoveLastMeasurement()
 
 void ClearMeasurements()
 {
+    if (TakeChangesMadeElsewhere()) return SeriesChanged(std::string(CurrentTexts().series.changedElsewhere), true);
     if (seriesRows.empty()) return;
     ClearSeries();
     SeriesChanged(std::string(CurrentTexts().series.cleared));

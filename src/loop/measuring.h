@@ -5,7 +5,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "loop/series_store.h"
 #include "model/series.h"
 
 // At start: takes back the kept series. One that cannot be read is put aside
@@ -13,6 +15,8 @@
 // be neither read nor put aside, or not even opened, is left as it is, said
 // once, and nothing is kept in this run: the series lives in memory.
 void LoadKeptSeries();
+// Why something could not be kept, in the learner's words.
+std::string_view CauseText(KeepResult why);
 // False when LoadKeptSeries left what is kept alone for this run.
 bool SeriesKeptInThisRun();
 

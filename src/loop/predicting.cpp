@@ -26,9 +26,22 @@ const std::string pageCheck = KeyTextOf(predictionCheckCode);
 SeriesRow shownState;
 Clock::time_point shownAt = Clock::now();
 
-void AddDigit(char digit)
+// What is typed stays as typed, up to a few characters more than a
+// prediction has, so that a slip shows in the line; the check judges it.
+void AddTyped(char typed)
 {
-    if (predictionTyped.size() < predictionDigits) predictionTyped += digit;
+    if (predictionTyped.size() < predictionDigits + 2) predictionTyped += typed;
+    else seriesNote = CurrentTexts().series.tooManyDigits;
+}
+
+// A prediction as typed, or the note that refuses it: "80,5" is not 805,
+// "-5" not 5, "12345" not 1234.
+std::string_view RefusalOf(const std::string& typed)
+{
+    const SeriesTexts& texts = CurrentTexts().series;
+    if (typed.find_first_not_of("0123456789") != std::string::npos) return texts.wholeCentimetres;
+    if (typed.size() > predictionDigits) return texts.tooManyDigits;
+    return {};
 }
 
 // Locks the typed prediction for this state: says how far off it was,
@@ -36,16 +49,23 @@ void AddDigit(char digit)
 void CheckPrediction()
 {
     if (predictionTyped.empty() || !PredictionOffered()) return;
+    if (const std::string_view refusal = RefusalOf(predictionTyped); !refusal.empty()) {
+        seriesNote = refusal;
+        return;
+    }
     const int quantity = PredictedValue();
     const SeriesRow state = CurrentRow();
     const int predicted = std::atoi(predictionTyped.c_str());
     const int measured = ValueOf(state, quantity);
     const bool right = PredictionRight(predicted, measured, lesson.tolerance);
     const SeriesTexts& texts = CurrentTexts().series;
+    const std::string_view way = predicted > measured ? texts.tooLarge : predicted < measured ? texts.tooSmall
+                                                                                             : texts.exact;
     const std::string said =
         Filled(texts.checked, {std::to_string(predicted), std::to_string(measured),
-                               std::to_string(std::abs(predicted - measured)),
-                               std::to_string(PercentOff(predicted, measured)),
+                               std::to_string(std::abs(predicted - measured)), std::string(way),
+                               PercentShown(predicted, measured, lesson.tolerance, DecimalMarkOf(language)),
+                               std::to_string(AllowedOff(measured, lesson.tolerance)),
                                std::string(right ? texts.right : texts.wrong)});
     SeriesRow row = state;
     row.prediction = predicted;
@@ -65,7 +85,7 @@ bool ApplyPredictionKey(const std::string& keyText)
     if (keyText == pageStart) return predictionTyped.clear(), true;
     if (keyText.size() == 2 && keyText[0] == '\xFF' && static_cast<unsigned char>(keyText[1]) >= 0xE0 &&
         static_cast<unsigned char>(keyText[1]) <= 0xE9) {
-        if (PredictionOffered()) AddDigit(static_cast<char>('0' + static_cast<unsigned char>(keyText[1]) - 0xE0));
+        if (PredictionOffered()) AddTyped(static_cast<char>('0' + static_cast<unsigned char>(keyText[1]) - 0xE0));
         return true;
     }
     if (keyText == pageCheck) {
@@ -75,11 +95,17 @@ bool ApplyPredictionKey(const std::string& keyText)
     }
     // Beside the picture: the panel shows the line being typed.
     if (!SidePageOffered() || !PredictionOffered()) return false;
-    if (keyText.size() == 1 && keyText[0] >= '0' && keyText[0] <= '9') {
-        AddDigit(keyText[0]);
+    // A decimal mark or a sign is taken once digits are typed ("-" alone
+    // is the aperture's key, as ever).
+    const bool digit = keyText.size() == 1 && keyText[0] >= '0' && keyText[0] <= '9';
+    const bool mark = (keyText == "," || keyText == "." || keyText == "-") && !predictionTyped.empty();
+    if (digit || mark) {
+        seriesNote.clear();  // a refusal said before goes with the next key
+        AddTyped(keyText[0]);
         ShowSeriesPanel();
     } else if (keyText == backspaceKey && !predictionTyped.empty()) {
         predictionTyped.pop_back();
+        seriesNote.clear();
     } else if (keyText == enterKey && !predictionTyped.empty()) {
         CheckPrediction();
     } else {

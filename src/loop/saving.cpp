@@ -9,6 +9,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "loop/measuring.h"
 #include "loop/series_store.h"
 #include "model/series.h"
 #include "model/texts.h"
@@ -55,10 +56,11 @@ std::string PictureStem()
 void SaveShownPicture()
 {
     const std::string png = PictureAsPng();
-    const std::string path = png.empty() ? "" : KeepNewFile(PictureStem(), ".png", png);
+    KeepResult why = KeepResult::failed;
+    const std::string path = png.empty() ? "" : KeepNewFile(PictureStem(), ".png", png, why);
     const SeriesTexts& texts = CurrentTexts().series;
     if (path.empty()) {
-        seriesNote = texts.pictureNotSaved;
+        seriesNote = Filled(texts.pictureNotSaved, {std::string(CauseText(why))});
         std::fprintf(stderr, "spektrolin: the picture cannot be saved in the documents folder\n");
     } else {
         // The file's and its folder's names alone: a path would not fit the panel.

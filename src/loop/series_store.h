@@ -19,10 +19,14 @@ inline constexpr std::size_t keptSeriesLimit = 64 * 1024;
 // drive, a folder in its place): that one is left as it is.
 enum class KeptSeries { none, read, tooLarge, cannotOpen };
 KeptSeries ReadKeptSeries(std::string& text);
-// KeepSeries: true only when the text is wholly kept (for a file: written,
-// closed, synced and renamed over the old one); false leaves the old one as
-// it was (a read-only folder, a full disk, an error at closing).
-bool KeepSeries(const std::string& text);
+// Whether something was kept, and else why not, so that the learner is told
+// what to do: free space, another folder, or close the file in the program
+// that holds it (Excel on Windows locks what it opens).
+enum class KeepResult { kept, diskFull, readOnly, openElsewhere, failed };
+// KeepSeries: kept only when the text is wholly kept (for a file: written,
+// closed, synced and renamed over the old one, whose permissions it takes);
+// anything else leaves the old one as it was.
+KeepResult KeepSeries(const std::string& text);
 // Puts what is kept aside, never overwriting anything (a file becomes a
 // .bak file beside it); returns its new place (a file's path, a storage
 // key), or "" when it could not be moved: then it is where it was.
@@ -36,5 +40,7 @@ std::string KeptSeriesPlace();
 // A new file beside the kept series (the documents folder) holding `bytes`:
 // `stem` + `extension`, else `stem` + "-2" + `extension`, and so on, never
 // over another file; its path, or "" when none could be written wholly
-// (nothing half-written is left). The page has no such folder: "".
-std::string KeepNewFile(const std::string& stem, const std::string& extension, const std::string& bytes);
+// (nothing half-written is left), with `why` saying what went wrong. The
+// page has no such folder: "".
+std::string KeepNewFile(const std::string& stem, const std::string& extension, const std::string& bytes,
+                        KeepResult& why);

@@ -12,6 +12,7 @@
 #include "loop/measuring.h"
 #include "loop/predicting.h"
 #include "model/lesson.h"
+#include "model/prediction.h"
 #include "pictures/panel.h"
 #include "pictures/scene.h"
 #include "pictures/series_panel.h"

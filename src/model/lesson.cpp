@@ -3,7 +3,6 @@
 #include <charconv>
 #include <span>
 
-#include "model/prediction.h"
 #include "model/state.h"
 
 namespace {
@@ -159,18 +158,6 @@ void StartLessonValues()
     objectSize = lesson.G;
 }
 
-bool ValueHidden(ShownValue value)
-{
-    return HiddenNow()[value];
-}
-
-HiddenValues HiddenNow()
-{
-    HiddenValues hidden = HiddenInSeries();
-    if (CheckRevealsNow()) hidden[static_cast<std::size_t>(PredictedValue())] = false;
-    return hidden;
-}
-
 HiddenValues HiddenInSeries()
 {
     return valuesRevealed ? HiddenValues{} : lesson.hidden;
@@ -191,15 +178,4 @@ bool LessonHidesValues()
 void ToggleRevealed()
 {
     valuesRevealed = !valuesRevealed;
-}
-
-std::string SaidValues(const std::array<std::string_view, shownValues>& words,
-                       const std::array<int, shownValues>& numbers)
-{
-    std::string said;
-    for (int value = 0; value < shownValues; ++value) {
-        if (ValueHidden(static_cast<ShownValue>(value))) continue;
-        said += (said.empty() ? "" : ", ") + std::string(words[value]) + std::to_string(numbers[value]) + " cm";
-    }
-    return said;
 }

@@ -81,11 +81,8 @@ void StartLessonValues();
 // ("Werte aufdecken", the key a); the same switch hides them again.
 inline bool valuesRevealed = false;
 
-// Whether a value is hidden now, and which are (g, b, G, B): in the picture
-// and its labels, where a checked prediction shows its value for the state
-// it was checked in.
-bool ValueHidden(ShownValue value);
-HiddenValues HiddenNow();
+// (Which are hidden now, in the picture, where a checked prediction shows
+// its value: model/prediction.h.)
 // Which are hidden in the series' tables: there every row shows what its own
 // prediction revealed (HiddenInRow).
 HiddenValues HiddenInSeries();
@@ -95,9 +92,4 @@ bool LessonHidesValues();
 // Reveals what the lesson hides, or hides it again.
 void ToggleRevealed();
 
-// The four values as said aloud, "g = 300 cm, b = 200 cm, ...": each one's
-// words (in the order g, b, G, B) with its number and " cm", a hidden one
-// left out.
-std::string SaidValues(const std::array<std::string_view, shownValues>& words,
-                       const std::array<int, shownValues>& numbers);
 

@@ -24,6 +24,33 @@ int PercentOff(int predicted, int measured)
     return static_cast<int>((200 * off + measured) / (2LL * measured));
 }
 
+std::string PercentShown(int predicted, int measured, int tolerance, char decimalMark)
+{
+    const int whole = PercentOff(predicted, measured);
+    if (measured <= 0 || whole > tolerance || PredictionRight(predicted, measured, tolerance))
+        return std::to_string(whole);
+    const long long off = std::llabs(static_cast<long long>(predicted) - measured);
+    const long long tenths = (1000 * off + measured - 1) / measured;
+    return std::to_string(tenths / 10) + decimalMark + std::to_string(tenths % 10);
+}
+
+int AllowedOff(int measured, int tolerance)
+{
+    return static_cast<int>(std::max(100LL, static_cast<long long>(tolerance) * std::max(measured, 0)) / 100);
+}
+
+bool ValueHidden(ShownValue value)
+{
+    return HiddenNow()[value];
+}
+
+HiddenValues HiddenNow()
+{
+    HiddenValues hidden = HiddenInSeries();
+    if (CheckRevealsNow()) hidden[static_cast<std::size_t>(PredictedValue())] = false;
+    return hidden;
+}
+
 bool PredictionOffered()
 {
     return AnyValueHidden() && !CheckRevealsNow();
@@ -37,4 +64,15 @@ bool CheckRevealsNow()
 void ForgetCheckedState()
 {
     if (checkedState && *checkedState != CurrentRow()) checkedState.reset();
+}
+
+std::string SaidValues(const std::array<std::string_view, shownValues>& words,
+                       const std::array<int, shownValues>& numbers)
+{
+    std::string said;
+    for (int value = 0; value < shownValues; ++value) {
+        if (ValueHidden(static_cast<ShownValue>(value))) continue;
+        said += (said.empty() ? "" : ", ") + std::string(words[value]) + std::to_string(numbers[value]) + " cm";
+    }
+    return said;
 }

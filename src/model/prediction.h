@@ -19,6 +19,12 @@ ShownValue PredictedValue();
 bool PredictionRight(int predicted, int measured, int tolerance);
 // How far off in % of the value, rounded half up (0 for a value of 0).
 int PercentOff(int predicted, int measured);
+// The same as shown beside the verdict, which it never contradicts: whole
+// per cent, unless a wrong prediction would read as within the tolerance
+// ("10 %" for 10.4 % at 10 %); then tenths, rounded up ("10,5").
+std::string PercentShown(int predicted, int measured, int tolerance, char decimalMark);
+// The deviation allowed, in whole cm (the values are whole cm).
+int AllowedOff(int measured, int tolerance);
 
 // The digits typed so far, at most four.
 inline std::string predictionTyped;
@@ -26,6 +32,18 @@ inline constexpr std::size_t predictionDigits = 4;
 
 // The state the last prediction was checked in, until it changes.
 inline std::optional<SeriesRow> checkedState;
+
+// Whether a value is hidden now, and which are (g, b, G, B): in the picture
+// and its labels, where a checked prediction shows its value for the state
+// it was checked in.
+bool ValueHidden(ShownValue value);
+HiddenValues HiddenNow();
+
+// The four values as said aloud, "g = 300 cm, b = 200 cm, ...": each one's
+// words (in the order g, b, G, B) with its number and " cm", a hidden one
+// left out.
+std::string SaidValues(const std::array<std::string_view, shownValues>& words,
+                       const std::array<int, shownValues>& numbers);
 
 // Whether a prediction can be typed now: a value is hidden and this state's
 // is not checked yet.

@@ -6,10 +6,8 @@
 
 #include "model/series.h"
 
-// The answers a report keeps at most, in characters.
-inline constexpr std::size_t reportResponseLimit = 255;
-
-// "messung-3": the row numbered 3 was recorded.
+// "messung-3": the row numbered 3 was recorded (a platform's package
+// numbers on through the attempt; see the page's scorm.js).
 std::string RowInteractionId(int number);
 // "vorhersage-3-B": row 3 holds a prediction of B (the German symbols g,
 // b, G and B in every language: the teacher's report reads the same).

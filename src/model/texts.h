@@ -43,12 +43,16 @@ struct SeriesTexts {
     std::string_view askNewLesson;  // "N": the next class starts afresh?
     std::string_view newLesson;     // said when it has
     // What keeping the series met; each fits the desktop panel's note.
+    // cannotKeep and pictureNotSaved take the cause: a full disk, a
+    // read-only folder or file, a file open in another program, or else.
     std::string_view cannotKeep;
+    std::array<std::string_view, 4> causes;
     std::string_view cannotKeepBrowser;
     std::string_view unreadable;
     std::string_view cannotOpen;
     std::string_view putAside;           // the file's name it went to
     std::string_view putAsideBrowser;    // the storage key it went to
+    std::string_view changedElsewhere;   // read again before removing: nothing removed
     // The file's and the clipboard's column names: the seven of every row,
     // then the aperture lesson's eight (D, the hole's shape and number, S,
     // S : D, the brightness, f, sharp); and its words for sharp or not.
@@ -60,11 +64,16 @@ struct SeriesTexts {
     std::array<std::string_view, 2> predictionColumns;
     // Predicting: the line being typed ("{}" the symbol, then the digits),
     // the hint while nothing is said yet, and the check's result: the
-    // prediction, the value, cm and % off, and whether that counts as right.
+    // prediction, the value, cm off and which way, % off, the deviation
+    // allowed, and whether that counts as right.
     std::string_view myPrediction;
     std::string_view predictionHint;
     std::string_view checked;
+    std::string_view tooLarge, tooSmall, exact;
     std::string_view right, wrong;
+    // Typing refused: a fifth digit, or a decimal mark or a sign.
+    std::string_view tooManyDigits;
+    std::string_view wholeCentimetres;
     // The picture saved as a file: the key's name on the panels' first
     // lines, then what saving said (the file's and its folder's names).
     std::string_view pictureKey;

@@ -9,6 +9,7 @@
 #include "screen/screen.h"
 #include "model/aperture.h"
 #include "model/lesson.h"
+#include "model/prediction.h"
 #include "model/series.h"
 #include "pictures/side_text.h"
 #include "model/state.h"

@@ -5,6 +5,7 @@
 #include "drawing/draw.h"
 #include "drawing/text.h"
 #include "model/lesson.h"
+#include "model/prediction.h"
 #include "model/state.h"
 #include "pictures/text_block.h"
 #include "model/texts.h"

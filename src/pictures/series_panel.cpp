@@ -266,8 +266,11 @@ void RedrawSeriesPanel()
     const bool offered = PredictionOffered();
     const std::string predicted(offered ? symbol[static_cast<std::size_t>(PredictedValue())] : "");
     if (offered) PrintSideText(25, 2, Filled(texts.myPrediction, {predicted, predictionTyped}));
-    const std::string said = seriesNote.empty() && offered ? Filled(texts.predictionHint, {predicted}) : seriesNote;
-    const std::vector<std::string> note = WrappedSideText(said, sideNoteLines);
+    const std::string said =
+        seriesNote.empty() && seriesWarning.empty() && offered ? Filled(texts.predictionHint, {predicted}) : NoteWithWarning();
+    // The warning goes first where both do not fit.
+    std::vector<std::string> note = WrappedSideText(said, sideNoteLines + 1);
+    if (note.size() > static_cast<std::size_t>(sideNoteLines)) note = WrappedSideText(seriesWarning, sideNoteLines);
     for (std::size_t i = 0; i < note.size(); ++i) PrintSideText(30 - sideNoteLines + static_cast<int>(i), 2, note[i]);
     PrintSideText(30, 2, std::string(texts.keys));
     EndSidePage();

@@ -25,17 +25,17 @@ const char* PageNameOfKey(int key)
     return pageKeyNames[key];
 }
 
-int TakePageNamedKey(int key, int shift, int ctrl, int alt)
+int TakePageNamedKey(int key, int shift, int ctrl, int alt, int repeat)
 {
     if (!PageNameOfKey(key)) return 0;
     const std::int32_t code = KeyCodeForKeyDown(static_cast<NamedKey>(key), 0, shift != 0, ctrl != 0, alt != 0);
     if (code == 0) return 0;
     std::lock_guard lock(screenLock);
-    QueueKeyCode(code);
+    QueueKeyCode(code, repeat != 0);
     return 1;
 }
 
-int TakePageCharacter(int codePoint, int ctrl)
+int TakePageCharacter(int codePoint, int ctrl, int repeat)
 {
     if (codePoint < 0 || codePoint > 0x10FFFF) return 0;
     const char32_t character = static_cast<char32_t>(codePoint);
@@ -43,7 +43,7 @@ int TakePageCharacter(int codePoint, int ctrl)
                           : Cp437FromCodePoint(character);
     if (byte <= 0) return 0;
     std::lock_guard lock(screenLock);
-    QueueKeyCode(byte);
+    QueueKeyCode(byte, repeat != 0);
     return 1;
 }
 

@@ -19,9 +19,10 @@ inline constexpr int largestCanvasSide = 16384;
 const char* PageNameOfKey(int key);
 
 // A key that types no text, as NamedKey's number; 1 when it was queued.
-int TakePageNamedKey(int key, int shift, int ctrl, int alt);
+// `repeat` non-zero: the browser's repeat of a key held down.
+int TakePageNamedKey(int key, int shift, int ctrl, int alt, int repeat);
 // A typed character (a Unicode code point), or Ctrl with a letter; 1 when queued.
-int TakePageCharacter(int codePoint, int ctrl);
+int TakePageCharacter(int codePoint, int ctrl, int repeat);
 // A pointer at page pixel (x, y).
 void TakePagePointer(int x, int y);
 // One of the five button bits (1, 2, 4, 8, 16) down or up; others are ignored.

@@ -2,7 +2,8 @@
 // beside the old one, syncs and closes it (quota and I/O errors of network
 // home folders often show only there), renames it over the old one and syncs
 // the folder: a save that is reported is on the disk, and one that fails
-// leaves the old file as it was.
+// before the rename leaves the old file as it was. The new file takes the
+// old one's permissions (a series set to 0600 stays private).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,13 @@ bool WriteAll(int file, const std::string& text)
     return true;
 }
 
+KeepResult CauseOf(int error)
+{
+    if (error == ENOSPC || error == EDQUOT) return KeepResult::diskFull;
+    if (error == EROFS || error == EACCES || error == EPERM) return KeepResult::readOnly;
+    return KeepResult::failed;
+}
+
 // The folder's entry of the renamed file, on the disk too.
 bool SyncFolder()
 {
@@ -88,19 +96,26 @@ KeptSeries ReadKeptSeries(std::string& text)
     return result;
 }
 
-bool KeepSeries(const std::string& text)
+KeepResult KeepSeries(const std::string& text)
 {
     const std::string path = SeriesFilePath();
     const std::string fresh = path + ".neu";
+    struct stat old {};
+    const bool hadFile = stat(path.c_str(), &old) == 0;
     const int file = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) return false;
-    bool written = WriteAll(file, text) && fsync(file) == 0;
-    written = close(file) == 0 && written;
+    if (file < 0) return CauseOf(errno);
+    bool written = (!hadFile || fchmod(file, old.st_mode & 07777) == 0) && WriteAll(file, text) && fsync(file) == 0;
+    int error = written ? 0 : errno;
+    if (close(file) != 0 && written) written = false, error = errno;
     if (!written || rename(fresh.c_str(), path.c_str()) != 0) {
+        if (written) error = errno;
         unlink(fresh.c_str());
-        return false;
+        return CauseOf(error);
     }
-    return SyncFolder();
+    // Renamed: the new file is the series now, whether or not the folder's
+    // entry reached the disk yet (the next sync of the system takes it).
+    if (!SyncFolder()) std::fprintf(stderr, "spektrolin: the documents folder could not be synced after a save\n");
+    return KeepResult::kept;
 }
 
 std::string PutKeptSeriesAside()
@@ -129,18 +144,22 @@ std::string PutKeptSeriesAside()
     return "";
 }
 
-std::string KeepNewFile(const std::string& stem, const std::string& extension, const std::string& bytes)
+std::string KeepNewFile(const std::string& stem, const std::string& extension, const std::string& bytes,
+                        KeepResult& why)
 {
+    why = KeepResult::failed;
     for (int number = 1; number < 100; ++number) {
         const std::string path = SeriesFolder() + pathSeparator + stem +
                                  (number > 1 ? "-" + std::to_string(number) : "") + extension;
         // O_EXCL: a name that exists is never written over.
         const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (file < 0 && errno == EEXIST) continue;
-        if (file < 0) return "";
+        if (file < 0) return why = CauseOf(errno), "";
         bool written = WriteAll(file, bytes) && fsync(file) == 0;
+        const int error = errno;
         written = close(file) == 0 && written;
-        if (written && SyncFolder()) return path;
+        if (written && SyncFolder()) return why = KeepResult::kept, path;
+        why = CauseOf(written ? errno : error);
         unlink(path.c_str());
         return "";
     }

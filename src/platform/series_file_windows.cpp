@@ -109,18 +109,36 @@ KeptSeries ReadKeptSeries(std::string& text)
     return result;
 }
 
-bool KeepSeries(const std::string& text)
+namespace {
+// Excel locks a file it has open: creating or replacing it then fails with
+// a sharing violation, or (from MoveFileExW) with access denied.
+KeepResult CauseOf(DWORD error, bool replacing)
+{
+    if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) return KeepResult::diskFull;
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return KeepResult::openElsewhere;
+    if (error == ERROR_ACCESS_DENIED) return replacing ? KeepResult::openElsewhere : KeepResult::readOnly;
+    if (error == ERROR_WRITE_PROTECT) return KeepResult::readOnly;
+    return KeepResult::failed;
+}
+}  // namespace
+
+KeepResult KeepSeries(const std::string& text)
 {
     const std::wstring path = Wide(SeriesFilePath());
     const std::wstring fresh = path + L".neu";
     const HANDLE file =
         CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    const bool written = WriteAllAndClose(file, text);
-    if (written && MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
+    if (file == INVALID_HANDLE_VALUE) return CauseOf(GetLastError(), false);
+    if (!WriteAllAndClose(file, text)) {
+        const DWORD error = GetLastError();
+        DeleteFileW(fresh.c_str());
+        return CauseOf(error, false);
+    }
+    if (MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return KeepResult::kept;
+    const DWORD error = GetLastError();
     DeleteFileW(fresh.c_str());
-    return false;
+    return CauseOf(error, true);
 }
 
 std::string PutKeptSeriesAside()
@@ -136,8 +154,10 @@ std::string PutKeptSeriesAside()
     return "";
 }
 
-std::string KeepNewFile(const std::string& stem, const std::string& extension, const std::string& bytes)
+std::string KeepNewFile(const std::string& stem, const std::string& extension, const std::string& bytes,
+                        KeepResult& why)
 {
+    why = KeepResult::failed;
     for (int number = 1; number < 100; ++number) {
         const std::string path = SeriesFolder() + pathSeparator + stem +
                                  (number > 1 ? "-" + std::to_string(number) : "") + extension;
@@ -146,10 +166,10 @@ std::string KeepNewFile(const std::string& stem, const std::string& extension, c
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS) continue;
-            return "";
+            return why = CauseOf(GetLastError(), false), "";
         }
-        const bool written = WriteAllAndClose(file, bytes);
-        if (written) return path;
+        if (WriteAllAndClose(file, bytes)) return why = KeepResult::kept, path;
+        why = CauseOf(GetLastError(), false);
         DeleteFileW(Wide(path).c_str());
         return "";
     }

@@ -55,9 +55,9 @@ KeptSeries ReadKeptSeries(std::string& text)
     return KeptSeries::read;
 }
 
-bool KeepSeries(const std::string& text)
+KeepResult KeepSeries(const std::string& text)
 {
-    return WebKeepSeries(text.c_str()) != 0;
+    return WebKeepSeries(text.c_str()) != 0 ? KeepResult::kept : KeepResult::failed;
 }
 
 std::string PutKeptSeriesAside()
@@ -80,7 +80,8 @@ std::string KeptSeriesPlace()
 }
 
 // The page saves the picture itself ("Bild speichern"): no folder here.
-std::string KeepNewFile(const std::string&, const std::string&, const std::string&)
+std::string KeepNewFile(const std::string&, const std::string&, const std::string&, KeepResult& why)
 {
+    why = KeepResult::failed;
     return "";
 }

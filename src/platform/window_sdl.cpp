@@ -101,6 +101,7 @@ struct WindowThreadState {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     bool altHeld = false;  // left Alt, from the last key event: its text is a shortcut, not typing
+    bool keyRepeating = false;  // the last key down was a held key's repeat: so is the text it types
     bool minimised = false;
     bool keyboardFocus = true;
     bool repaintAll = true;
@@ -135,15 +136,17 @@ void ApplyEvent(const SDL_Event& event, WindowThreadState& state)
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         state.altHeld = (event.key.keysym.mod & KMOD_LALT) != 0;
+        state.keyRepeating = event.type == SDL_KEYDOWN && event.key.repeat != 0;
         if (event.type == SDL_KEYDOWN) {
             const std::int32_t code = KeyCodeForKeyDown(event.key.keysym.sym, event.key.keysym.mod);
-            if (code) QueueKeyCode(code);
+            if (code) QueueKeyCode(code, state.keyRepeating);
             // F11 also switches the view; the program sees its code as ever.
             if (event.key.keysym.sym == SDLK_F11 && code && !event.key.repeat) state.toggleFullScreen = true;
         }
         break;
     case SDL_TEXTINPUT:
-        for (const std::uint8_t byte : KeyCodesForText(event.text.text, state.altHeld)) QueueKeyCode(byte);
+        for (const std::uint8_t byte : KeyCodesForText(event.text.text, state.altHeld))
+            QueueKeyCode(byte, state.keyRepeating);
         break;
     case SDL_MOUSEMOTION: MovePointerInView(state.view, event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:

@@ -166,14 +166,14 @@ void Yield(int milliseconds)
 // (platform/page_input.h). The key routines return whether the program took
 // the key.
 extern "C" {
-EMSCRIPTEN_KEEPALIVE int WebNamedKey(int key, int shift, int ctrl, int alt)
+EMSCRIPTEN_KEEPALIVE int WebNamedKey(int key, int shift, int ctrl, int alt, int repeat)
 {
-    return TakePageNamedKey(key, shift, ctrl, alt);
+    return TakePageNamedKey(key, shift, ctrl, alt, repeat);
 }
 
-EMSCRIPTEN_KEEPALIVE int WebCharacter(int codePoint, int ctrl)
+EMSCRIPTEN_KEEPALIVE int WebCharacter(int codePoint, int ctrl, int repeat)
 {
-    return TakePageCharacter(codePoint, ctrl);
+    return TakePageCharacter(codePoint, ctrl, repeat);
 }
 
 // A pointer at canvas pixel (x, y).

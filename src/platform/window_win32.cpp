@@ -60,10 +60,10 @@ std::vector<Colour> scaledSide;     // the side page at the picture's scale
 
 std::wstring Widen(const std::string& text);
 
-void Queue(std::int32_t code)
+void Queue(std::int32_t code, bool repeated = false)
 {
     std::lock_guard lock(screenLock);
-    QueueKeyCode(code);
+    QueueKeyCode(code, repeated);
     EchoQueuedKey(code);
 }
 
@@ -292,11 +292,13 @@ void KeyDown(WPARAM key, LPARAM flags)
     const bool alt = GetKeyState(VK_MENU) & 0x8000;
     const NamedKey named = NamedKeyFor(key);
     const char32_t letter = key >= 'A' && key <= 'Z' ? static_cast<char32_t>(key) : 0;
-    if (const std::int32_t code = KeyCodeForKeyDown(named, letter, shift, ctrl, alt)) Queue(code);
+    if (const std::int32_t code = KeyCodeForKeyDown(named, letter, shift, ctrl, alt)) Queue(code, repeat);
     if (named == NamedKey::f11 && !alt && !repeat) ToggleFullScreen();  // the program still sees F11
 }
 
-void Character(wchar_t unit)
+// `flags` as WM_CHAR gives them: bit 30 set while the key was already down
+// (a held key's repeat).
+void Character(wchar_t unit, LPARAM flags)
 {
     // Control characters came as keys already (Enter, Tab, Ctrl+letter ...).
     char32_t codePoint = unit;
@@ -309,7 +311,7 @@ void Character(wchar_t unit)
         codePoint = 0x10000 + ((static_cast<char32_t>(pendingSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
     }
     pendingSurrogate = 0;
-    if (const int byte = Cp437FromCodePoint(codePoint); byte >= 0) Queue(byte);
+    if (const int byte = Cp437FromCodePoint(codePoint); byte >= 0) Queue(byte, flags & (1 << 30));
 }
 
 // The caller holds screenLock.
@@ -366,7 +368,7 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     }
     case WM_CLOSE: Queue(closeRequestCode); return 0;  // the window stays until the program closes it
     case WM_KEYDOWN: KeyDown(wParam, lParam); return 0;
-    case WM_CHAR: Character(static_cast<wchar_t>(wParam)); return 0;
+    case WM_CHAR: Character(static_cast<wchar_t>(wParam), lParam); return 0;
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4 && (GetKeyState(VK_MENU) & 0x8000)) break;  // Alt+F4 becomes WM_CLOSE
         return 0;  // other Alt combinations and F10 are the window system's: nothing

@@ -12,9 +12,10 @@ void NoteInput()
 }
 }  // namespace
 
-void QueueKeyCode(std::int32_t code)
+void QueueKeyCode(std::int32_t code, bool repeated)
 {
     keyQueue[keyWriteIndex] = code;
+    keyRepeatQueue[keyWriteIndex] = repeated;
     keyWriteIndex = (keyWriteIndex + 1) % keyQueueSlots;
     if (keyWriteIndex == keyReadIndex) keyReadIndex = (keyReadIndex + 1) % keyQueueSlots;
     keyArrived = true;

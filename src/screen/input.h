@@ -30,7 +30,8 @@ inline constexpr std::int32_t predictionDigitFirstCode = 0xE0FF;
 inline constexpr std::int32_t predictionStartCode = 0xEAFF;
 inline constexpr std::int32_t predictionCheckCode = 0xEBFF;
 
-void QueueKeyCode(std::int32_t code);
+// `repeated`: the code comes from a key held down, not from a new press.
+void QueueKeyCode(std::int32_t code, bool repeated = false);
 void MovePointer(int x, int y);
 void SetPointerInside(bool inside);
 void PressButton(int buttonBit);

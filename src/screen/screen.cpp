@@ -86,14 +86,22 @@ std::string ReadKey()
     std::int32_t code = 0;
     {
         std::lock_guard lock(screenLock);
+        lastKeyRepeated = false;
         if (keyReadIndex != keyWriteIndex) {
             code = keyQueue[keyReadIndex];
+            lastKeyRepeated = keyRepeatQueue[keyReadIndex];
             keyReadIndex = (keyReadIndex + 1) % keyQueueSlots;
         }
         keyArrived = false;
         inputSerialSeen = inputSerial;
     }
     return KeyTextOf(code);
+}
+
+bool KeyWasRepeat()
+{
+    std::lock_guard lock(screenLock);
+    return lastKeyRepeated;
 }
 
 std::string KeyTextOf(std::int32_t code)

@@ -37,6 +37,9 @@ int CopyPage(int source, int destination);
 
 // "" when no key waits, one byte for a character, or 0xFF and a second byte.
 std::string ReadKey();
+// Whether the key ReadKey gave last came from a key held down (the system's
+// repeat), not from a press: the program lets only harmless keys repeat.
+bool KeyWasRepeat();
 // The text ReadKey gives for a queued key code: the program compares keys
 // with it, so that each code is spelled once.
 std::string KeyTextOf(std::int32_t code);

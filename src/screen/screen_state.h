@@ -57,6 +57,10 @@ inline int cursorColumn = 1;
 // Ring of key codes: empty when read == write, so it holds 15 at most.
 inline constexpr int keyQueueSlots = 16;
 inline std::array<std::int32_t, keyQueueSlots> keyQueue{};
+// Beside each code: whether a held key's repeat queued it.
+inline std::array<bool, keyQueueSlots> keyRepeatQueue{};
+// Whether the key ReadKey gave last was such a repeat.
+inline bool lastKeyRepeated = false;
 inline int keyReadIndex = 0;
 inline int keyWriteIndex = 0;
 inline bool keyArrived = false;

@@ -755,8 +755,22 @@ export async function RunPredictionScenario(driver, frames, check) {
     });
     const violations = await AxeViolations(driver);
     if (violations) throw new Error("with the prediction field, axe finds " + violations);
-    await typeInto(["8", "m", "7", "Enter"]);  // a letter stays out of the field and the picture
-    const result = "Vorhersage 87\u00A0cm, gemessen 80\u00A0cm: 7\u00A0cm daneben (9\u00A0%), stimmt.";
+    // Typed as typed, or refused with a note: never another number ("80,5" is not 805, "-5" not 5).
+    const field = () => read(`function () {
+      return [document.getElementById("prediction-value").value, document.getElementById("prediction-problem").textContent];
+    }`);
+    for (const [keys, problem] of [[["8", "0", ",", "5"], "Bitte in ganzen Zentimetern, ohne Komma: Das Bild zeigt ganze cm."],
+                                   [["-", "5"], "Bitte eine ganze Zahl von 0 bis 9999 eingeben."],
+                                   [["1", "2", "3", "4", "5"], "Bitte eine ganze Zahl von 0 bis 9999 eingeben."],
+                                   [["8", "m", "7"], "Bitte eine ganze Zahl von 0 bis 9999 eingeben."]]) {
+      await typeInto([...keys, "Enter"]);
+      const [value, said] = await field();
+      if (value !== keys.join("") || said !== problem) throw new Error(`"${keys.join("")}" gave "${value}": ${said}`);
+      for (let i = 0; i < keys.length; ++i) await driver.press("Backspace");
+    }
+    if ((await shown()).rows !== "") throw new Error("a refused prediction was checked: " + (await shown()).rows);
+    await typeInto(["8", "7", "Enter"]);
+    const result = "Vorhersage 87\u00A0cm, im Bild 80\u00A0cm: 7\u00A0cm zu gro\u00DF (9\u00A0%), erlaubt 8\u00A0cm: stimmt.";
     await waitFor("the result said", async () => (await shown()).said === result || JSON.stringify(await shown()));
     let now = await shown();
     if (now.note !== result || !now.readOnly || now.rows !== "1 300 200 120 80 0,667 0,667 87 7" ||
@@ -773,8 +787,26 @@ export async function RunPredictionScenario(driver, frames, check) {
     await waitFor("the second row", async () => (await shown()).rows.split("|").length === 2 || JSON.stringify(await shown()));
     now = await shown();
     if (now.rows.split("|")[1] !== "2 302 200 120 79 0,658 0,662 99 20" ||
-        now.said !== "Vorhersage 99\u00A0cm, gemessen 79\u00A0cm: 20\u00A0cm daneben (25\u00A0%), stimmt nicht.")
+        now.said !== "Vorhersage 99\u00A0cm, im Bild 79\u00A0cm: 20\u00A0cm zu gro\u00DF (25\u00A0%), erlaubt 7\u00A0cm: stimmt nicht.")
       throw new Error("the second: " + JSON.stringify(now));
+  });
+  await check("keys held down on the picture: l repeats, m's and t's repeats do nothing", async () => {
+    const keyOnPicture = (key, repeat) => read(`function () {
+      document.getElementById("screen").focus();
+      document.getElementById("screen").dispatchEvent(new KeyboardEvent("keydown", { key: ${JSON.stringify(key)},
+                                                                                    repeat: ${repeat}, bubbles: true }));
+    }`);
+    const rowsNow = async () => (await shown()).rows.split("|").filter((row) => row).length;
+    const before = await rowsNow();
+    for (let i = 0; i < 3; ++i) await keyOnPicture("l", true);
+    await waitFor("g 308", async () => (await shown()).status.includes("g = 308") || (await shown()).status);
+    for (let i = 0; i < 5; ++i) await keyOnPicture("m", true);
+    for (let i = 0; i < 5; ++i) await keyOnPicture("t", true);
+    await driver.wait(300);
+    const panelOpen = await read(`function () { return !document.getElementById("series").hidden; }`);
+    if ((await rowsNow()) !== before || !panelOpen) throw new Error(`repeats acted: rows ${await rowsNow()}, panel ${panelOpen}`);
+    await keyOnPicture("m", false);
+    await waitFor("a press records", async () => (await rowsNow()) === before + 1 || JSON.stringify(await shown()));
   });
 }
 

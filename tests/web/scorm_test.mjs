@@ -33,7 +33,8 @@ const parameters = ParametersOf(predicting);
 // The platform's page. `start` is what the platform kept of this learner, or
 // null; `refuse` finishes the runtime before the package starts, so that it
 // refuses LMSInitialize; `breakRead` makes reading suspend_data fail outright,
-// as a platform that lost its connection does.
+// as a platform that lost its connection does; `failRead` makes it fail as
+// SCORM 1.2 says a read fails: "" and an error code.
 const platform = TempFolder("spektrolin-platform-");
 writeFileSync(join(platform, "lms.html"), `<!doctype html>
 <html lang="de"><head><meta charset="utf-8"><title>Testplattform</title>
@@ -49,6 +50,15 @@ writeFileSync(join(platform, "lms.html"), `<!doctype html>
       if (element === "cmi.suspend_data") throw new Error("the platform cannot be reached");
       return get.call(window.API, element);
     };
+  }
+  // As SCORM 1.2 reports a failed read: "" and an error code, no throw.
+  if (options.failRead) {
+    var plainGet = window.API.LMSGetValue, plainError = window.API.LMSGetLastError, failed = false;
+    window.API.LMSGetValue = function (element) {
+      failed = element === "cmi.suspend_data";
+      return failed ? "" : plainGet.call(window.API, element);
+    };
+    window.API.LMSGetLastError = function () { return failed ? "101" : plainError.call(window.API); };
   }
   window.finished = false;
   var finish = window.API.LMSFinish;
@@ -223,7 +233,7 @@ await Check("rows and checked predictions are the platform's interactions, the s
   }
   if (afterFirst.score.raw !== "50" || afterFirst.score.min !== "0" || afterFirst.score.max !== "100")
     throw new Error("score " + JSON.stringify(afterFirst.score));
-  if (afterFirst.suspend_data.length > 4096 || !afterFirst.suspend_data.startsWith("#1/2|"))
+  if (afterFirst.suspend_data.length > 4096 || !afterFirst.suspend_data.startsWith("#1/2/2|"))
     throw new Error("suspend_data " + afterFirst.suspend_data);
   // The next visit: the platform's count of interactions, and the counts in suspend_data.
   const second = await Visit({ ...launch, start: { cmi: { suspend_data: afterFirst.suspend_data,
@@ -272,6 +282,46 @@ await Check("suspend_data that can be neither read nor put aside, or not read at
   await Rows(broken.frame, 1);
   const afterBroken = await Close(broken);
   if (afterBroken.suspend_data !== rows) throw new Error("suspend_data became " + afterBroken.suspend_data);
+  // A read answered with "" and an error code is no empty series: nothing is written over it, and it is said.
+  const failing = await Visit({ start: { cmi: { suspend_data: rows, core: { lesson_status: "incomplete" } } }, failRead: true });
+  const failNote = await failing.frame.evaluate(() => document.getElementById("series-note").textContent);
+  if (!failNote.includes("bleibt unverändert")) throw new Error("the note says: " + failNote);
+  await Keys(failing, ["l", "m"]);
+  await Rows(failing.frame, 1);
+  const afterFailing = await Close(failing);
+  if (afterFailing.suspend_data !== rows) throw new Error("suspend_data became " + afterFailing.suspend_data);
+  // Unreadable with room in the browser: the platform's copy stays the platform's, not this device's.
+  const unreadable = await Visit({ start: { cmi: { suspend_data: "kaputt", core: { lesson_status: "incomplete" } } } });
+  await Keys(unreadable, ["m"]);
+  await Rows(unreadable.frame, 1);
+  const aside = await unreadable.frame.evaluate(() => Object.keys(localStorage).join());
+  const afterUnreadable = await Close(unreadable);
+  if (afterUnreadable.suspend_data !== "kaputt") throw new Error("suspend_data became " + afterUnreadable.suspend_data);
+  if (aside.includes("spektrolin-messreihe")) throw new Error("put on this device: " + aside);
+});
+
+await Check("ids are unique within an attempt: a new lesson, a cleared series and a full one number on", async () => {
+  const first = await Visit({ predicting: true });
+  await Predict(first, 80);
+  await Rows(first.frame, 1);
+  await first.frame.click("#series-clear");  // "Alle löschen", and yes
+  await first.frame.click("#series-clear-yes");
+  await Rows(first.frame, 0);
+  await Keys(first, ["l"]);
+  await first.frame.waitForFunction(() => !document.getElementById("prediction-value").readOnly);
+  await Predict(first, 79);
+  await Rows(first.frame, 1);
+  const afterFirst = await Close(first);
+  const ids = InteractionsOf(afterFirst).map((item) => item.id);
+  if (ids.join() !== "messung-1,vorhersage-1-B,messung-2,vorhersage-2-B") throw new Error("ids " + ids.join());
+  // The next visit numbers on, from the counts kept with the series.
+  const second = await Visit({ predicting: true, start: { cmi: { suspend_data: afterFirst.suspend_data,
+    core: { lesson_status: afterFirst.lesson_status }, interactions: afterFirst.interactions } } });
+  await Rows(second.frame, 1);
+  await Keys(second, ["l", "l", "m"]);  // g 304: a row of its own
+  await Rows(second.frame, 2);
+  const all = InteractionsOf(await Close(second)).map((item) => item.id);
+  if (new Set(all).size !== all.length || all[all.length - 1] !== "messung-3") throw new Error("ids " + all.join());
 });
 
 await Check("no error in any page", async () => {

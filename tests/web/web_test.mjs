@@ -461,7 +461,7 @@ await Check("Vorhersage on a tablet: the field tapped, digits typed on the scree
   await Tap(page.getByRole("textbox", { name: "Meine Vorhersage: B =" }));
   await page.keyboard.type("81");
   await Tap(page.getByRole("button", { name: "Prüfen", exact: true }));
-  const result = "Vorhersage 81\u00A0cm, gemessen 80\u00A0cm: 1\u00A0cm daneben (1\u00A0%), stimmt.";
+  const result = "Vorhersage 81\u00A0cm, im Bild 80\u00A0cm: 1\u00A0cm zu gro\u00DF (1\u00A0%), erlaubt 4\u00A0cm: stimmt.";
   await page.waitForFunction((said) => document.getElementById("series-status").textContent === said, result,
                              { timeout: 5000 });
   const row = await page.evaluate(() => document.querySelector("#series-table tbody tr").textContent);
@@ -549,8 +549,10 @@ await Check("Messreihe: a stored series that can be neither read nor put aside (
     await page.keyboard.press("m");
     await page.waitForFunction(() => document.getElementById("series-note").textContent !== "", null, { timeout: 5000 });
     const refused = await page.evaluate(() => document.getElementById("series-note").textContent);
-    if (refused !== "Die Messreihe kann im Speicher des Browsers nicht gespeichert werden: Er ist voll oder gesperrt. " +
-                    "Die Messwerte bleiben erhalten, solange die Seite offen ist.") throw new Error("the note: " + refused);
+    // The record is said, and the warning stands beside it until a save works.
+    if (!refused.startsWith("Messwert 1 übernommen") ||
+        !refused.endsWith(" Die Messreihe kann im Speicher des Browsers nicht gespeichert werden: Er ist voll oder " +
+                          "gesperrt. Die Messwerte bleiben erhalten, solange die Seite offen ist.")) throw new Error("the note: " + refused);
     // The warning stays while the table is shown anew (here in the other language).
     await page.click("#language-en");
     await page.waitForFunction(() => document.documentElement.lang === "en", null, { timeout: 5000 });

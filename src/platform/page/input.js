@@ -49,15 +49,16 @@ function Key(event) {
   }
   let taken = 0;
   if (Object.prototype.hasOwnProperty.call(namedKeys, event.key)) {
-    taken = Module._WebNamedKey(namedKeys[event.key], event.shiftKey ? 1 : 0, ctrl ? 1 : 0, alt ? 1 : 0);
+    taken = Module._WebNamedKey(namedKeys[event.key], event.shiftKey ? 1 : 0, ctrl ? 1 : 0, alt ? 1 : 0,
+                                event.repeat ? 1 : 0);
   } else if ([...event.key].length === 1 && !alt) {
-    taken = Module._WebCharacter(event.key.codePointAt(0), ctrl ? 1 : 0);
+    taken = Module._WebCharacter(event.key.codePointAt(0), ctrl ? 1 : 0, event.repeat ? 1 : 0);
   }
   if (!taken) return;
   if (!ctrl && !alt && programKeys.has(event.key)) event.preventDefault();
   // The series panel: "t" shows and hides it, "m" shows it as it records,
-  // "c" copies the table while it is shown.
-  if (!ctrl && !alt) {
+  // "c" copies the table while it is shown; a held key does so once.
+  if (!ctrl && !alt && !event.repeat) {
     const open = IsOpen("series");
     if (event.key === "t") OpenSeries(!open);
     else if (event.key === "m" && !open && !IsOpen("aperture")) OpenSeries(true);

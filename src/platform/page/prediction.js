@@ -20,7 +20,9 @@ function Check() {
   const input = document.getElementById("prediction-value");
   const problem = document.getElementById("prediction-problem");
   const value = input.value.trim();
+  // Refused as typed, never changed: "80,5" is not 805, nor "-5" 5.
   if (!offeredNow) problem.textContent = Text("predictionLocked");
+  else if (/^[0-9]+[,.][0-9]*$/.test(value)) problem.textContent = Text("predictionWhole");
   else if (!/^[0-9]{1,4}$/.test(value)) problem.textContent = Text("predictionInvalid");
   else {
     problem.textContent = "";
@@ -34,12 +36,10 @@ function Check() {
 
 export function WatchPrediction() {
   document.getElementById("prediction-check").addEventListener("click", Check);
-  // Digits alone: what else is typed (a letter, a sign) does not stay.
+  // What is typed stays as typed; a problem is said by the check, and goes
+  // once the field changes.
   const input = document.getElementById("prediction-value");
-  input.addEventListener("input", () => {
-    const digits = input.value.replace(/[^0-9]/g, "").slice(0, 4);
-    if (digits !== input.value) input.value = digits;
-  });
+  input.addEventListener("input", () => { document.getElementById("prediction-problem").textContent = ""; });
   document.getElementById("prediction-value").addEventListener("keydown", (event) => {
     if (event.key === "Enter") { event.preventDefault(); Check(); }
   });

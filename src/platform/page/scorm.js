@@ -41,18 +41,32 @@ var spektrolinStore = (function () {
   Call("LMSSetValue", "cmi.core.exit", "suspend");
   Call("LMSCommit", "");
 
-  // The score's counts lead suspend_data as "#right/checked|", before the
-  // series' text; older packages kept the text alone.
-  var right = 0, checked = 0, keptText = null;
+  // The score's counts lead suspend_data as "#right/checked/rows|", before
+  // the series' text (rows: the rows reported in this attempt); older
+  // packages kept "#right/checked|", or the text alone.
+  var right = 0, checked = 0, reportedRows = null, keptText = null;
   var TakeScore = function (kept) {
-    var score = /^#(\d+)\/(\d+)\|/.exec(kept);
+    var score = /^#(\d+)\/(\d+)(?:\/(\d+))?\|/.exec(kept);
     if (!score) return kept;
     right = Number(score[1]);
     checked = Number(score[2]);
+    if (score[3] !== undefined) reportedRows = Number(score[3]);
     return kept.slice(score[0].length);
   };
   var Suspended = function (text) {
-    return (checked ? "#" + right + "/" + checked + "|" : "") + text.split("\r\n").join("|");
+    var counts = checked || reportedRows ? "#" + right + "/" + checked + "/" + (reportedRows || 0) + "|" : "";
+    return counts + text.split("\r\n").join("|");
+  };
+  // The program numbers a row by its place in the series, and a check by
+  // its row; an attempt outlives a series (Neue Stunde, clearing, a full
+  // series), so the platform's ids count on through the attempt instead:
+  // rows as reported, checks as checked. An older package's rows were
+  // numbered by place, so as many as it kept are taken.
+  var AttemptId = function (id) {
+    var row = /^messung-\d+$/.exec(id), check = /^vorhersage-\d+-(.+)$/.exec(id);
+    if (row) return "messung-" + (reportedRows + 1);
+    if (check) return "vorhersage-" + (checked + 1) + "-" + check[1];
+    return id;
   };
   // Interactions are write-only: the next index is the platform's count, and
   // never one this visit has written.
@@ -80,8 +94,15 @@ var spektrolinStore = (function () {
     learner: Get("cmi.core.student_name"),
     // A platform whose call fails outright has the series still: the page
     // then leaves it alone (it throws on to the page).
+    // A read that fails is not an empty read: SCORM 1.2 answers "" and sets
+    // an error, which throws here too, and the page leaves it alone.
     read: function () {
-      var kept = TakeScore(String(api.LMSGetValue("cmi.suspend_data")));
+      var value = String(api.LMSGetValue("cmi.suspend_data"));
+      var error = "0";
+      try { error = String(api.LMSGetLastError()); } catch (failure) { error = "101"; }
+      if (error !== "0") throw new Error("the platform cannot read suspend_data (error " + error + ")");
+      var kept = TakeScore(value);
+      if (reportedRows === null) reportedRows = kept === "" ? 0 : rowsOf(kept.split("|").join("\r\n"));
       return kept === "" ? null : kept.split("|").join("\r\n");
     },
     keep: function (text) {
@@ -98,8 +119,10 @@ var spektrolinStore = (function () {
       var count = Number(Get("cmi.interactions._count"));
       var n = Math.max(nextInteraction, isFinite(count) ? count : 0);
       var at = "cmi.interactions." + n + ".";
-      if (!Call("LMSSetValue", at + "id", id)) return;
+      if (reportedRows === null) reportedRows = 0;
+      if (!Call("LMSSetValue", at + "id", AttemptId(id))) return;
       nextInteraction = n + 1;
+      if (type === "fill-in") reportedRows += 1;
       var now = new Date();
       Call("LMSSetValue", at + "type", type);
       Call("LMSSetValue", at + "time", two(now.getHours()) + ":" + two(now.getMinutes()) + ":" + two(now.getSeconds()));
@@ -113,9 +136,9 @@ var spektrolinStore = (function () {
         Call("LMSSetValue", "cmi.core.score.min", "0");
         Call("LMSSetValue", "cmi.core.score.max", "100");
         Call("LMSSetValue", "cmi.core.score.raw", String(Math.round(100 * right / checked)));
-        // The counts go with the series, for the next visit's score.
-        if (keptText !== null) Call("LMSSetValue", "cmi.suspend_data", Suspended(keptText));
       }
+      // The counts go with the series, for the next visit's score and ids.
+      if (keptText !== null) Call("LMSSetValue", "cmi.suspend_data", Suspended(keptText));
       Call("LMSCommit", "");
     },
   };

@@ -20,14 +20,17 @@ export function KeepSeries(text) {
 // overwritten; "" when the storage refuses (then the program keeps nothing
 // over the old text in this visit).
 export function PutSeriesAside() {
+  // A platform's copy belongs to the learner wherever they log in next: put
+  // on this device and erased there, it would be lost to them. It stays,
+  // and nothing is kept in this visit.
+  if (store) return "";
   try {
     const text = ReadSeries();
     let name = seriesKey + ".bak";
     for (let number = 2; localStorage.getItem(name) !== null; ++number) name = seriesKey + "." + number + ".bak";
     localStorage.setItem(name, text);
     if (localStorage.getItem(name) !== text) return "";
-    if (store) { if (!store.keep("")) return ""; }
-    else localStorage.removeItem(seriesKey);
+    localStorage.removeItem(seriesKey);
     return name;
   } catch (error) { return ""; }
 }
