@@ -392,5 +392,15 @@ TEST_F(PredictionSeries, AHeldKeyActsOnceAndItsRepeatsNeverDeleteNorAnswer)
     objectX = 200;
     hold('l', 5);
     EXPECT_EQ(objectX, 188);
+    // A repeat that does nothing still counts as read: the key behind it is
+    // read by the next pass, with no new input to wake the loop.
+    {
+        std::lock_guard lock(screenLock);
+        QueueKeyCode(deleteCode, true);
+        QueueKeyCode('l');
+    }
+    EXPECT_EQ(RunInteractionPass(locals), PassResult::busy);
+    RunInteractionPass(locals);
+    EXPECT_EQ(objectX, 186);
 }
 }  // namespace

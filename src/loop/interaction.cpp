@@ -200,6 +200,9 @@ bool ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
 PassResult RunInteractionPass(InteractionLocals& locals)
 {
     std::string keyText = ReadKey();
+    // A repeat that does not act is no key, yet the pass read one: keys
+    // queued behind it are read by the next pass, not after the next input.
+    const bool keyRead = !keyText.empty();
     if (KeyWasRepeat() && !RepeatActs(keyText)) keyText.clear();
     ApplyKey(keyText, locals);
     // A key the prediction took ("-" after digits) is not the aperture's too.
@@ -226,7 +229,7 @@ PassResult RunInteractionPass(InteractionLocals& locals)
 
     if (!keyText.empty() || valueChanged) RecomposeFrame();
     if (keyText == "e" && !valueChanged) return PassResult::finished;
-    return keyText.empty() && buttons != 1 && !sideClick ? PassResult::idle : PassResult::busy;
+    return !keyRead && buttons != 1 && !sideClick ? PassResult::idle : PassResult::busy;
 }
 
 void RunInteraction()
