@@ -375,6 +375,28 @@ TEST_F(Series, ChangesMadeElsewhereAreReadBackNotWrittenOver)
     EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv());
 }
 
+// The panel's foot while a warning stands: the warning in full when it is
+// all there is to say; beside a note that needs the room (a check's
+// result), the note whole and the warning in one line.
+TEST_F(Series, TheStandingWarningLeavesRoomForWhatACheckSays)
+{
+    seriesWarning = "Die Messreihe kann nicht gespeichert werden: Der Ordner ist nicht erreichbar. Die Werte "
+                    "bleiben, solange das Programm l\u00E4uft.";
+    const std::vector<std::string> alone = SeriesNoteLines("");
+    ASSERT_EQ(alone.size(), 4u);
+    EXPECT_EQ(alone[0].rfind("Die Messreihe kann nicht", 0), 0u);
+    seriesNote = "Vorhersage 85\u00A0cm, im Bild 80\u00A0cm: 5\u00A0cm zu gro\u00DF (6\u00A0%), erlaubt 4\u00A0cm: "
+                 "stimmt nicht.";
+    const std::vector<std::string> both = SeriesNoteLines("");
+    std::string joined;
+    for (const std::string& line : both) joined += line + " ";
+    EXPECT_LE(both.size(), 4u);
+    EXPECT_NE(joined.find("stimmt nicht."), std::string::npos) << joined;
+    EXPECT_NE(joined.find("Messreihe nicht gespeichert!"), std::string::npos) << joined;
+    seriesWarning.clear();
+    seriesNote.clear();
+}
+
 // A series file the user made private stays private after a save.
 TEST_F(Series, ASaveKeepsTheFilesPermissions)
 {

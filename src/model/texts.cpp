@@ -149,6 +149,7 @@ constexpr Texts german = {
         .causes = {"Der Datenträger ist voll.", "Der Ordner oder die Datei ist schreibgeschützt.",
                    "Die Datei ist in einem anderen Programm geöffnet: Schließe sie dort.",
                    "Der Ordner ist nicht erreichbar."},
+        .notKept = "Messreihe nicht gespeichert!",
         .cannotKeepBrowser = "Die Messreihe kann im Speicher des Browsers nicht gespeichert werden: Er ist voll oder "
                              "gesperrt. Die Messwerte bleiben erhalten, solange die Seite offen ist.",
         .unreadable = "Die gespeicherte Messreihe ist nicht lesbar und bleibt unverändert. Neue Messwerte werden in "
@@ -353,6 +354,7 @@ constexpr Texts english = {
         .cannotKeep = "The series cannot be saved: {} The measurements stay while the program runs.",
         .causes = {"The disk is full.", "The folder or the file is read-only.",
                    "The file is open in another program: close it there.", "The folder cannot be reached."},
+        .notKept = "Series not saved!",
         .cannotKeepBrowser = "The series cannot be saved in the browser's storage: it is full or blocked. The "
                              "measurements stay while the page is open.",
         .unreadable = "The saved series cannot be read and is left unchanged. New measurements are not saved this "

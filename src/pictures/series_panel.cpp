@@ -219,6 +219,20 @@ void ShowSeriesPanel()
     RedrawSeriesPanel();
 }
 
+std::vector<std::string> SeriesNoteLines(const std::string& hint)
+{
+    const std::string said = seriesNote.empty() && seriesWarning.empty() && !hint.empty() ? hint : NoteWithWarning();
+    // Where the note and the warning do not fit together, the warning is
+    // said in one line (the learner still reads what a check said), and
+    // alone where even that does not fit.
+    const auto fits = [](const std::vector<std::string>& lines) { return lines.size() <= sideNoteLines; };
+    std::vector<std::string> lines = WrappedSideText(said, sideNoteLines + 1);
+    if (!fits(lines))
+        lines = WrappedSideText(seriesNote + " " + std::string(CurrentTexts().series.notKept), sideNoteLines + 1);
+    if (!fits(lines)) lines = WrappedSideText(seriesWarning, sideNoteLines);
+    return lines;
+}
+
 void RedrawSeriesPanel()
 {
     if (!SidePageShown() || aperturePanelShown) return;
@@ -266,11 +280,7 @@ void RedrawSeriesPanel()
     const bool offered = PredictionOffered();
     const std::string predicted(offered ? symbol[static_cast<std::size_t>(PredictedValue())] : "");
     if (offered) PrintSideText(25, 2, Filled(texts.myPrediction, {predicted, predictionTyped}));
-    const std::string said =
-        seriesNote.empty() && seriesWarning.empty() && offered ? Filled(texts.predictionHint, {predicted}) : NoteWithWarning();
-    // The warning goes first where both do not fit.
-    std::vector<std::string> note = WrappedSideText(said, sideNoteLines + 1);
-    if (note.size() > static_cast<std::size_t>(sideNoteLines)) note = WrappedSideText(seriesWarning, sideNoteLines);
+    const std::vector<std::string> note = SeriesNoteLines(offered ? Filled(texts.predictionHint, {predicted}) : "");
     for (std::size_t i = 0; i < note.size(); ++i) PrintSideText(30 - sideNoteLines + static_cast<int>(i), 2, note[i]);
     PrintSideText(30, 2, std::string(texts.keys));
     EndSidePage();

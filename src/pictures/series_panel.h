@@ -6,12 +6,20 @@
 // picture itself never changes for it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Which diagram the panel shows: B over b, or ("d") B : G over b : g.
 inline bool quotientDiagram = false;
 
 // "t" shows and hides the panel; "m" shows it.
 void ToggleSeriesPanel();
 void ShowSeriesPanel();
+
+// The note's lines at the panel's foot: the note, or `hint` while nothing is
+// said, with the warning that stands (in one line beside a note that needs
+// the room).
+std::vector<std::string> SeriesNoteLines(const std::string& hint);
 
 // Draws the panel anew after any change of the series or its note, while it
 // is shown.
