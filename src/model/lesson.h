@@ -81,9 +81,8 @@ void StartLessonValues();
 // ("Werte aufdecken", the key a); the same switch hides them again.
 inline bool valuesRevealed = false;
 
-// (Which are hidden now, in the picture, where a checked prediction shows
-// its value: model/prediction.h.)
-// Which are hidden in the series' tables: there every row shows what its own
+// Which are hidden in the series' tables (those hidden in the picture now,
+// where a check shows its value, are model/prediction.h's HiddenNow): there every row shows what its own
 // prediction revealed (HiddenInRow).
 HiddenValues HiddenInSeries();
 bool AnyValueHidden();
@@ -91,5 +90,3 @@ bool AnyValueHidden();
 bool LessonHidesValues();
 // Reveals what the lesson hides, or hides it again.
 void ToggleRevealed();
-
-

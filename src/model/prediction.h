@@ -26,7 +26,8 @@ std::string PercentShown(int predicted, int measured, int tolerance, char decima
 // The deviation allowed, in whole cm (the values are whole cm).
 int AllowedOff(int measured, int tolerance);
 
-// The digits typed so far, at most four.
+// What is typed so far, as typed (a slip such as "80,5" included, which the
+// check refuses); a prediction has at most four digits.
 inline std::string predictionTyped;
 inline constexpr std::size_t predictionDigits = 4;
 
