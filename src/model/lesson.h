@@ -81,9 +81,9 @@ void StartLessonValues();
 // ("Werte aufdecken", the key a); the same switch hides them again.
 inline bool valuesRevealed = false;
 
-// Which are hidden in the series' tables (those hidden in the picture now,
-// where a check shows its value, are model/prediction.h's HiddenNow): there every row shows what its own
-// prediction revealed (HiddenInRow).
+// Which are hidden in the series' tables: there every row shows what its own
+// prediction revealed (HiddenInRow). What the picture hides now, where a
+// check shows its value, is model/prediction.h's HiddenNow.
 HiddenValues HiddenInSeries();
 bool AnyValueHidden();
 // Whether the lesson hides any value, revealed or not: the switch is offered.
