@@ -586,6 +586,43 @@ TEST(MeasurementSeries, HeldKeysNeverDeleteRowsNorAnswerTheQuestion)
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }
 
+// Two programs on one series file, recording in turn (a learner who opened
+// it twice): each reads what the other wrote before it saves, so every row stays.
+TEST(MeasurementSeries, TwoProgramsRecordingInTurnKeepEveryRow)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const std::string file = session.HomeFolder() + "/spektrolin-messreihe.csv";
+    pid_t first = 0;
+    const unsigned long one = StartAndFocus(session, first);
+    ASSERT_NE(one, 0ul);
+    const pid_t second = session.StartProgram(program);
+    const unsigned long two = session.FindWindow("spektrolin", 10000, second);
+    ASSERT_NE(two, 0ul);
+    ASSERT_NE(one, two);
+    ASSERT_EQ(Differences(session.WaitForPicture(two, FirstFrame()), FirstFrame()), 0);
+    const auto keysIn = [&](unsigned long window, std::initializer_list<const char*> keys) {
+        session.Xdotool("windowfocus --sync " + std::to_string(window));
+        for (const char* key : keys) {
+            EXPECT_EQ(session.Xdotool("key " + std::string(key)), 0);
+            SleepMs(150);
+        }
+    };
+    const std::string header = "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n";
+    const std::string row1 = "1;300;200;120;80;0,667;0,667\r\n";
+    keysIn(one, {"m"});
+    ASSERT_EQ(FileTextOnce(file, header + row1), header + row1);
+    keysIn(two, {"l", "m"});
+    const std::string twoRows = header + row1 + "2;302;200;120;79;0,658;0,662\r\n";
+    ASSERT_EQ(FileTextOnce(file, twoRows), twoRows);
+    keysIn(one, {"l", "l", "m"});
+    const std::string three = twoRows + "3;304;200;120;79;0,658;0,658\r\n";
+    EXPECT_EQ(FileTextOnce(file, three), three) << "the first program wrote its own copy over the second's row";
+    for (const unsigned long window : {one, two}) session.RequestClose(window);
+    EXPECT_EQ(session.WaitForExit(first, 3000), std::optional<int>(0));
+    EXPECT_EQ(session.WaitForExit(second, 3000), std::optional<int>(0));
+}
+
 // A documents folder that cannot be written (/proc, not even for root): one
 // message on standard error, and the program goes on as before.
 TEST(MeasurementSeries, AFolderThatCannotBeWrittenGivesOneMessageAndNoCrash)

@@ -159,11 +159,13 @@ int X11Session::HoldKey(const std::string& key, int milliseconds)
     return down != 0 ? down : up;
 }
 
-unsigned long X11Session::FindWindow(const std::string& title, int timeoutMs)
+unsigned long X11Session::FindWindow(const std::string& title, int timeoutMs, pid_t pid)
 {
     const auto start = Clock::now();
+    const std::string ofPid = pid > 0 ? "--all --pid " + std::to_string(pid) + " " : "";
     while (ElapsedMs(start) < timeoutMs) {
-        const std::string command = "DISPLAY=" + displayName + " xdotool search --name '^" + title + "$' 2>/dev/null";
+        const std::string command =
+            "DISPLAY=" + displayName + " xdotool search " + ofPid + "--name '^" + title + "$' 2>/dev/null";
         FILE* out = popen(command.c_str(), "r");
         unsigned long window = 0;
         if (out) {

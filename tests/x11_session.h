@@ -30,8 +30,9 @@ public:
     pid_t StartProgram(const std::string& path);
     // Starts a command with extra environment variables (NAME=value).
     pid_t StartCommand(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
-    // The program's window by its exact title, or 0 after the timeout.
-    unsigned long FindWindow(const std::string& title, int timeoutMs = 10000);
+    // The program's window by its exact title (of that process, where `pid`
+    // names one), or 0 after the timeout.
+    unsigned long FindWindow(const std::string& title, int timeoutMs = 10000, pid_t pid = 0);
 
     RgbPicture Screenshot(unsigned long window, int width = 640, int height = 480);
     // Polls screenshots until one equals `expected`; returns the last one.

@@ -507,6 +507,33 @@ await Check("Blende on a tablet: opened and used with a finger and through the a
   await context.close();
 });
 
+await Check("Messreihe: two tabs recording in turn keep every row (each reads the other's before it saves)", async () => {
+  const { page: first, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+  await first.evaluate(() => localStorage.clear());
+  const second = await context.newPage();
+  await second.goto(pageUrl);
+  await WaitForFrame(DriverOf(second), frames, "first");
+  const keys = async (page, pressed) => {
+    await page.bringToFront();
+    await page.locator("#screen").focus();
+    for (const key of pressed) await page.keyboard.press(key);
+  };
+  const kept = () => first.evaluate(() => (localStorage.getItem("spektrolin-messreihe") || "").split("\r\n")
+    .slice(1).filter((line) => line).map((line) => line.split(";")[1]).join());
+  const waitKept = async (wanted) => {
+    for (const start = Date.now(); Date.now() - start < 5000; await first.waitForTimeout(50))
+      if ((await kept()) === wanted) return;
+    throw new Error(`kept g: ${await kept()}, not ${wanted}`);
+  };
+  await keys(first, ["m"]);
+  await waitKept("300");
+  await keys(second, ["l", "m"]);
+  await waitKept("300,302");
+  await keys(first, ["l", "l", "m"]);
+  await waitKept("300,302,304");
+  await context.close();
+});
+
 await Check("Messreihe: a stored series that cannot be read is kept aside and said once", async () => {
   const { page, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
   await page.evaluate(() => { localStorage.clear(); localStorage.setItem("spektrolin-messreihe", "kaputt;;"); });
