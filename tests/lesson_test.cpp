@@ -2,6 +2,10 @@
 // the settings do to the start values, the labels and the words said aloud.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "screen/spoken.h"
 #include "loop/interaction.h"
 #include "model/lesson.h"
@@ -97,4 +101,30 @@ TEST(Lesson, StartValuesAndHiddenValuesShowInTheFrameAndTheWords)
     EXPECT_EQ(spokenStatus.find("B = 60"), std::string::npos) << spokenStatus;
     lesson = {};
     valuesRevealed = false;
+}
+
+// The printed heading's settings are those the program took: a hidden start
+// value as "?" (G = 90 with G hidden gave G away on paper), a refused value
+// and a platform's own parameter not at all.
+TEST(Lesson, TheSettingsTextNamesWhatWasTakenAndHidesWhatIsHidden)
+{
+    const struct {
+        std::vector<std::pair<std::string, std::string>> options;
+        const char* text;
+    } cases[] = {
+        {{}, ""},
+        {{{"G", "90"}, {"verdeckt", "G"}}, "G = ?, verdeckt = G"},
+        {{{"g", "250"}, {"verdeckt", "B,b"}}, "g = 250 cm, verdeckt = b, B"},
+        {{{"g", "999"}, {"b", "150"}}, "b = 150 cm"},
+        {{{"toleranz", "10"}, {"blende", "10"}, {"form", "dreieck"}, {"loecher", "3"}, {"linse", "100"}},
+         "toleranz = 10 %, blende = 10 cm, form = dreieck, loecher = 3, linse = 100 cm"},
+        {{{"sprache", "en"}}, ""},
+    };
+    for (const auto& c : cases) {
+        LessonSettings settings;
+        for (const auto& [name, value] : c.options)
+            if (IsLessonSetting(name)) ReadLessonSetting(name, value, settings);
+        EXPECT_EQ(LessonSettingsText(settings), c.text);
+    }
+    EXPECT_FALSE(IsLessonSetting("cmi_launch")) << "a platform's own parameter is no setting";
 }

@@ -24,6 +24,7 @@ constexpr PageText germanPage[] = {
     {"clearNo", "Abbrechen"},
     {"newLesson", "Neue Stunde"},
     {"newLessonAsk", "Für die nächste Klasse: Startwerte, ideales Loch, kein Feld, alle Messwerte weg?"},
+    {"newLessonAskAperture", "Für die nächste Klasse: Startwerte, die Blende der Stunde (D = {} cm), kein Feld, alle Messwerte weg?"},
     {"newLessonYes", "Ja, neue Stunde"},
     {"download", "Als CSV-Datei speichern"},
     {"copy", "Tabelle kopieren"},
@@ -56,6 +57,7 @@ constexpr PageText germanPage[] = {
     {"teacherRange", "{} bis {}"},
     {"teacherHidden", "Erst vorhersagen: verdeckt, bis „Werte aufdecken“"},
     {"teacherBadValue", "{} nimmt eine ganze Zahl von {} bis {} (cm)."},
+    {"teacherHiddenInLink", "{} ist verdeckt, aber sein Startwert steht im Link: Wer die Adresse liest, sieht ihn."},
     {"teacherCopy", "Link kopieren"},
     {"teacherBack", "Zurück zur Simulation"},
     {"teacherCopied", "Der Link ist in der Zwischenablage."},
@@ -232,6 +234,7 @@ constexpr PageText englishPage[] = {
     {"clearNo", "Cancel"},
     {"newLesson", "New lesson"},
     {"newLessonAsk", "For the next class: start values, ideal pinhole, no panel, all measurements gone?"},
+    {"newLessonAskAperture", "For the next class: start values, the lesson's aperture (D = {} cm), no panel, all measurements gone?"},
     {"newLessonYes", "Yes, new lesson"},
     {"download", "Save as CSV file"},
     {"copy", "Copy table"},
@@ -264,6 +267,7 @@ constexpr PageText englishPage[] = {
     {"teacherRange", "{} to {}"},
     {"teacherHidden", "Predict first: hidden until “Reveal the values”"},
     {"teacherBadValue", "{} takes a whole number from {} to {} (cm)."},
+    {"teacherHiddenInLink", "{} is hidden, but its start value is in the link: anyone who reads the address sees it."},
     {"teacherCopy", "Copy link"},
     {"teacherBack", "Back to the simulation"},
     {"teacherCopied", "The link is on the clipboard."},
@@ -457,4 +461,11 @@ bool ReadLanguage(std::string_view name, Language& chosen)
         return true;
     }
     return false;
+}
+
+std::string_view PageTextNamed(std::string_view name)
+{
+    for (const PageText& text : CurrentTexts().page)
+        if (text.name == name) return text.text;
+    return {};
 }

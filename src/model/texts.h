@@ -149,6 +149,9 @@ struct Texts {
 const Texts& TextsOf(Language of);
 inline const Texts& CurrentTexts() { return TextsOf(language); }
 
+// The page's text of that name in the current language ("" for none).
+std::string_view PageTextNamed(std::string_view name);
+
 // `pattern` with each "{}" replaced by the next of `values`.
 std::string Filled(std::string_view pattern, std::initializer_list<std::string> values);
 

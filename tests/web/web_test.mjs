@@ -507,6 +507,29 @@ await Check("Blende on a tablet: opened and used with a finger and through the a
   await context.close();
 });
 
+await Check("the printed heading names the settings taken, a hidden one as ?, and no refused or foreign one; Neue Stunde " +
+            "names the link's aperture; the teacher's view warns of a hidden value given in the link", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 });
+  await page.goto(pageUrl + "?G=90&verdeckt=G&g=999&cmi_launch=1&blende=10");
+  await page.waitForFunction(() => document.getElementById("new-lesson-ask").textContent.includes("D = 10 cm"), null,
+                             { timeout: 5000 }).catch(async () => {
+    throw new Error("Neue Stunde asks: " + (await page.textContent("#new-lesson-ask")));
+  });
+  await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+  const heading = await page.textContent("#print-heading");
+  if (!heading.endsWith("Einstellungen: G = ?, verdeckt = G, blende = 10 cm") || /90|999|cmi/.test(heading))
+    throw new Error("the printed heading: " + heading);
+  await page.goto(pageUrl + "#lehrkraft");
+  await page.waitForFunction(() => document.getElementById("teacher-range-g").textContent === "50 bis 370");
+  await page.fill("#teacher-G", "90");
+  await page.check("#teacher-hidden input[value=G]");
+  const note = await page.textContent("#teacher-note");
+  if (!note.includes("G ist verdeckt, aber sein Startwert steht im Link")) throw new Error("the teacher's note: " + note);
+  await page.uncheck("#teacher-hidden input[value=G]");
+  if ((await page.textContent("#teacher-note")) !== "") throw new Error("a warning with nothing hidden");
+  await context.close();
+});
+
 await Check("Messreihe: two tabs recording in turn keep every row (each reads the other's before it saves)", async () => {
   const { page: first, context } = await OpenPage(browser, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
   await first.evaluate(() => localStorage.clear());

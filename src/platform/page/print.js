@@ -44,12 +44,13 @@ function SavePicture() {
 function PreparePrint() {
   if (typeof Module === "undefined" || !Module._WebTakePicture) return;
   Module._WebTakePicture();
-  const settings = [];
-  new URLSearchParams(window.location.search).forEach((value, name) => settings.push(name + " = " + value));
+  // As the program took them: a hidden start value as "?", a refused or
+  // foreign setting (a platform's own parameters) not at all.
+  const settings = Text("lessonSettings");
   const when = new Date().toLocaleString(texts.lang === "en" ? "en-GB" : "de-DE",
                                          { dateStyle: "medium", timeStyle: "short" });
   document.getElementById("print-heading").textContent =
-    Text("printTitle", when) + " \u2013 " + (settings.length ? Text("printSettings", settings.join(", ")) : Text("printNoSettings"));
+    Text("printTitle", when) + " \u2013 " + (settings ? Text("printSettings", settings) : Text("printNoSettings"));
 }
 
 export function WatchPrint() {

@@ -63,6 +63,11 @@ function TeacherLink() {
   const hidden = [];
   document.querySelectorAll("#teacher-hidden input:checked").forEach((box) => hidden.push(box.value));
   if (hidden.length) parts.push("verdeckt=" + hidden.join(","));
+  // A hidden value with a start value: the address shows it to anyone who reads it.
+  ["g", "b", "G"].forEach((name, index) => {
+    if (hidden.includes(name) && parts.some((part) => part.startsWith(name + "=")))
+      problems.push(Text("teacherHiddenInLink", Text("symbol" + index) || name));
+  });
   // The prediction's tolerance, where a value is hidden to predict.
   const tolerance = document.getElementById("teacher-toleranz");
   const lowest = Number(tolerance.dataset.lowest), highest = Number(tolerance.dataset.highest);
