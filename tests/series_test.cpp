@@ -637,6 +637,8 @@ TEST(DiagramLaw, IsTheFittedSlopeRoundedHalfUpWithItsQuotient)
         {{{300, 200, 0, 0}}, true, Language::german, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(FittedLaw(c.rows, c.overG, c.in), c.law) << c.law;
+    // With G = 90 hidden beside g = 300 the slope 0,30 would give G away.
+    EXPECT_EQ(FittedLaw({{300, 200, 90, 60}}, false, Language::german, true), "B = ? \u00B7 b (G : g)");
 }
 
 // "p" saves the picture beside the series, never over another file, and

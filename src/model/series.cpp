@@ -244,7 +244,7 @@ std::string DecimalText(long long numerator, long long denominator, int decimals
     return text + decimalMark + fraction;
 }
 
-std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in)
+std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in, bool slopeHidden)
 {
     long long xy = 0, xx = 0;
     for (const SeriesRow& row : rows) {
@@ -257,8 +257,8 @@ std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language i
     const std::string over(symbol[overG ? 2 : 1]);
     // Over b the slope is G : g, over G it is b : g.
     const std::string quotient = std::string(symbol[overG ? 1 : 2]) + " : " + std::string(symbol[0]);
-    return std::string(symbol[3]) + " = " + DecimalText(xy, xx, 2, DecimalMarkOf(in)) + " \u00B7 " + over + " (" +
-           quotient + ")";
+    const std::string slope = slopeHidden ? "?" : DecimalText(xy, xx, 2, DecimalMarkOf(in));
+    return std::string(symbol[3]) + " = " + slope + " \u00B7 " + over + " (" + quotient + ")";
 }
 
 std::string SeriesCsv(const HiddenValues& hidden, bool derived)

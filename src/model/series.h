@@ -77,8 +77,10 @@ std::string DecimalText(long long numerator, long long denominator, int decimals
 // best states, "B = 0,40 · b (G : g)": its slope (least squares, to two
 // decimals, rounded half up) and the quotient the slope stands for; over G
 // instead of b, "B = 0,67 · G (b : g)". In the language's symbols and
-// decimal mark; "" while no row has a b (or G) above 0.
-std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in);
+// decimal mark; "" while no row has a b (or G) above 0. `slopeHidden`: a
+// value the slope stands for is hidden (G = 90 hidden beside g = 300 would
+// read 0,30), so the slope shows as "?".
+std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in, bool slopeHidden = false);
 
 // Which of g, b, G and B (in that order) a lesson hides now.
 using HiddenValues = std::array<bool, 4>;

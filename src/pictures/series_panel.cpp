@@ -188,7 +188,12 @@ void DrawDiagram()
         // The law the line states, right of B's name above the frame.
         std::vector<SeriesRow> points;
         std::copy_if(seriesRows.begin(), seriesRows.end(), std::back_inserter(points), Plotted);
-        const std::string law = FittedLaw(points, false, language);
+        // While a row hides a value, the slope would give it away.
+        const bool slopeHidden = std::any_of(seriesRows.begin(), seriesRows.end(), [](const SeriesRow& row) {
+            const HiddenValues hidden = HiddenInRow(row, HiddenInSeries());
+            return std::any_of(hidden.begin(), hidden.end(), [](bool h) { return h; });
+        });
+        const std::string law = FittedLaw(points, false, language, slopeHidden);
         PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(law), law, fitBlue);
     }
     // A predicted point as an open square, where the measured one would be.

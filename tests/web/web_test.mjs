@@ -515,6 +515,12 @@ await Check("the printed heading names the settings taken, a hidden one as ?, an
                              { timeout: 5000 }).catch(async () => {
     throw new Error("Neue Stunde asks: " + (await page.textContent("#new-lesson-ask")));
   });
+  // The law over b, beside g = 300 with G hidden: its slope would say G = 90.
+  await page.click("#series-toggle");
+  await page.click("#series-record");
+  await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 1, null, { timeout: 5000 });
+  const law = await page.textContent("#series-diagram .law");
+  if (law !== "B = ? \u00B7 b (G : g)") throw new Error("the law reads " + law);
   await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
   const heading = await page.textContent("#print-heading");
   if (!heading.endsWith("Einstellungen: G = ?, verdeckt = G, blende = 10 cm") || /90|999|cmi/.test(heading))

@@ -115,15 +115,17 @@ function Nice(value, steps) {
 
 // The slope of the line through the origin that fits the points best, to
 // two decimals rounded half up (whole numbers: exact), as the law it states.
-function Law(points, over) {
+// While the lesson hides a value, the slope would give it away: "?".
+function Law(points, over, slopeHidden) {
   let xy = 0, xx = 0;
   points.forEach((p) => { xy += p[0] * p[1]; xx += p[0] * p[0]; });
   if (xx <= 0) return "";
   const hundredths = Math.floor((200 * xy + xx) / (2 * xx));
+  const slope = slopeHidden ? "?" : Decimal(hundredths / 100, 2);
   const symbol = (q) => Text("symbol" + q) || "gbGB"[q];
   // Over b the slope is G : g, over G it is b : g.
   const quotient = symbol(over === 1 ? 2 : 1) + " : " + symbol(0);
-  return symbol(3) + " = " + Decimal(hundredths / 100, 2) + " \u00B7 " + symbol(over) + " (" + quotient + ")";
+  return symbol(3) + " = " + slope + " \u00B7 " + symbol(over) + " (" + quotient + ")";
 }
 
 // B over the chosen quantity (0 g, 1 b, 2 G), with a line through the
@@ -161,7 +163,8 @@ export function DrawDiagram() {
   const x = (value) => left + value / (5 * xStep) * width;
   const y = (value) => top + height - value / (5 * yStep) * height;
   const count = points.length === 1 ? Text("onePoint") : Text("points", points.length);
-  const law = !quotients && axis !== 0 ? Law(points, axis) : "";
+  const slopeHidden = rows.some((cells) => cells.slice(1, 5).includes("?"));
+  const law = !quotients && axis !== 0 ? Law(points, axis, slopeHidden) : "";
   const xName = quotients ? Text("columnDistances") || "b : g" : names[axis] + " in cm";
   const yName = quotients ? Text("columnSizes") || "B : G" : Text("imageAxis") || "B in cm";
   const title = quotients ? Text("diagramQuotientsTitle", count) : Text("diagramTitle", names[axis], count) + (law ? ", " + law : "");
