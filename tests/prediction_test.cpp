@@ -244,6 +244,25 @@ TEST_F(PredictionSeries, TypingIsTakenAsTypedOrRefusedWithANote)
     EXPECT_EQ(seriesNote, "") << "the result of another state goes";
 }
 
+// A learner who revealed B in this state, hid it again and then "predicts"
+// knew the answer: the check says it does not count; a new lesson forgets.
+TEST_F(PredictionSeries, ACheckInAStateWhoseValueWasRevealedDoesNotCount)
+{
+    Keys({"a"});
+    ASSERT_TRUE(valuesRevealed);
+    Keys({"a"});
+    ASSERT_FALSE(valuesRevealed);
+    Keys({"8", "0", enter.c_str()});
+    EXPECT_EQ(seriesNote, "Vorhersage 80\u00A0cm, im Bild 80\u00A0cm: 0\u00A0cm daneben (0\u00A0%), erlaubt 4\u00A0cm: "
+                          "stimmt. Nach dem Aufdecken gepr\u00FCft: z\u00E4hlt nicht.");
+    SetState(250, 200, 120, 96);
+    NoteStateShown();
+    Keys({"9", "6", enter.c_str()});
+    EXPECT_EQ(seriesNote.find("Aufdecken"), std::string::npos) << "another state counts: " << seriesNote;
+    Keys({"N", "N"});
+    EXPECT_TRUE(revealedStates.empty());
+}
+
 TEST_F(PredictionSeries, WithoutAHiddenValueDigitsAndEnterDoNothingAndBackspaceRemovesARow)
 {
     lesson.hidden = {};
@@ -321,7 +340,7 @@ TEST_F(PredictionSeries, FiftyRowsWithPredictionsAndTheApertureFitALearningPlatf
 {
     // The widest cells of the aperture lesson, as the series' own test has
     // them, each row with a prediction of four digits far off; plus the
-    // counts the package keeps before the series ("#right/checked/rows|",
+    // counts the package keeps before the series ("#right/checked/rows/reveals/unscored|",
     // rows reported in an attempt may pass 50).
     for (int i = 0; i < seriesLimit; ++i) {
         seriesRows.push_back(i % 2 ? SeriesRow{370, 258, 160, 826, true, 20, 150, HoleShape::triangle, 3}
@@ -332,7 +351,7 @@ TEST_F(PredictionSeries, FiftyRowsWithPredictionsAndTheApertureFitALearningPlatf
     seriesRows[2].predictedQuantity = valueb;  // two pairs of columns
     for (const Language in : {Language::german, Language::english}) {
         language = in;
-        std::string kept = "#999/999/999|" + SeriesCsv({}, false).substr(3);
+        std::string kept = "#999/999/999/999/999|" + SeriesCsv({}, false).substr(3);
         for (std::size_t at; (at = kept.find("\r\n")) != std::string::npos;) kept.replace(at, 2, "|");
         EXPECT_LE(kept.size(), 4096u);
         EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](char c) { return c >= ' ' && c <= '~'; }));

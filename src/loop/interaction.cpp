@@ -62,6 +62,7 @@ void StartNewLesson()
     aperture = lesson.aperture;
     valuesRevealed = false;
     checkedState.reset();  // the next class predicts afresh
+    revealedStates.clear();
     quotientDiagram = false;
     predictionTyped.clear();
     aperturePanelShown = false;
@@ -97,6 +98,7 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
         // "aufdecken": the values a lesson hides are shown; again, hidden again.
         if (LessonHidesValues()) {
             ToggleRevealed();
+            if (valuesRevealed) NoteRevealed();
             ShowSeriesAnew();
         }
     } else if (keyText == removeLastMeasurement) {

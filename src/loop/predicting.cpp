@@ -1,5 +1,6 @@
 #include "loop/predicting.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -21,6 +22,10 @@ const std::string enterKey = KeyTextOf(KeyCodeForNamedKey(NamedKey::enter, false
 const std::string backspaceKey = KeyTextOf(KeyCodeForNamedKey(NamedKey::backspace, false, false));
 const std::string pageStart = KeyTextOf(predictionStartCode);
 const std::string pageCheck = KeyTextOf(predictionCheckCode);
+
+// Reveals in this run, for their ids (the platform's package numbers them on
+// through the attempt).
+int revealCount = 0;
 
 // The state last shown, and since when: the time a prediction takes.
 SeriesRow shownState;
@@ -67,15 +72,19 @@ void CheckPrediction()
                                PercentShown(predicted, measured, lesson.tolerance, DecimalMarkOf(language)),
                                std::to_string(AllowedOff(measured, lesson.tolerance)),
                                std::string(right ? texts.right : texts.wrong)});
+    // Where the values were revealed, the check knew its answer: said, kept
+    // and reported as such, with no score.
+    const bool afterReveal = std::find(revealedStates.begin(), revealedStates.end(), state) != revealedStates.end();
+    const std::string saidWhole = afterReveal ? said + " " + std::string(texts.afterReveal) : said;
     SeriesRow row = state;
     row.prediction = predicted;
     row.predictedQuantity = quantity;
     checkedState = state;
     predictionTyped.clear();
-    const int number = RecordCheckedPrediction(row, said);
+    const int number = RecordCheckedPrediction(row, saidWhole);
     const auto latency = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - shownAt).count();
     PublishInteraction(PredictionInteractionId(number, quantity), "numeric", std::to_string(predicted),
-                       std::to_string(measured), right ? "correct" : "wrong", latency);
+                       std::to_string(measured), afterReveal ? "neutral" : right ? "correct" : "wrong", latency);
 }
 }  // namespace
 
@@ -113,6 +122,15 @@ bool ApplyPredictionKey(const std::string& keyText)
     }
     RedrawSeriesPanel();
     return true;
+}
+
+void NoteRevealed()
+{
+    const SeriesRow state = CurrentRow();
+    if (std::find(revealedStates.begin(), revealedStates.end(), state) == revealedStates.end())
+        revealedStates.push_back(state);
+    PublishInteraction(RevealInteractionId(static_cast<int>(++revealCount)), "fill-in", RowResponse(state), "",
+                       "neutral", -1);
 }
 
 void NoteStateShown()

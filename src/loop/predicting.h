@@ -9,6 +9,10 @@
 // field's codes. True when it took the key.
 bool ApplyPredictionKey(const std::string& keyText);
 
+// The learner revealed the hidden values: the state is remembered (a check
+// in it later does not count) and the reveal reported to the platform.
+void NoteRevealed();
+
 // A frame was shown: a new state starts the time a prediction takes, and
 // a check made in another state no longer holds.
 void NoteStateShown();

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/lesson.h"
 #include "model/series.h"
@@ -33,6 +34,9 @@ inline constexpr std::size_t predictionDigits = 4;
 
 // The state the last prediction was checked in, until it changes.
 inline std::optional<SeriesRow> checkedState;
+// The states in which this lesson's hidden values were revealed: a check
+// made in one of them (after hiding again) knew the value and does not count.
+inline std::vector<SeriesRow> revealedStates;
 
 // Whether a value is hidden now, and which are (g, b, G, B): in the picture
 // and its labels, where a checked prediction shows its value for the state

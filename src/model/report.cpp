@@ -14,6 +14,11 @@ std::string PredictionInteractionId(int number, int quantity)
     return "vorhersage-" + std::to_string(number) + "-" + symbols[quantity & 3];
 }
 
+std::string RevealInteractionId(int number)
+{
+    return "aufgedeckt-" + std::to_string(number);
+}
+
 std::string RowResponse(const SeriesRow& row)
 {
     std::string response;

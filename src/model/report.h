@@ -12,6 +12,8 @@ std::string RowInteractionId(int number);
 // "vorhersage-3-B": row 3 holds a prediction of B (the German symbols g,
 // b, G and B in every language: the teacher's report reads the same).
 std::string PredictionInteractionId(int number, int quantity);
+// "aufgedeckt-2": the second time the learner revealed the hidden values.
+std::string RevealInteractionId(int number);
 // A row's values, "g=296;b=200;G=120;B=81", with ";D=5" and ";f=15" while
 // it was recorded with the aperture (and a lens).
 std::string RowResponse(const SeriesRow& row);

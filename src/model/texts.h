@@ -72,6 +72,7 @@ struct SeriesTexts {
     std::string_view checked;
     std::string_view tooLarge, tooSmall, exact;
     std::string_view right, wrong;
+    std::string_view afterReveal;  // added to a check made where the values were revealed
     // Typing refused: a fifth digit, or a decimal mark or a sign.
     std::string_view tooManyDigits;
     std::string_view wholeCentimetres;

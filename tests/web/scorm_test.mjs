@@ -233,7 +233,7 @@ await Check("rows and checked predictions are the platform's interactions, the s
   }
   if (afterFirst.score.raw !== "50" || afterFirst.score.min !== "0" || afterFirst.score.max !== "100")
     throw new Error("score " + JSON.stringify(afterFirst.score));
-  if (afterFirst.suspend_data.length > 4096 || !afterFirst.suspend_data.startsWith("#1/2/2|"))
+  if (afterFirst.suspend_data.length > 4096 || !afterFirst.suspend_data.startsWith("#1/2/2/0/0|"))
     throw new Error("suspend_data " + afterFirst.suspend_data);
   // The next visit: the platform's count of interactions, and the counts in suspend_data.
   const second = await Visit({ ...launch, start: { cmi: { suspend_data: afterFirst.suspend_data,
@@ -322,6 +322,22 @@ await Check("ids are unique within an attempt: a new lesson, a cleared series an
   await Rows(second.frame, 2);
   const all = InteractionsOf(await Close(second)).map((item) => item.id);
   if (new Set(all).size !== all.length || all[all.length - 1] !== "messung-3") throw new Error("ids " + all.join());
+});
+
+await Check("a reveal is an interaction of its own; a check after it is reported as neutral and not scored", async () => {
+  const visit = await Visit({ predicting: true });
+  await visit.frame.click("#reveal");   // "Werte aufdecken", and hidden again
+  await visit.frame.waitForFunction(() => document.getElementById("reveal").dataset.text === "hideValues");
+  await visit.frame.click("#reveal");
+  await visit.frame.waitForFunction(() => document.getElementById("reveal").dataset.text === "reveal");
+  await Predict(visit, 80);
+  await Rows(visit.frame, 1);
+  const kept = await Close(visit);
+  const items = InteractionsOf(kept).map((item) => item.id + " " + (item.result || ""));
+  if (items.join() !== "aufgedeckt-1 neutral,messung-1 ,vorhersage-1-B neutral")
+    throw new Error("interactions: " + items.join());
+  if (kept.score.raw !== "" && kept.score.raw !== undefined) throw new Error("scored: " + JSON.stringify(kept.score));
+  if (!kept.suspend_data.startsWith("#0/0/1/1/1|")) throw new Error("suspend_data " + kept.suspend_data);
 });
 
 await Check("no error in any page", async () => {

@@ -41,31 +41,38 @@ var spektrolinStore = (function () {
   Call("LMSSetValue", "cmi.core.exit", "suspend");
   Call("LMSCommit", "");
 
-  // The score's counts lead suspend_data as "#right/checked/rows|", before
-  // the series' text (rows: the rows reported in this attempt); older
-  // packages kept "#right/checked|", or the text alone.
-  var right = 0, checked = 0, reportedRows = null, keptText = null;
+  // The score's counts lead suspend_data as
+  // "#right/checked/rows/reveals/unscored|", before the series' text (rows,
+  // reveals and checks made after a reveal: those reported in this attempt);
+  // older packages kept "#right/checked|", or the text alone.
+  var right = 0, checked = 0, reportedRows = null, reveals = 0, neutralChecks = 0, keptText = null;
   var TakeScore = function (kept) {
-    var score = /^#(\d+)\/(\d+)(?:\/(\d+))?\|/.exec(kept);
+    var score = /^#(\d+)\/(\d+)(?:\/(\d+)\/(\d+)\/(\d+)|\/(\d+))?\|/.exec(kept);
     if (!score) return kept;
     right = Number(score[1]);
     checked = Number(score[2]);
     if (score[3] !== undefined) reportedRows = Number(score[3]);
+    if (score[6] !== undefined) reportedRows = Number(score[6]);
+    if (score[4] !== undefined) reveals = Number(score[4]);
+    if (score[5] !== undefined) neutralChecks = Number(score[5]);
     return kept.slice(score[0].length);
   };
   var Suspended = function (text) {
-    var counts = checked || reportedRows ? "#" + right + "/" + checked + "/" + (reportedRows || 0) + "|" : "";
+    var counts = checked || reportedRows || reveals || neutralChecks
+      ? "#" + right + "/" + checked + "/" + (reportedRows || 0) + "/" + reveals + "/" + neutralChecks + "|" : "";
     return counts + text.split("\r\n").join("|");
   };
   // The program numbers a row by its place in the series, and a check by
   // its row; an attempt outlives a series (Neue Stunde, clearing, a full
   // series), so the platform's ids count on through the attempt instead:
-  // rows as reported, checks as checked. An older package's rows were
-  // numbered by place, so as many as it kept are taken.
+  // rows as reported, checks as made, reveals as revealed. An older
+  // package's rows were numbered by place, so as many as it kept are taken.
+  var checksMade = function () { return checked + neutralChecks; };
   var AttemptId = function (id) {
     var row = /^messung-\d+$/.exec(id), check = /^vorhersage-\d+-(.+)$/.exec(id);
     if (row) return "messung-" + (reportedRows + 1);
-    if (check) return "vorhersage-" + (checked + 1) + "-" + check[1];
+    if (check) return "vorhersage-" + (checksMade() + 1) + "-" + check[1];
+    if (/^aufgedeckt-\d+$/.test(id)) return "aufgedeckt-" + (reveals + 1);
     return id;
   };
   // Interactions are write-only: the next index is the platform's count, and
@@ -122,7 +129,8 @@ var spektrolinStore = (function () {
       if (reportedRows === null) reportedRows = 0;
       if (!Call("LMSSetValue", at + "id", AttemptId(id))) return;
       nextInteraction = n + 1;
-      if (type === "fill-in") reportedRows += 1;
+      if (/^messung-/.test(id)) reportedRows += 1;
+      if (/^aufgedeckt-/.test(id)) reveals += 1;
       var now = new Date();
       Call("LMSSetValue", at + "type", type);
       Call("LMSSetValue", at + "time", two(now.getHours()) + ":" + two(now.getMinutes()) + ":" + two(now.getSeconds()));
@@ -130,7 +138,9 @@ var spektrolinStore = (function () {
       if (correct !== "") Call("LMSSetValue", at + "correct_responses.0.pattern", correct);
       if (result !== "") Call("LMSSetValue", at + "result", result);
       if (latencyMs >= 0) Call("LMSSetValue", at + "latency", Span(latencyMs));
-      if (type === "numeric") {
+      // A check made after a reveal ("neutral") is reported, not scored.
+      if (type === "numeric" && result === "neutral") neutralChecks += 1;
+      if (type === "numeric" && result !== "neutral") {
         checked += 1;
         if (result === "correct") right += 1;
         Call("LMSSetValue", "cmi.core.score.min", "0");
