@@ -556,6 +556,58 @@ TEST_F(ApertureTest, LightStaysInsideTheCamera)
     }
 }
 
+// Pinholes that are points, two or three: each is a copy of the sharp image,
+// and where copies overlap their light adds (black is no light), so the
+// crown over the other copy's outline stays (0, 230, 0), not (0, 115, 0),
+// and crown over trunk is (128, 230, 64), not the average (64, 147, 32):
+// channel by channel round(cbrt(min(full^3, sum of colour^3))).
+TEST_F(ApertureTest, IdealPinholesOverlappingAddTheirLight)
+{
+    constexpr Colour black = 0xFF000000;
+    int crownOverOutline = 0, crownOverTrunk = 0;
+    for (const Case c : {Case{0, HoleShape::circle, 2, 0, 300, 200}, Case{0, HoleShape::circle, 3, 0, 150, 200},
+                         Case{0, HoleShape::circle, 3, 0, 50, 258}}) {
+        SCOPED_TRACE(testing::Message() << "holes " << c.holes << " g " << c.g << " b " << c.b);
+        Page under, sharp, frame;
+        Compose(c, 120, under, sharp, frame);
+        std::vector<int> shifts;
+        for (int hole = 0; hole < c.holes; ++hole)
+            shifts.push_back(static_cast<int>(std::nearbyint((hole - (c.holes - 1) / 2.0) * 25 * Factor(c))));
+        int overlaps = 0;
+        for (int y = 0; y < pageHeight; ++y) {
+            for (int x = 0; x < pageWidth; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * pageWidth + x;
+                if (under[i] != wallGrey || frame[i] == 0xFF00FF00 || frame[i] == trunk) continue;
+                std::vector<Colour> landing;
+                for (const int shift : shifts) {
+                    if (y - shift < 0 || y - shift >= pageHeight) continue;
+                    const Colour s = sharp[static_cast<std::size_t>(y - shift) * pageWidth + x];
+                    if (s == black || s == trunk || s == crown) landing.push_back(s);
+                }
+                if (landing.empty()) continue;
+                Colour expected = 0xFF000000;
+                for (int ch = 0; ch < 3; ++ch) {
+                    double light = 0;
+                    for (const Colour s : landing) light += std::pow(Channel(s, ch), 3.0);
+                    const double full = std::max({Channel(trunk, ch), Channel(crown, ch), Channel(wallGrey, ch)});
+                    expected |= static_cast<Colour>(std::lround(std::cbrt(std::min(std::pow(full, 3.0), light))))
+                                << (16 - 8 * ch);
+                }
+                ASSERT_EQ(frame[i], expected) << "at " << x << ", " << y << std::hex << ": " << frame[i];
+                overlaps += landing.size() > 1;
+                const auto has = [&](Colour colour) { return std::count(landing.begin(), landing.end(), colour) > 0; };
+                crownOverOutline += landing.size() == 2 && has(crown) && has(black);
+                crownOverTrunk += landing.size() == 2 && has(crown) && has(trunk);
+                if (landing.size() == 2 && has(crown) && has(black)) ASSERT_EQ(frame[i], 0xFF00E600u);
+                if (landing.size() == 2 && has(crown) && has(trunk)) ASSERT_EQ(frame[i], 0xFF80E640u);
+            }
+        }
+        EXPECT_GT(overlaps, 0) << "the copies overlap";
+    }
+    EXPECT_GT(crownOverOutline, 0);
+    EXPECT_GT(crownOverTrunk, 0);
+}
+
 TEST_F(ApertureTest, DefaultAndShapeAloneDrawTheIdealPinhole)
 {
     Page under, sharp, ideal, frame;

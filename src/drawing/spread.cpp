@@ -70,14 +70,6 @@ int CubeRootNearest(std::int64_t light)
     return static_cast<int>(value);
 }
 
-// (2 * numerator + denominator) / (2 * denominator), rounded down: the nearest
-// whole number, halves up, for numerators of either sign.
-std::int64_t NearestQuotient(std::int64_t numerator, std::int64_t denominator)
-{
-    const std::int64_t twice = 2 * numerator + denominator, by = 2 * denominator;
-    return twice >= 0 ? twice / by : -((-twice + by - 1) / by);
-}
-
 // to[i] += weight * (upper[i] - lower[i]): the counts of one spot row's span.
 template <typename Count, int weight>
 [[gnu::always_inline]] inline void AddSpans(Count* __restrict to, const Sum* __restrict upper, const Sum* __restrict lower, int width)
@@ -367,26 +359,34 @@ void LayCopies(int sourcePage, PixelBox sharpBox, std::span<const Colour> palett
     const PixelBox area{std::max(box.left + shifts.left, wall.left), std::max(box.top + shifts.up, wall.top),
                         std::min(box.right + shifts.right, wall.right), std::min(box.bottom + shifts.down, wall.bottom)};
     if (Empty(area)) return;
+    // The brightest the picture shows, channel by channel, as SpreadLight's ceiling.
+    std::array<std::int64_t, 3> ceiling{};
+    for (int channel = 0; channel < 3; ++channel) {
+        int full = Channel(receiver, channel);
+        for (const Colour colour : palette) full = std::max(full, Channel(colour, channel));
+        ceiling[channel] = Cube(full);
+    }
     const int areaWidth = area.right - area.left + 1;
     ReadUnlitRows(area);
     for (int y = area.top; y <= area.bottom; ++y) {
         Colour* line = lit.data() + static_cast<std::ptrdiff_t>(y - area.top) * areaWidth;
         for (int x = area.left; x <= area.right; ++x) {
             if (line[x - area.left] != receiver) continue;
-            std::array<std::int64_t, 3> sum{};
-            std::int64_t count = 0;
+            std::array<std::int64_t, 3> light{};
+            bool reached = false;
             for (const PixelShift& shift : copies) {
                 const int fromX = x - shift.dx, fromY = y - shift.dy;
                 if (fromX < box.left || fromX > box.right || fromY < box.top || fromY > box.bottom) continue;
                 const Colour source = pages[sourcePage][static_cast<std::ptrdiff_t>(fromY) * pageWidth + fromX];
                 if (std::find(palette.begin(), palette.end(), source) == palette.end()) continue;
-                ++count;
-                for (int channel = 0; channel < 3; ++channel) sum[channel] += Channel(source, channel);
+                reached = true;
+                for (int channel = 0; channel < 3; ++channel) light[channel] += Cube(Channel(source, channel));
             }
-            if (count == 0) continue;
+            if (!reached) continue;
             Colour pixel = 0xFF000000;
             for (int channel = 0; channel < 3; ++channel)
-                pixel |= static_cast<Colour>(NearestQuotient(sum[channel], count)) << (16 - 8 * channel);
+                pixel |= static_cast<Colour>(CubeRootNearest(std::min(light[channel], ceiling[channel])))
+                         << (16 - 8 * channel);
             line[x - area.left] = pixel;
         }
     }

@@ -64,8 +64,10 @@ void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const Colour> pale
                  std::span<const SpotEdge> spotEdges, std::span<const PixelShift> copies, double scale, PixelBox wall,
                  Colour receiver);
 
-// Holes that are points: each receiving pixel that some copy's palette pixel
-// lands on takes the average colour of those that land there (halves
-// rounded up): one copy is the sharp image itself.
+// Holes that are points: the light of the copies' palette pixels that land
+// on a receiving pixel adds, as in SpreadLight (black is no light), channel
+// by channel round(cbrt(min(full^3, sum of colour^3))): one copy is the
+// sharp image itself, and where copies overlap the pixel is never darker
+// than either.
 void LayCopies(int sourcePage, PixelBox sharpBox, std::span<const Colour> palette, std::span<const PixelShift> copies,
                PixelBox wall, Colour receiver);
