@@ -1,13 +1,16 @@
 // Values a lesson hides stay hidden everywhere until the learner reveals
-// them: the series' file text and clipboard, both desktop panels (their
-// pixels), the aperture's value lines, the words said and the record's
-// note. Checked as a property: with g, b, G or B hidden, changing that
+// them: what the program publishes to the page (the table's text for its
+// table, download and print, what is said and noted), what "c" puts on the
+// clipboard, both desktop panels (their pixels) and the record's note, each
+// read where it leaves the program. Checked as a property: with g, b, G or B hidden, changing that
 // value changes nothing that is shown or said; once revealed it does, and
 // hidden again it does not.
 #include <gtest/gtest.h>
 
 #include "series_folder.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,11 +24,13 @@
 #include "model/series.h"
 #include "pictures/series_panel.h"
 #include "model/state.h"
+#include "loop/interaction.h"
+#include "page_capture.h"
 
 namespace {
 // Everything the learner can see or hear of the values, at one state.
 struct Shown {
-    std::string csv, tab, apertureLines, said, note;
+    std::string published, clipboard, spoken, pageNote, note;
     std::vector<Colour> seriesPanel, aperturePanel;
     bool operator==(const Shown&) const = default;
 };
@@ -50,12 +55,14 @@ Shown ShownWith(ShownValue changed, int delta)
     RecordShownValues();
     Shown shown;
     shown.note = seriesNote;
-    shown.csv = SeriesCsv(HiddenNow());
-    shown.tab = SeriesTabText(HiddenNow());
-    for (const std::string& line : ApertureValueLines()) shown.apertureLines += line + "\n";
-    shown.said = SaidValues(CurrentTexts().valueWords, {objectDistance, imageDistance, objectSize, imageSize});
+    shown.published = publishedSeries;
+    shown.spoken = publishedSpoken;
+    shown.pageNote = publishedNote;
     aperturePanelShown = false;
     ShowSidePage(true);
+    InteractionLocals locals;
+    ApplyPanelKey("c", locals);
+    shown.clipboard = clipboardText;
     RedrawSeriesPanel();
     shown.seriesPanel = SidePagePixels();
     aperturePanelShown = true;
@@ -79,17 +86,22 @@ TEST(HiddenValues, NothingShownOrSaidHoldsAHiddenValueUntilRevealedAndAfterHidin
             valuesRevealed = false;
             aperture = withAperture;
             const Shown hidden = ShownWith(value, 0);
-            EXPECT_TRUE(hidden == ShownWith(value, 7)) << "the texts:\n" << hidden.csv << hidden.tab
-                                                       << hidden.apertureLines << hidden.said << "\n" << hidden.note;
-            EXPECT_NE(hidden.csv.find(";?;"), std::string::npos) << hidden.csv;
+            EXPECT_TRUE(hidden == ShownWith(value, 7)) << "the texts:\n" << hidden.published << hidden.clipboard
+                                                       << hidden.spoken << "\n" << hidden.note;
+            // Something left the program, with the hidden value as "?".
+            EXPECT_NE(hidden.published.find(";?;"), std::string::npos) << hidden.published;
+            EXPECT_NE(hidden.clipboard.find("\t?\t"), std::string::npos) << hidden.clipboard;
+            EXPECT_NE(hidden.spoken.find(" cm"), std::string::npos) << hidden.spoken;
             ToggleRevealed();
             const Shown revealed = ShownWith(value, 0);
             EXPECT_FALSE(revealed == ShownWith(value, 7)) << "revealed, the value shows";
-            EXPECT_EQ(revealed.csv.find('?'), std::string::npos) << revealed.csv;
+            EXPECT_EQ(revealed.published.find('?'), std::string::npos) << revealed.published;
             ToggleRevealed();
             EXPECT_TRUE(ShownWith(value, 0) == ShownWith(value, 7)) << "hidden again";
-            // What is kept has the true values, so that they show once revealed.
-            EXPECT_EQ(SeriesCsv().find('?'), std::string::npos);
+            // The kept file has the true values, so that they show once revealed.
+            std::ifstream kept(SeriesFilePath(), std::ios::binary);
+            const std::string keptText{std::istreambuf_iterator<char>(kept), {}};
+            EXPECT_NE(keptText.find("\r\n2;250;150;100;60;"), std::string::npos) << keptText;
         }
     }
     lesson = {};

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "page_capture.h"
 #include "series_folder.h"
 #include "loop/interaction.h"
 #include "loop/measuring.h"
@@ -248,6 +249,7 @@ TEST_F(PredictionSeries, TypingIsTakenAsTypedOrRefusedWithANote)
 // knew the answer: the check says it does not count; a new lesson forgets.
 TEST_F(PredictionSeries, ACheckInAStateWhoseValueWasRevealedDoesNotCount)
 {
+    publishedInteractions.clear();
     Keys({"a"});
     ASSERT_TRUE(valuesRevealed);
     Keys({"a"});
@@ -259,6 +261,10 @@ TEST_F(PredictionSeries, ACheckInAStateWhoseValueWasRevealedDoesNotCount)
     NoteStateShown();
     Keys({"9", "6", enter.c_str()});
     EXPECT_EQ(seriesNote.find("Aufdecken"), std::string::npos) << "another state counts: " << seriesNote;
+    // What the platform's report is told: the reveal, and each check's result.
+    std::string reported;
+    for (const PublishedInteraction& item : publishedInteractions) reported += item.id.substr(0, 10) + " " + item.result + "|";
+    EXPECT_EQ(reported, "aufgedeckt neutral|messung-1 |vorhersage neutral|messung-2 |vorhersage correct|");
     Keys({"N", "N"});
     EXPECT_TRUE(revealedStates.empty());
 }

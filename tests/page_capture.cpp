@@ -1,0 +1,25 @@
+// The page port for the unit tests: each call kept where a test reads it
+// (tests/page_capture.h); the others, as on the desktop, do nothing.
+#include "page_capture.h"
+
+#include "loop/page_port.h"
+
+void PublishSeries(const std::string& text, const std::string& spoken, const std::string& note)
+{
+    publishedSeries = text;
+    publishedSpoken = spoken;
+    publishedNote = note;
+}
+
+void PublishInteraction(const std::string& id, std::string_view type, const std::string& response,
+                        const std::string& correct, std::string_view result, long long)
+{
+    publishedInteractions.push_back({id, std::string(type), response, correct, std::string(result)});
+}
+
+void PublishRevealSwitch(bool, bool) {}
+void PublishLessonRange(std::string_view, int, int, int) {}
+void PublishPageText(std::string_view, std::string_view) {}
+void PublishAperture(int, int, int, int, const std::string&) {}
+void PublishApertureSteps(const std::string&, const std::string&) {}
+void PublishPredictionField(bool, std::string_view, bool) {}
