@@ -536,7 +536,10 @@ TEST_F(ApertureTest, LightStaysInsideTheCamera)
             Page under, sharp, frame;
             Compose(c, G, under, sharp, frame);
             int onWall = 0;
-            const double top = axisY - cameraHeight / 2.0, bottom = axisY + cameraHeight / 2.0;
+            // The lid as drawn: its near edge at A - 0.35 H; above it the
+            // opaque lid's outside face hides the inside. The floor is seen
+            // from inside, down to the axis plane's A + H / 2.
+            const double top = axisY - 0.35 * cameraHeight, bottom = axisY + cameraHeight / 2.0;
             for (std::size_t i = 0; i < frame.size(); ++i) {
                 if (frame[i] == under[i]) continue;
                 const int x = static_cast<int>(i % pageWidth), y = static_cast<int>(i / pageWidth);

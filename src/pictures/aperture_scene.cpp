@@ -54,11 +54,13 @@ Real HeightBehind(Real y0, Real e, Real behind)
     return e + slope * behind;
 }
 
-// The part of a line inside the box, between its lid and its floor
-// (A -+ H / 2 in the plane of the axis): light ends where it meets them.
+// The part of a line inside the box, between its lid and its floor: light
+// ends where it meets them as drawn. The lid is an opaque outer face whose
+// near edge is drawn at A - 0.35 H, so above that the inside is hidden; the
+// floor is seen from inside, down to A + H / 2 in the plane of the axis.
 void LineInsideBox(Real x1, Real y1, Real x2, Real y2, Colour colour)
 {
-    const Real top = axisY - cameraHeight / 2.0L, bottom = axisY + cameraHeight / 2.0L;
+    const Real top = axisY - 0.35L * cameraHeight, bottom = axisY + cameraHeight / 2.0L;
     Real from = 0, to = 1;  // the part of the line, as fractions of it
     if (y1 != y2) {
         const Real atTop = (top - y1) / (y2 - y1), atBottom = (bottom - y1) / (y2 - y1);
