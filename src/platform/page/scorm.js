@@ -47,14 +47,14 @@ var spektrolinStore = (function () {
   // older packages kept "#right/checked|", or the text alone.
   var right = 0, checked = 0, reportedRows = null, reveals = 0, neutralChecks = 0, keptText = null;
   var TakeScore = function (kept) {
-    var score = /^#(\d+)\/(\d+)(?:\/(\d+)\/(\d+)\/(\d+)|\/(\d+))?\|/.exec(kept);
+    var score = /^#(\d+(?:\/\d+)*)\|/.exec(kept);
     if (!score) return kept;
-    right = Number(score[1]);
-    checked = Number(score[2]);
-    if (score[3] !== undefined) reportedRows = Number(score[3]);
-    if (score[6] !== undefined) reportedRows = Number(score[6]);
-    if (score[4] !== undefined) reveals = Number(score[4]);
-    if (score[5] !== undefined) neutralChecks = Number(score[5]);
+    var counts = score[1].split("/").map(Number);
+    right = counts[0];
+    checked = counts[1] || 0;
+    if (counts.length > 2) reportedRows = counts[2];
+    reveals = counts[3] || 0;
+    neutralChecks = counts[4] || 0;
     return kept.slice(score[0].length);
   };
   var Suspended = function (text) {
@@ -99,10 +99,9 @@ var spektrolinStore = (function () {
     // The learner's name as the platform has it ("Muster, Max"), for the
     // downloaded file's name.
     learner: Get("cmi.core.student_name"),
-    // A platform whose call fails outright has the series still: the page
-    // then leaves it alone (it throws on to the page).
-    // A read that fails is not an empty read: SCORM 1.2 answers "" and sets
-    // an error, which throws here too, and the page leaves it alone.
+    // A read that fails is not an empty read: a call that throws, or SCORM
+    // 1.2's "" with an error set, throws on to the page, which then leaves
+    // the platform's copy alone.
     read: function () {
       var value = String(api.LMSGetValue("cmi.suspend_data"));
       var error = "0";
