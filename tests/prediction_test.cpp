@@ -128,8 +128,11 @@ protected:
         predictionTyped.clear();
         ShowSidePage(false);
     }
+    // The tree placed for g too: a whole pass recomposes the frame and
+    // takes g from the tree's place again.
     static void SetState(int g, int b, int G, int B)
     {
+        objectX = pinholeX - g;
         objectDistance = g;
         imageDistance = b;
         objectSize = G;
