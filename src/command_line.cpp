@@ -74,6 +74,7 @@ std::string HelpText()
         "  w, n   move an invisible mark right, left\n"
         "  e      end the program\n"
         "  a      reveal the values a lesson hides, or hide them again\n"
+        "  z      show the series diagram's law that a lesson hides, or hide it again\n"
         "  F11    switch to the whole screen and back\n"
         "  m      record the shown g, b, G and B as a row of the measurement series\n"
         "  t      show or hide the series (Messreihe) beside the picture\n"
@@ -121,6 +122,12 @@ std::string HelpText()
         "  --toleranz PERCENT\n"
         "                 a prediction within this many % of the value, or within\n"
         "                 1 cm, counts as right: 1 to 50 (default 5)\n"
+        "  --aufdecken ja|nein\n"
+        "                 nein: the key a does not reveal hidden values (checked\n"
+        "                 predictions still show theirs)\n"
+        "  --gesetz sichtbar|verdeckt\n"
+        "                 verdeckt: the series diagram's law stays hidden until the\n"
+        "                 key z shows it (z again hides it)\n"
         "  --sprache de|en, --lang de|en\n"
         "                 the picture's language: German (the default) or English,\n"
         "                 with u, v, h and h' for g, b, G and B; the keys stay the same\n";
@@ -138,7 +145,8 @@ std::string HelpText()
             "                 a lens of that focal length in the hole (default aus, none)\n";
     text +=
         "  \"Startwerte\" returns to the lesson's start values. A value outside its range\n"
-        "  is refused with status 2.\n"
+        "  is refused with status 2, and so are start values whose image is taller than\n"
+        "  half the camera, which the buttons never reach.\n"
         "\n"
         "Exit status: 0 when ended by the user, 1 when no display is available or the\n"
         "connection to it is lost, 2 on a wrong command line.\n";
@@ -169,6 +177,11 @@ int FinishCommandLine(CommandLineAction action, int argc, const char* const* arg
         const Arguments arguments = ReadArguments(argc, argv);
         if (!arguments.problems.empty()) {
             const LessonProblem& problem = arguments.problems.front();
+            if (problem.name == "start") {
+                std::fprintf(stderr, "spektrolin: %s Try 'spektrolin --help'.\n",
+                             LessonProblemNote(problem, Language::english).c_str());
+                return 2;
+            }
             std::fprintf(stderr, "spektrolin: --%s takes %s, not '%s'; try 'spektrolin --help'\n",
                          problem.name.c_str(), LessonSettingAccepts(problem.name, false).c_str(),
                          problem.value.c_str());

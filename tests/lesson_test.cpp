@@ -31,11 +31,13 @@ TEST(Lesson, SettingsAreTakenWithinTheRangesTheButtonsReach)
         {"verdeckt", "", false}, {"verdeckt", "x", false},  {"verdeckt", "B,B", false}, {"verdeckt", "b,", false},
         {"sprache", "en", true}, {"sprache", "de", true}, {"lang", "EN", true}, {"sprache", "fr", false},
         {"sprache", "", false},  {"groesse", "1", false},
+        {"aufdecken", "nein", true}, {"aufdecken", "ja", true}, {"aufdecken", "Nein", false}, {"aufdecken", "", false},
+        {"gesetz", "verdeckt", true}, {"gesetz", "sichtbar", true}, {"gesetz", "aus", false},
     };
     // A refused value leaves every setting as it was, its own above all.
     const auto sameSettings = [](const LessonSettings& a, const LessonSettings& b) {
         return a.g == b.g && a.b == b.b && a.G == b.G && a.hidden == b.hidden && a.language == b.language &&
-               a.aperture == b.aperture;
+               a.aperture == b.aperture && a.revealLocked == b.revealLocked && a.lawHidden == b.lawHidden;
     };
     for (const Case& c : cases) {
         LessonSettings settings;
@@ -119,6 +121,7 @@ TEST(Lesson, TheSettingsTextNamesWhatWasTakenAndHidesWhatIsHidden)
         {{{"toleranz", "10"}, {"blende", "10"}, {"form", "dreieck"}, {"loecher", "3"}, {"linse", "100"}},
          "toleranz = 10 %, blende = 10 cm, form = dreieck, loecher = 3, linse = 100 cm"},
         {{{"sprache", "en"}}, ""},
+        {{{"aufdecken", "nein"}, {"gesetz", "verdeckt"}}, "aufdecken = nein, gesetz = verdeckt"},
     };
     for (const auto& c : cases) {
         LessonSettings settings;
@@ -127,4 +130,73 @@ TEST(Lesson, TheSettingsTextNamesWhatWasTakenAndHidesWhatIsHidden)
         EXPECT_EQ(LessonSettingsText(settings), c.text);
     }
     EXPECT_FALSE(IsLessonSetting("cmi_launch")) << "a platform's own parameter is no setting";
+}
+
+// Start values each within its range can still be out of the buttons' reach
+// together: the image is at most half the camera's height (125 cm), else
+// all three are refused and the usual ones hold.
+TEST(Lesson, StartValuesOutOfTheButtonsReachTogetherAreRefused)
+{
+    const struct {
+        const char *g, *b, *G;
+        bool taken;
+    } cases[] = {
+        {"100", "250", "120", false},  // B = 300 cm: through the camera's lid
+        {"50", "60", "104", true},     // B = 124.8, shown as 125: the most the buttons show
+        {"50", "60", "105", false},    // B = 126
+        {"370", "258", "160", true},
+        {"300", "200", "120", true},
+    };
+    for (const auto& c : cases) {
+        const char* argv[] = {"spektrolin", "--g", c.g, "--b", c.b, "--G", c.G};
+        LessonSettings settings;
+        std::vector<LessonProblem> problems;
+        std::vector<std::string> others;
+        ReadLessonOptions(7, argv, 1, settings, problems, others);
+        EXPECT_EQ(problems.empty(), c.taken) << c.g << " " << c.b << " " << c.G;
+        if (!c.taken) {
+            EXPECT_EQ(settings.g, 300);
+            EXPECT_EQ(settings.b, 200);
+            EXPECT_EQ(settings.G, 120);
+        }
+    }
+    const char* argv[] = {"spektrolin", "--g=100", "--b=250"};
+    LessonSettings settings;
+    std::vector<LessonProblem> problems;
+    std::vector<std::string> others;
+    ReadLessonOptions(3, argv, 1, settings, problems, others);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(LessonProblemNote(problems[0], Language::german),
+              "Die Startwerte g = 100 cm, b = 250 cm, G = 120 cm gelten nicht: Das Bild w\xC3\xA4re 300 cm gro\xC3\x9F, "
+              "mehr als die halbe Kamera (125 cm), was die Knöpfe nie erreichen. Es gilt g = 300 cm, b = 200 cm, "
+              "G = 120 cm.");
+}
+
+// aufdecken=nein: the key a reveals nothing, and a check still shows its
+// state's value. gesetz=verdeckt: the panel's law waits for z, and a new
+// lesson hides it again.
+TEST(Lesson, TheTeacherCanLockTheRevealAndHideTheLaw)
+{
+    AllocateScreen();
+    lesson = {};
+    lesson.hidden[valueImageSize] = true;
+    lesson.revealLocked = true;
+    lesson.lawHidden = true;
+    ShowFirstFrame();
+    InteractionLocals locals;
+    ApplyKey("a", locals);
+    RecomposeFrame();
+    EXPECT_TRUE(AnyValueHidden()) << "a locked reveal";
+    EXPECT_FALSE(RevealOffered());
+    EXPECT_FALSE(lawShown);
+    ApplyKey("z", locals);
+    EXPECT_TRUE(lawShown);
+    ApplyKey("z", locals);
+    EXPECT_FALSE(lawShown) << "z hides it again";
+    lesson.lawHidden = false;
+    lawShown = true;
+    ApplyKey("z", locals);
+    EXPECT_TRUE(lawShown) << "without the setting z does nothing";
+    lesson = {};
+    valuesRevealed = false;
 }

@@ -20,6 +20,8 @@ void PublishInteraction(const std::string& id, std::string_view type, const std:
 void PublishRevealSwitch(bool, bool) {}
 void PublishLessonRange(std::string_view, int, int, int) {}
 void PublishPageText(std::string_view, std::string_view) {}
+void PublishLawSwitch(bool, bool) {}
+void PublishTeacherTexts() {}
 void PublishAperture(int, int, int, int, const std::string&) {}
 void PublishApertureSteps(const std::string&, const std::string&) {}
 void PublishPredictionField(bool, std::string_view, bool) {}

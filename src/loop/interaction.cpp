@@ -61,6 +61,7 @@ void StartNewLesson()
     StartLessonValues();
     aperture = lesson.aperture;
     valuesRevealed = false;
+    lawShown = !lesson.lawHidden;
     checkedState.reset();  // the next class predicts afresh
     revealedStates.clear();
     quotientDiagram = false;
@@ -96,9 +97,15 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
         if (SidePageOffered()) SaveShownPicture();
     } else if (keyText == "a") {
         // "aufdecken": the values a lesson hides are shown; again, hidden again.
-        if (LessonHidesValues()) {
+        if (RevealOffered()) {
             ToggleRevealed();
             if (valuesRevealed) NoteRevealed();
+            ShowSeriesAnew();
+        }
+    } else if (keyText == "z") {
+        // "Gesetz zeigen": the law a lesson keeps for the class to state first.
+        if (lesson.lawHidden) {
+            ToggleLawShown();
             ShowSeriesAnew();
         }
     } else if (keyText == removeLastMeasurement) {

@@ -165,6 +165,7 @@ void LoadKeptSeries()
 void ShowSeriesAnew()
 {
     RedrawSeriesPanel();
+    PublishLawSwitch(lesson.lawHidden, lawShown);
     PublishSeries(SeriesCsv(HiddenInSeries()), "", pageNote);  // nothing new is said; the note stays
 }
 

@@ -19,6 +19,14 @@ void PublishSeries(const std::string& text, const std::string& spoken, const std
 // are hidden and "Werte verdecken" once revealed (the desktop has the key a).
 void PublishRevealSwitch(bool offered, bool hiddenNow);
 
+// The teacher's view's own texts (model/class_results.h) in the current
+// language: only the page has that view.
+void PublishTeacherTexts();
+
+// Whether the lesson hides the diagram's law until it is shown, and whether
+// it is shown now: the page shows its switch and the law by these.
+void PublishLawSwitch(bool offered, bool shown);
+
 // A text of the page around the picture, by its name (the page's language
 // comes from the program's table); nothing where there is no page.
 void PublishPageText(std::string_view name, std::string_view text);

@@ -8,11 +8,11 @@
 #include <cstddef>
 #include <string>
 
+#include "model/series.h"
+
 // The measurement series between runs, as the CSV text the simulation makes:
 // the desktop programs keep it in one file in the user's documents folder,
 // the page in the browser's storage (or a learning platform's).
-// Anything larger than this is no series a class recorded: it is not read.
-inline constexpr std::size_t keptSeriesLimit = 64 * 1024;
 // What reading found: nothing kept yet (only then may a new one be made),
 // the text, something too large to be a series, or something that is there
 // but cannot be opened or read (no permission, a file locked on a network

@@ -28,13 +28,14 @@ void SayValues()
     if (ApertureInUse(aperture))
         for (const std::string& line : ApertureValueLines()) said += ", " + line;
     SayStatus(said);
-    PublishRevealSwitch(LessonHidesValues(), AnyValueHidden());
+    PublishRevealSwitch(RevealOffered(), AnyValueHidden());
 }
 }  // namespace
 
 void PublishPageTexts()
 {
     for (const PageText& text : CurrentTexts().page) PublishPageText(text.name, text.text);
+    PublishTeacherTexts();
     // The printed heading's settings, as the program took them (not the address's).
     PublishPageText("lessonSettings", LessonSettingsText(lesson));
     // "Neue Stunde" asks about what it restores: the link's aperture, where it set one.
@@ -67,6 +68,8 @@ void ShowFirstFrame()
     SetStartValues();
     StartLessonValues();
     aperture = lesson.aperture;
+    lawShown = !lesson.lawHidden;
+    PublishLawSwitch(lesson.lawHidden, lawShown);
     PublishLessonRanges();
     DrawBackdrop();
     DrawCamera();

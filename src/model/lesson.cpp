@@ -1,9 +1,11 @@
 #include "model/lesson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <span>
 
 #include "model/state.h"
+#include "model/texts.h"
 
 namespace {
 using Range = LessonRange;
@@ -50,7 +52,7 @@ bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden)
 
 bool IsLessonSetting(std::string_view name)
 {
-    return RangeOf(name) || name == "verdeckt" || name == "sprache" || name == "lang" || name == "blende" ||
+    return RangeOf(name) || name == "verdeckt" || name == "aufdecken" || name == "gesetz" || name == "sprache" || name == "lang" || name == "blende" ||
            name == "form" || name == "loecher" || name == "linse";
 }
 
@@ -61,6 +63,8 @@ bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSett
         return WholeNumberIn(value, *range, target);
     }
     if (name == "verdeckt") return HiddenList(value, settings.hidden);
+    if (name == "aufdecken" && (value == "ja" || value == "nein")) return settings.revealLocked = value == "nein", true;
+    if (name == "gesetz" && (value == "sichtbar" || value == "verdeckt")) return settings.lawHidden = value == "verdeckt", true;
     if (name == "sprache" || name == "lang") return ReadLanguage(value, settings.language);
     if (name == "blende") return ReadHoleDiameter(value, settings.aperture.diameter);
     if (name == "form") return ReadHoleShape(value, settings.aperture.shape);
@@ -93,6 +97,8 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
         return german ? "g, b, G oder B, mehrere durch Kommas getrennt (etwa B oder g,B)"
                       : "g, b, G or B, several separated by commas (such as B or g,B)";
     if (name == "sprache" || name == "lang") return german ? "de oder en" : "de or en";
+    if (name == "aufdecken") return german ? "ja oder nein" : "ja or nein";
+    if (name == "gesetz") return german ? "sichtbar oder verdeckt" : "sichtbar or verdeckt";
     if (name == "blende")
         return StepList(holeDiameters, either) +
                (german ? " (cm; 0 ist das ideale Loch)" : " (cm; 0 is the ideal pinhole)");
@@ -131,16 +137,51 @@ void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSetti
         if (!valueGiven || !ReadLessonSetting(name, value, settings))
             problems.push_back({std::string(name), std::string(value)});
     }
+    if (!StartValuesInReach(settings.g, settings.b, settings.G)) {
+        const LessonSettings standard;
+        problems.push_back({"start", std::to_string(settings.g) + "," + std::to_string(settings.b) + "," +
+                                         std::to_string(settings.G)});
+        settings.g = standard.g;
+        settings.b = standard.b;
+        settings.G = standard.G;
+    }
+}
+
+int StartImageSize(int g, int b, int G)
+{
+    return NearestEven(static_cast<long double>(b * G) / g);
+}
+
+bool StartValuesInReach(int g, int b, int G)
+{
+    return StartImageSize(g, b, G) <= startCameraHeight / 2;
 }
 
 std::string LessonProblemNote(const LessonProblem& problem, Language in)
 {
     const LessonSettings defaults;
+    if (problem.name == "start") {
+        // The value holds the refused g, b and G, separated by commas.
+        int values[3] = {};
+        std::string_view rest = problem.value;
+        for (int& value : values) {
+            std::from_chars(rest.data(), rest.data() + rest.size(), value);
+            rest.remove_prefix(std::min(rest.size(), rest.find(',') + 1));
+        }
+        return Filled(TextsOf(in).startOutOfReach,
+                      {std::to_string(values[0]), std::to_string(values[1]), std::to_string(values[2]),
+                       std::to_string(StartImageSize(values[0], values[1], values[2])),
+                       std::to_string(startCameraHeight / 2), std::to_string(defaults.g), std::to_string(defaults.b),
+                       std::to_string(defaults.G)});
+    }
     const bool german = in == Language::german;
     const std::string standard = problem.name == "g"          ? "g = " + std::to_string(defaults.g) + " cm"
                                  : problem.name == "b"        ? "b = " + std::to_string(defaults.b) + " cm"
                                  : problem.name == "G"        ? "G = " + std::to_string(defaults.G) + " cm"
                                  : problem.name == "verdeckt" ? (german ? "nichts verdeckt" : "nothing hidden")
+                                 : problem.name == "aufdecken" ? "aufdecken=ja"
+                                 : problem.name == "gesetz"   ? "gesetz=sichtbar"
+
                                  : problem.name == "toleranz" ? std::to_string(defaults.tolerance) + " %"
                                  : problem.name == "blende"   ? (german ? "das ideale Loch" : "the ideal pinhole")
                                  : problem.name == "form"     ? (german ? "Kreis" : "circle")
@@ -180,6 +221,16 @@ void ToggleRevealed()
     valuesRevealed = !valuesRevealed;
 }
 
+bool RevealOffered()
+{
+    return LessonHidesValues() && !lesson.revealLocked;
+}
+
+void ToggleLawShown()
+{
+    lawShown = !lawShown;
+}
+
 std::string LessonSettingsText(const LessonSettings& settings)
 {
     const LessonSettings standard;
@@ -196,6 +247,8 @@ std::string LessonSettingsText(const LessonSettings& settings)
         if (settings.hidden[value]) hidden += (hidden.empty() ? "" : ", ") + std::string(names[value]);
     if (!hidden.empty()) parts.push_back("verdeckt = " + hidden);
     if (settings.tolerance != standard.tolerance) parts.push_back("toleranz = " + std::to_string(settings.tolerance) + " %");
+    if (settings.revealLocked) parts.push_back("aufdecken = nein");
+    if (settings.lawHidden) parts.push_back("gesetz = verdeckt");
     const ApertureSettings& hole = settings.aperture;
     if (hole.diameter != standard.aperture.diameter) parts.push_back("blende = " + std::to_string(hole.diameter) + " cm");
     if (hole.shape != standard.aperture.shape) parts.push_back("form = " + std::string(ShapeSettingName(hole.shape)));

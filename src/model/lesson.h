@@ -26,6 +26,8 @@ struct LessonSettings {
     Language language = Language::german;
     ApertureSettings aperture;  // blende, form, loecher, linse
     int tolerance = 5;          // toleranz: a prediction within this many % (or 1 cm) counts as right
+    bool revealLocked = false;  // aufdecken=nein: learners cannot reveal what the lesson hides
+    bool lawHidden = false;     // gesetz=verdeckt: the diagrams' law waits until "Gesetz zeigen"
 };
 
 inline LessonSettings lesson;
@@ -41,9 +43,10 @@ inline constexpr LessonRange lessonRanges[] = {{"g", 50, 370}, {"b", 60, 258}, {
 inline constexpr LessonRange toleranceRange = {"toleranz", 1, 50};
 
 // Whether `name` (without the leading "--") is a lesson setting: g, b, G,
-// verdeckt and toleranz (the predictions'), the picture's language, sprache
-// (also lang): de or en, or the aperture's blende (D in cm), form, loecher
-// and linse (f in cm, or aus).
+// verdeckt and toleranz (the predictions'), aufdecken (ja or nein) and
+// gesetz (sichtbar or verdeckt), the picture's language, sprache (also
+// lang): de or en, or the aperture's blende (D in cm), form, loecher and
+// linse (f in cm, or aus).
 bool IsLessonSetting(std::string_view name);
 
 // Takes one setting into `settings`; false when its value is not one it
@@ -66,12 +69,21 @@ struct LessonProblem {
 
 // The options from argv[first] on that are lesson settings ("--g 250" or
 // "--g=250"), into `settings`; `others` gets every argument that is none.
+// Start values that the buttons could never reach together (an image
+// taller than half the camera) are refused as one problem named "start",
+// and the usual g, b and G hold.
 void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSettings& settings,
                        std::vector<LessonProblem>& problems, std::vector<std::string>& others);
 
 // A problem as the page's short note (and the Windows program's message
 // box) says it, in the given language.
 std::string LessonProblemNote(const LessonProblem& problem, Language in);
+
+// The image's size from start values, as the picture rounds it, and whether
+// the buttons could reach them: the image at most half the camera's height.
+int StartImageSize(int g, int b, int G);
+bool StartValuesInReach(int g, int b, int G);
+inline constexpr int startCameraHeight = 250;
 
 // The lesson's start values into the state (the first frame and "Startwerte").
 void StartLessonValues();
@@ -96,3 +108,11 @@ bool AnyValueHidden();
 bool LessonHidesValues();
 // Reveals what the lesson hides, or hides it again.
 void ToggleRevealed();
+// Whether a learner may reveal: the lesson hides values and does not lock them.
+bool RevealOffered();
+
+// The diagrams' law and the label of their line of equality show unless the
+// lesson hides them (gesetz=verdeckt) and nobody has shown them yet ("Gesetz
+// zeigen", the key z); the same switch hides them again.
+inline bool lawShown = true;
+void ToggleLawShown();

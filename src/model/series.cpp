@@ -69,7 +69,10 @@ std::string Lines(char separator, const HiddenValues& hidden, bool derived)
     };
     int number = 0;
     for (const SeriesRow& row : seriesRows) {
-        const HiddenCells masked = HiddenCellsOf(HiddenInRow(row, hidden));
+        HiddenValues rowHidden = HiddenInRow(row, hidden);
+        for (int quantity = 0; quantity < 4; ++quantity)
+            if (ValueOf(row, quantity) < 0) rowHidden[static_cast<std::size_t>(quantity)] = true;
+        const HiddenCells masked = HiddenCellsOf(rowHidden);
         text += std::to_string(++number);
         const auto value = [&](bool isHidden, int number) {
             return separator + (isHidden ? std::string(hiddenCell) : std::to_string(number));
@@ -271,8 +274,11 @@ std::string SeriesTabText(const HiddenValues& hidden)
     return Lines('\t', hidden, true);
 }
 
-bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
+bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hiddenTaken, SeriesFault* fault)
 {
+    SeriesFault ignored;
+    SeriesFault& why = fault ? *fault : ignored;
+    why = SeriesFault::notSeries;
     if (text.substr(0, byteOrderMark.size()) == byteOrderMark) text.remove_prefix(byteOrderMark.size());
     std::vector<SeriesRow> read;
     bool header = true;
@@ -294,6 +300,7 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
             fileLanguage = in;
             for (int column = 0; column < rowColumns; ++column)
                 if (NextCell(line, separator) != cells[column]) return false;
+            why = SeriesFault::damaged;  // a series' header: what fails from here on is damage
             std::vector<std::string_view> rest;
             while (!line.empty()) rest.push_back(NextCell(line, separator));
             const auto begins = [&](const std::vector<std::string_view>& names) {
@@ -326,8 +333,11 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
         SeriesRow row;
         if (!WholeNumber(NextCell(line, separator), number) || number != static_cast<int>(read.size()) + 1)
             return false;
-        for (int* value : {&row.g, &row.b, &row.G, &row.B})
-            if (!WholeNumber(NextCell(line, separator), *value)) return false;
+        for (int* value : {&row.g, &row.b, &row.G, &row.B}) {
+            const std::string_view cell = NextCell(line, separator);
+            if (hiddenTaken && cell == hiddenCell) *value = -1;
+            else if (!WholeNumber(cell, *value)) return false;
+        }
         // The quotients follow from the values; they are written, not read.
         NextCell(line, separator);
         NextCell(line, separator);
@@ -344,5 +354,6 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows)
     }
     if (header) return false;
     rows = std::move(read);
+    why = SeriesFault::none;
     return true;
 }

@@ -38,6 +38,8 @@ struct SeriesRow {
 };
 
 inline constexpr int seriesLimit = 50;
+// A series file larger than this is no series a class recorded: it is not read.
+inline constexpr std::size_t keptSeriesLimit = 64 * 1024;
 
 // The rows recorded so far, oldest first.
 inline std::vector<SeriesRow> seriesRows;
@@ -114,7 +116,8 @@ ApertureCells ApertureCellsOf(const SeriesRow& row, Language in = Language::germ
 // The decimal mark of a language: a comma in German, a point in English.
 char DecimalMarkOf(Language in);
 
-// The series as a CSV file in the picture's language. German: what German
+// The series as a CSV file in the picture's language (a value of -1, one
+// a lesson hid when it was read, as "?"). German: what German
 // spreadsheets open without questions: UTF-8 with a byte-order mark,
 // semicolons, decimal commas, CRLF line ends, one header line ("Nr.;g in
 // cm;b in cm;G in cm;B in cm;B : G;b : g"), followed by "D in cm;S in cm;
@@ -139,5 +142,9 @@ std::string SeriesTabText(const HiddenValues& hidden = {});
 // Takes back what SeriesCsv wrote in either language, with or without its
 // derived cells: rows numbered 1, 2, ..., each value a whole number of 0 to
 // 9999 cm, at most one prediction a row, at most 50 rows; false (rows
-// untouched) for anything else.
-bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows);
+// untouched) for anything else. `hiddenTaken`: a value a lesson hid ("?",
+// as a learner's download has it) is read as -1; `fault` gets why a text
+// was refused.
+enum class SeriesFault { none, notSeries, damaged };
+bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hiddenTaken = false,
+                   SeriesFault* fault = nullptr);

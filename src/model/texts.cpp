@@ -28,6 +28,8 @@ constexpr PageText germanPage[] = {
     {"newLessonYes", "Ja, neue Stunde"},
     {"download", "Als CSV-Datei speichern"},
     {"copy", "Tabelle kopieren"},
+    {"lawShow", "Gesetz zeigen"},
+    {"lawHide", "Gesetz verdecken"},
     {"seriesClose", "Messreihe schließen"},
     {"tableCaption", "Messwerte, B : G und b : g mit drei Nachkommastellen"},
     {"columnNumber", "Nr."},
@@ -182,11 +184,15 @@ constexpr Texts german = {
         .wholeCentimetres = "Nur ganze cm, ohne Komma und Vorzeichen.",
         .pictureKey = "p Bild",
         .diagramKey = "d Diagr.",
+        .lawKey = "Gesetz: Taste z",
         .pictureSaved = "Bild gespeichert: {} im Ordner „{}“.",
         .pictureNotSaved = "Das Bild kann nicht gespeichert werden: {}",
     },
     .settingRefused = "Die Einstellung {} gilt nicht: {} ist {}. Es gilt {}.",
     .settingUnknown = "Die Einstellung {} gibt es nicht.",
+    .startOutOfReach = "Die Startwerte g = {} cm, b = {} cm, G = {} cm gelten nicht: Das Bild wäre {} cm groß, "
+                       "mehr als die halbe Kamera ({} cm), was die Knöpfe nie erreichen. Es gilt g = {} cm, "
+                       "b = {} cm, G = {} cm.",
     .page = germanPage,
     .aperture = {
         .title = "Blende",
@@ -239,6 +245,8 @@ constexpr PageText englishPage[] = {
     {"newLessonYes", "Yes, new lesson"},
     {"download", "Save as CSV file"},
     {"copy", "Copy table"},
+    {"lawShow", "Show the law"},
+    {"lawHide", "Hide the law"},
     {"seriesClose", "Close series"},
     {"tableCaption", "Measurements, h' : h and v : u to three decimal places"},
     {"columnNumber", "No."},
@@ -390,11 +398,15 @@ constexpr Texts english = {
         .wholeCentimetres = "Whole cm only, no point and no sign.",
         .pictureKey = "p picture",
         .diagramKey = "d chart",
+        .lawKey = "law: key z",
         .pictureSaved = "Picture saved: {} in the folder “{}”.",
         .pictureNotSaved = "The picture cannot be saved: {}",
     },
     .settingRefused = "The setting {} does not hold: {} is {}. {} holds instead.",
     .settingUnknown = "There is no setting {}.",
+    .startOutOfReach = "The start values g = {} cm, b = {} cm, G = {} cm do not hold: the image would be {} cm, "
+                       "more than half the camera ({} cm), which the buttons never reach. g = {} cm, b = {} cm, "
+                       "G = {} cm hold instead.",
     .page = englishPage,
     .aperture = {
         .title = "Aperture",

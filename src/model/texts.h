@@ -80,6 +80,7 @@ struct SeriesTexts {
     // lines, then what saving said (the file's and its folder's names).
     std::string_view pictureKey;
     std::string_view diagramKey;  // the series panel's other diagram
+    std::string_view lawKey;      // in the law's place while the lesson hides it
     std::string_view pictureSaved;
     std::string_view pictureNotSaved;
 };
@@ -142,6 +143,9 @@ struct Texts {
     // A lesson setting that was not taken, and one that does not exist.
     std::string_view settingRefused;  // name=value, name, what it accepts, what holds instead
     std::string_view settingUnknown;  // name
+    // Start values the buttons never reach together: g, b, G, the image's
+    // size, the most it may be, and the usual g, b, G that hold instead.
+    std::string_view startOutOfReach;
     // Every text of the page, in the same order in both languages.
     std::span<const PageText> page;
     ApertureTexts aperture;

@@ -146,7 +146,8 @@ void DrawQuotientDiagram()
     if (points.empty()) return;
     const int end = std::min(5 * xStep, 5 * yStep);
     Line(ColumnOf(0, xStep), RowOf(0, yStep), ColumnOf(end, xStep), RowOf(end, yStep), fitBlue);
-    const std::string law = std::string(texts.quotients[0]) + " = " + std::string(texts.quotients[1]);
+    const std::string law = lawShown ? std::string(texts.quotients[0]) + " = " + std::string(texts.quotients[1])
+                                     : std::string(texts.lawKey);
     PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(law), law, fitBlue);
     for (const auto& [px, py] : points) {
         const int column = ColumnOf(px, xStep), row = RowOf(py, yStep);
@@ -193,7 +194,8 @@ void DrawDiagram()
             const HiddenValues hidden = HiddenInRow(row, HiddenInSeries());
             return std::any_of(hidden.begin(), hidden.end(), [](bool h) { return h; });
         });
-        const std::string law = FittedLaw(points, false, language, slopeHidden);
+        const std::string law = lawShown ? FittedLaw(points, false, language, slopeHidden)
+                                         : std::string(CurrentTexts().series.lawKey);
         PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(law), law, fitBlue);
     }
     // A predicted point as an open square, where the measured one would be.

@@ -22,6 +22,11 @@ EM_JS(void, WebShowReveal, (int state), {
     spektrolinShowReveal(state);
 });
 
+// 0 no switch, 1 "show the law" (hidden), 2 "hide it again".
+EM_JS(void, WebShowLaw, (int state), {
+    spektrolinShowLaw(state);
+});
+
 EM_JS(void, WebShowAperture, (int diameter, int shape, int holes, int focalLength, const char* lines), {
     spektrolinShowAperture(diameter, shape, holes, focalLength, UTF8ToString(lines));
 });
@@ -68,6 +73,15 @@ void PublishAperture(int diameter, int shape, int holes, int focalLength, const 
 void PublishApertureSteps(const std::string& diameters, const std::string& focalLengths)
 {
     WebSetApertureSteps(diameters.c_str(), focalLengths.c_str());
+}
+
+void PublishLawSwitch(bool offered, bool shown)
+{
+    static int last = -1;
+    const int state = !offered ? 0 : shown ? 2 : 1;
+    if (state == last) return;
+    last = state;
+    WebShowLaw(state);
 }
 
 void PublishRevealSwitch(bool offered, bool hiddenNow)

@@ -14,7 +14,7 @@ import { canvas, Fit, PutRows, SetButton, ShowEnd, view, WatchSize, wholePicture
 import { ShowPrediction, WatchPrediction } from "./prediction.js";
 import { TakePicture, WatchPrint } from "./print.js";
 import { ended, WaitForWake } from "./program.js";
-import { DrawDiagram, seriesText, ShowSeries, TabText, WatchSeries } from "./series.js";
+import { DrawDiagram, seriesText, ShowLaw, ShowSeries, TabText, WatchSeries } from "./series.js";
 import { KeepSeries, PutSeriesAside, ReadSeries } from "./series_store.js";
 import { SetPanel, SetStatus } from "./spoken.js";
 import { FillTeacherAperture, RefreshTeacher, SetLessonRange, WatchTeacher } from "./teacher.js";
@@ -53,6 +53,7 @@ Object.assign(window, {
   spektrolinSetApertureSteps: (diameters, lenses) => { SetApertureSteps(diameters, lenses); FillTeacherAperture(); },
   spektrolinShowAperture: ShowAperture,
   spektrolinShowSeries: ShowSeries,
+  spektrolinShowLaw: ShowLaw,
   spektrolinReadSeries: ReadSeries,
   spektrolinKeepSeries: KeepSeries,
   spektrolinPutSeriesAside: PutSeriesAside,

@@ -6,6 +6,17 @@ import { SendKey, Wake } from "./program.js";
 import { Text, texts } from "./texts.js";
 
 export let seriesText = "";
+// 0: the lesson shows the law; 1: it hides it until "Gesetz zeigen"; 2: shown.
+let lawState = 0;
+
+export function ShowLaw(state) {
+  lawState = state;
+  const button = document.getElementById("series-law");
+  button.hidden = state === 0;
+  button.dataset.text = state === 2 ? "lawHide" : "lawShow";
+  button.textContent = Text(button.dataset.text) || button.textContent;
+  DrawDiagram();
+}
 
 // The CSV text's separator: semicolons in German, commas in English.
 function Separator(text) {
@@ -164,7 +175,8 @@ export function DrawDiagram() {
   const y = (value) => top + height - value / (5 * yStep) * height;
   const count = points.length === 1 ? Text("onePoint") : Text("points", points.length);
   const slopeHidden = rows.some((cells) => cells.slice(1, 5).includes("?"));
-  const law = !quotients && axis !== 0 ? Law(points, axis, slopeHidden) : "";
+  const lawHidden = lawState === 1;
+  const law = !quotients && axis !== 0 && !lawHidden ? Law(points, axis, slopeHidden) : "";
   const xName = quotients ? Text("columnDistances") || "b : g" : names[axis] + " in cm";
   const yName = quotients ? Text("columnSizes") || "B : G" : Text("imageAxis") || "B in cm";
   const title = quotients ? Text("diagramQuotientsTitle", count) : Text("diagramTitle", names[axis], count) + (law ? ", " + law : "");
@@ -183,21 +195,25 @@ export function DrawDiagram() {
   parts.push('<text x="' + (left + width) + '" y="' + (top + height + 34) + '" font-size="12" text-anchor="end">' +
              Escaped(xName) + "</text>");
   parts.push('<text x="' + (left - 30) + '" y="14" font-size="12">' + Escaped(yName) + "</text>");
+  // While the lesson keeps the law for the class to state, the line alone.
+  const fitted = !quotients && axis !== 0 && points.some((p) => p[0] > 0);
   if (quotients && points.length) {
     // Equal quotients: the points lie on this line, off it only by rounding.
     const end = Math.min(5 * xStep, 5 * yStep);
     parts.push('<line class="fit" x1="' + x(0) + '" y1="' + y(0) + '" x2="' + x(end) + '" y2="' + y(end) +
                '" stroke="#0060c0" stroke-width="1.5"/>');
-    parts.push('<text class="law" x="' + (left + width) + '" y="14" font-size="12" text-anchor="end" fill="#0060c0">' +
-               Escaped(yName + " = " + xName) + "</text>");
-  } else if (law) {
+    if (!lawHidden)
+      parts.push('<text class="law" x="' + (left + width) + '" y="14" font-size="12" text-anchor="end" fill="#0060c0">' +
+                 Escaped(yName + " = " + xName) + "</text>");
+  } else if (fitted) {
     let xy = 0, xx = 0;
     points.forEach((p) => { xy += p[0] * p[1]; xx += p[0] * p[0]; });
     const slope = xy / xx, end = Math.min(5 * xStep, 5 * yStep / Math.max(slope, 1e-9));
     parts.push('<line class="fit" x1="' + x(0) + '" y1="' + y(0) + '" x2="' + x(end) + '" y2="' + y(slope * end) +
                '" stroke="#0060c0" stroke-width="1.5"/>');
-    parts.push('<text class="law" x="' + (left + width) + '" y="14" font-size="12" text-anchor="end" fill="#0060c0">' +
-               Escaped(law) + "</text>");
+    if (law)
+      parts.push('<text class="law" x="' + (left + width) + '" y="14" font-size="12" text-anchor="end" fill="#0060c0">' +
+                 Escaped(law) + "</text>");
   }
   predicted.forEach((p) => {
     parts.push('<rect class="predicted" x="' + (x(p[0]) - 4) + '" y="' + (y(p[1]) - 4) +
@@ -280,6 +296,7 @@ export function WatchSeries() {
            () => OpenSeries(false));
   on("series-download", DownloadSeries);
   on("series-copy", CopySeries);
+  on("series-law", () => SendKey("z"));
   window.addEventListener("resize", PlacePanel);
   document.querySelectorAll("input[name=series-axis]").forEach((input) => {
     input.addEventListener("change", DrawDiagram);

@@ -1,0 +1,108 @@
+// The teacher's view's texts beyond the link's, in both languages, in the
+// same order: the lesson's locks, the learning package and the class's
+// results.
+#include "model/class_results.h"
+
+namespace {
+constexpr PageText germanTeacher[] = {
+    {"classLearner", "Lernende"},
+    {"teacherLocks", "Im Unterricht"},
+    {"teacherRevealLock", "„Werte aufdecken“ weglassen (eine geprüfte Vorhersage zeigt ihren Wert trotzdem)"},
+    {"teacherLawHidden", "Gesetz im Diagramm verdecken, bis „Gesetz zeigen“"},
+    {"teacherOutOfReach", "Mit g = {} cm, b = {} cm und G = {} cm wäre das Bild {} cm groß, mehr als die halbe Kamera "
+                          "({} cm): So weit kommen die Knöpfe nie. Diese Startwerte stehen nicht im Link."},
+    {"packageTitle", "Lernpaket (SCORM) für Moodle und andere Lernplattformen"},
+    {"packageHelp", "Das Lernpaket startet mit den Einstellungen dieses Links. Laden Sie es in der Lernplattform als "
+                    "Lernpaket (SCORM) hoch."},
+    {"packageChoose", "Vorlage spektrolin-scorm.zip wählen"},
+    {"packageMake", "Lernpaket speichern"},
+    {"packageMade", "{} ist gespeichert, mit diesen Einstellungen: {}."},
+    {"packageStandard", "die üblichen"},
+    {"packageNotPackage", "{} ist kein Lernpaket von spektrolin."},
+    {"packageNeedsTemplate", "Diese Seite ist als Datei geöffnet: Wählen Sie die Datei spektrolin-scorm.zip, "
+                             "dann wird sie mit diesen Einstellungen gespeichert."},
+    {"classTitle", "Klassenauswertung"},
+    {"classPrivacy", "Die Dateien bleiben auf diesem Gerät: Nichts wird gesendet und nichts gespeichert, außer Sie "
+                     "speichern es selbst."},
+    {"classTake", "Messreihen der Klasse (CSV-Dateien) hierher ziehen, wählen oder eine kopierte Tabelle einfügen."},
+    {"classChoose", "Dateien wählen"},
+    {"classPaste", "Kopierte Tabelle hier einfügen"},
+    {"classPasted", "Eingefügte Tabelle {}"},
+    {"classClear", "Liste leeren"},
+    {"classRead", "{} Dateien gelesen, {} Messwerte."},
+    {"classNotRead", "Nicht gelesen:"},
+    {"classNoRows", "Noch keine Messreihen."},
+    {"classRows", "Messwerte"},
+    {"classSlope", "Steigung"},
+    {"classSlopeOff", "Abstand zur Klasse"},
+    {"classPredictions", "Vorhersagen: geprüft, richtig"},
+    {"classMeanDeviation", "Mittlere Abweichung"},
+    {"classFarOff", "Weit vom Gesetz"},
+    {"classFarOffRows", "Zeilen {}"},
+    {"classFarOffNote", "Weit vom Gesetz: B liegt mehr als 10 % (mindestens 1 cm) neben b · G : g, wohl ein Tipp- "
+                        "oder Ablesefehler."},
+    {"classToleranceNote", "Richtig: höchstens {} % daneben (mindestens 1 cm), wie die Toleranz oben."},
+    {"classDiagramTitle", "Diagramm der Klasse: {} über {}, {} Punkte von {} Lernenden"},
+    {"classOwnSlope", "{}: Steigung {}"},
+    {"classPrintTitle", "Klassenauswertung vom {}"},
+    {"classHiddenPoints", "{} Messwerte mit verdeckten Werten geben keinen Punkt."},
+};
+
+constexpr PageText englishTeacher[] = {
+    {"classLearner", "Learner"},
+    {"teacherLocks", "In the lesson"},
+    {"teacherRevealLock", "Leave out “Reveal the values” (a checked prediction still shows its value)"},
+    {"teacherLawHidden", "Hide the law in the diagram until “Show the law”"},
+    {"teacherOutOfReach", "With u = {} cm, v = {} cm and h = {} cm the image would be {} cm, more than half the camera "
+                          "({} cm): the buttons never get that far. These start values are not in the link."},
+    {"packageTitle", "Learning package (SCORM) for Moodle and other learning platforms"},
+    {"packageHelp", "The package starts with this link's settings. Upload it to the learning platform as a SCORM "
+                    "package."},
+    {"packageChoose", "Choose the template spektrolin-scorm.zip"},
+    {"packageMake", "Save learning package"},
+    {"packageMade", "{} is saved, with these settings: {}."},
+    {"packageStandard", "the usual ones"},
+    {"packageNotPackage", "{} is no spektrolin learning package."},
+    {"packageNeedsTemplate", "This page was opened as a file: choose the file spektrolin-scorm.zip, and it is saved "
+                             "with these settings."},
+    {"classTitle", "Class results"},
+    {"classPrivacy", "The files stay on this device: nothing is sent and nothing is stored unless you save it "
+                     "yourself."},
+    {"classTake", "Drop the class's series (CSV files) here, choose them, or paste a copied table."},
+    {"classChoose", "Choose files"},
+    {"classPaste", "Paste a copied table here"},
+    {"classPasted", "Pasted table {}"},
+    {"classClear", "Clear the list"},
+    {"classRead", "{} files read, {} rows."},
+    {"classNotRead", "Not read:"},
+    {"classNoRows", "No series yet."},
+    {"classRows", "Rows"},
+    {"classSlope", "Slope"},
+    {"classSlopeOff", "Off the class's"},
+    {"classPredictions", "Predictions: checked, right"},
+    {"classMeanDeviation", "Mean deviation"},
+    {"classFarOff", "Far off the law"},
+    {"classFarOffRows", "rows {}"},
+    {"classFarOffNote", "Far off the law: h' lies more than 10 % (at least 1 cm) off v · h : u, likely a typing or "
+                        "reading error."},
+    {"classToleranceNote", "Right: off by at most {} % (at least 1 cm), as the tolerance above."},
+    {"classDiagramTitle", "The class's diagram: {} over {}, {} points of {} learners"},
+    {"classOwnSlope", "{}: slope {}"},
+    {"classPrintTitle", "Class results of {}"},
+    {"classHiddenPoints", "{} rows with hidden values give no point."},
+};
+static_assert(std::size(germanTeacher) == std::size(englishTeacher));
+}  // namespace
+
+std::span<const PageText> TeacherTextsOf(Language in)
+{
+    if (in == Language::english) return englishTeacher;
+    return germanTeacher;
+}
+
+std::string_view TeacherTextNamed(std::string_view name, Language in)
+{
+    for (const PageText& text : TeacherTextsOf(in))
+        if (text.name == name) return text.text;
+    return "";
+}
