@@ -50,6 +50,8 @@ void PublishLessonRanges()
         PublishLessonRange(range.name, range.lowest, range.highest,
                            range.name == "g" ? standard.g : range.name == "b" ? standard.b : standard.G);
     PublishLessonRange(toleranceRange.name, toleranceRange.lowest, toleranceRange.highest, standard.tolerance);
+    // The image that start values make together, at most half the camera.
+    PublishLessonRange("B", 0, startCameraHeight / 2, StartImageSize(standard.g, standard.b, standard.G));
 }
 
 void ShowInLanguage(Language chosen)

@@ -6,14 +6,14 @@
 namespace {
 constexpr PageText germanTeacher[] = {
     {"classLearner", "Lernende"},
-    {"teacherLocks", "Im Unterricht"},
     {"teacherRevealLock", "„Werte aufdecken“ weglassen (eine geprüfte Vorhersage zeigt ihren Wert trotzdem)"},
     {"teacherLawHidden", "Gesetz im Diagramm verdecken, bis „Gesetz zeigen“"},
     {"teacherOutOfReach", "Mit g = {} cm, b = {} cm und G = {} cm wäre das Bild {} cm groß, mehr als die halbe Kamera "
                           "({} cm): So weit kommen die Knöpfe nie. Diese Startwerte stehen nicht im Link."},
-    {"packageTitle", "Lernpaket (SCORM) für Moodle und andere Lernplattformen"},
-    {"packageHelp", "Das Lernpaket startet mit den Einstellungen dieses Links. Laden Sie es in der Lernplattform als "
-                    "Lernpaket (SCORM) hoch."},
+    {"packageHelp", "Das Lernpaket für Moodle und andere Lernplattformen startet mit den Einstellungen des Links. "
+                    "Laden Sie es dort als Lernpaket (SCORM) hoch."},
+    {"packageTitle", "Lernpaket (SCORM)"},
+    {"packageSettings", "Einstellungen aus „Link für die Klasse“: {}"},
     {"packageChoose", "Vorlage spektrolin-scorm.zip wählen"},
     {"packageMake", "Lernpaket speichern"},
     {"packageMade", "{} ist gespeichert, mit diesen Einstellungen: {}."},
@@ -50,14 +50,14 @@ constexpr PageText germanTeacher[] = {
 
 constexpr PageText englishTeacher[] = {
     {"classLearner", "Learner"},
-    {"teacherLocks", "In the lesson"},
     {"teacherRevealLock", "Leave out “Reveal the values” (a checked prediction still shows its value)"},
     {"teacherLawHidden", "Hide the law in the diagram until “Show the law”"},
     {"teacherOutOfReach", "With u = {} cm, v = {} cm and h = {} cm the image would be {} cm, more than half the camera "
                           "({} cm): the buttons never get that far. These start values are not in the link."},
-    {"packageTitle", "Learning package (SCORM) for Moodle and other learning platforms"},
-    {"packageHelp", "The package starts with this link's settings. Upload it to the learning platform as a SCORM "
-                    "package."},
+    {"packageHelp", "The learning package for Moodle and other learning platforms starts with the link's settings. "
+                    "Upload it there as a SCORM package."},
+    {"packageTitle", "Learning package (SCORM)"},
+    {"packageSettings", "Settings from “Link for the class”: {}"},
     {"packageChoose", "Choose the template spektrolin-scorm.zip"},
     {"packageMake", "Save learning package"},
     {"packageMade", "{} is saved, with these settings: {}."},

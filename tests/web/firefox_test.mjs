@@ -5,7 +5,7 @@
 import { writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
-import { CheckPrintedPage, Checker, CssPointOf, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
+import { CheckPrintedPage, Checker, CssPointOf, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunTeacherLockScenario, RunClassScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 import { TempFolder } from "./temp_folder.mjs";
 
@@ -43,6 +43,8 @@ await RunApertureScenario(driver, frames, Check);
 await RunKeepingScenario(driver, frames, Check);
 await RunPredictionScenario(driver, frames, Check);
 await RunPictureScenario(driver, frames, Check);
+await RunTeacherLockScenario(driver, frames, Check);
+await RunClassScenario(driver, Check);
 await Check("Drucken: Firefox's PDF of the page is one A4 page with the picture in whole blocks, the table and the diagram",
   async () => {
     await driver.open("");

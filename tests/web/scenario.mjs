@@ -406,7 +406,7 @@ export async function RunLessonScenario(driver, frames, check) {
         return [document.getElementById("teacher-link").textContent, location.href.split(/[?#]/)[0],
                 document.getElementById("teacher-qr").toDataURL("image/png")];
       }`, null);
-      if (link !== base + "?g=250&b=150&G=100&verdeckt=B") throw new Error("the link is " + link);
+      if (link !== base + "?g=250&b=150&G=100&verdeckt=B&sprache=de") throw new Error("the link is " + link);
       const file = join(TempFolder("spektrolin-qr-"), "code.png");
       writeFileSync(file, Buffer.from(code.slice(code.indexOf(",") + 1), "base64"));
       const decoded = execFileSync("zbarimg", ["--raw", "--quiet", "--nodbus", file], { encoding: "utf8" }).trim();
@@ -534,7 +534,7 @@ export async function RunApertureScenario(driver, frames, check) {
              document.getElementById("teacher-blende").options.length; }`));
     const link = await SetTeacherFields(driver, { "teacher-blende": "10", "teacher-form": "dreieck",
                                                   "teacher-loecher": "3" });
-    if (!link.endsWith("?blende=10&form=dreieck&loecher=3")) throw new Error("the link is " + link);
+    if (!link.endsWith("?blende=10&form=dreieck&loecher=3&sprache=de")) throw new Error("the link is " + link);
     await driver.open(link.slice(link.indexOf("?")));
     await WaitForFrame(driver, frames, "a10,dreieck,3,0@first");
   });
@@ -902,5 +902,154 @@ export async function RunPictureScenario(driver, frames, check) {
           if (image.pixels[(y * 1280 + x) * image.channels + c] !== frame[((y >> 1) * 640 + (x >> 1)) * 3 + c]) ++wrong;
     if (wrong) throw new Error(`${wrong} values of the saved picture are not their pixel's`);
     await driver.click(...(await MiddleOf(driver, "#series-close")));
+  });
+}
+
+// The class's series files of the scenario below: ten learners, each with
+// five rows of B = b · G : g rounded; Dora's third row typed 20 cm too
+// large; Emil's file in English; and a file that is no series.
+export function ClassFiles() {
+  const names = ["Anna", "Ben", "Cem", "Dora", "Emil", "Fatma", "Gero", "Hanna", "Ilja", "Jana"];
+  const files = names.map((name, index) => {
+    const g = 200 + 10 * index, G = 60 + 4 * index, english = name === "Emil";
+    const rows = [1, 2, 3, 4, 5].map((number) => {
+      const b = 50 + 30 * number;
+      return { number, g, b, G, B: Math.round(b * G / g) + (name === "Dora" && number === 3 ? 20 : 0) };
+    });
+    const header = english ? "No.,u in cm,v in cm,h in cm,h' in cm,h' : h,v : u" : "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g";
+    const separator = english ? "," : ";";
+    const text = "\uFEFF" + header + "\r\n" +
+      rows.map((r) => [r.number, r.g, r.b, r.G, r.B, "", ""].join(separator) + "\r\n").join("");
+    return { name: "messreihe-2026-12-14-0945-" + name + ".csv", learner: name, rows, text };
+  });
+  return files;
+}
+
+// Least squares through the origin, in hundredths rounded half up, with a comma.
+function SlopeText(rows) {
+  let xy = 0, xx = 0;
+  rows.forEach((r) => { xy += r.b * r.B; xx += r.b * r.b; });
+  const hundredths = Math.floor((200 * xy + xx) / (2 * xx));
+  return (hundredths / 100).toFixed(2).replace(".", ",");
+}
+
+// The teacher's view's class results: files dropped in, read by the
+// program's reader, drawn and listed; the export's bytes.
+export async function RunClassScenario(driver, check) {
+  const files = ClassFiles();
+  const damaged = { name: "kaputt.csv", text: "\uFEFFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n1;300;200\r\n" };
+  await check("Klassenauswertung: ten files dropped in; every point drawn, the class's and each learner's slope " +
+              "least squares, Dora's mistyped row flagged, the damaged file named, the export's bytes right",
+              async () => {
+    await driver.open("?sprache=de#lehrkraft");
+    await WaitUntil(driver, "the view's texts", () => driver.evaluate(
+      "function () { return document.getElementById('teacher-range-g').textContent === '50 bis 370' || 'not yet'; }", null));
+    const shown = await driver.evaluate(`async function (files) {
+      document.querySelector("#teacher-parts [data-part=class]").click();
+      const transfer = new DataTransfer();
+      files.forEach((file) => transfer.items.add(new File([file.text], file.name, { type: "text/csv" })));
+      const drop = new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: transfer });
+      document.getElementById("class-take").dispatchEvent(drop);
+      for (let i = 0; i < 100 && !document.getElementById("class-status").textContent; ++i)
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      // The export, as the button saves it.
+      let saved = null;
+      const plain = URL.createObjectURL;
+      URL.createObjectURL = (blob) => { saved = blob; return plain.call(URL, blob); };
+      document.getElementById("class-save").click();
+      URL.createObjectURL = plain;
+      const bytes = saved ? Array.from(new Uint8Array(await saved.arrayBuffer())) : [];
+      return {
+        status: document.getElementById("class-status").textContent,
+        problems: document.getElementById("class-problems").textContent,
+        points: document.querySelectorAll("#class-diagram g.learner path").length,
+        law: document.querySelector("#class-diagram .law").textContent,
+        lines: [...document.querySelectorAll("#class-table tbody tr")].map((row) =>
+          [...row.children].map((cell) => cell.textContent.trim())),
+        named: [...document.querySelectorAll("#class-diagram g.learner")].map((g) => g.getAttribute("aria-label")),
+        bytes };
+    }`, files.concat([damaged]));
+    const all = [].concat(...files.map((file) => file.rows));
+    const problems = [];
+    if (shown.status !== "10 Dateien gelesen, 50 Messwerte.") problems.push("status " + shown.status);
+    if (shown.problems !== "Nicht gelesen: kaputt.csv (beschädigt: eine Zeile passt nicht zur Messreihe)")
+      problems.push("problems " + shown.problems);
+    if (shown.points !== 50) problems.push(shown.points + " points");
+    if (shown.law !== "B = " + SlopeText(all) + " \u00B7 b (G : g)") problems.push("law " + shown.law);
+    files.forEach((file, index) => {
+      const line = shown.lines[index] || [];
+      if (line[0] !== file.learner || line[1] !== "5" || line[2] !== SlopeText(file.rows))
+        problems.push("line " + JSON.stringify(line) + " for " + file.learner + " " + SlopeText(file.rows));
+      if (shown.named[index] !== file.learner + ": Steigung " + SlopeText(file.rows)) problems.push("named " + shown.named[index]);
+      const flagged = file.learner === "Dora" ? "1Zeilen 3" : "0";
+      if (line[6].replace(/\s/g, "") !== flagged.replace(/\s/g, "")) problems.push(file.learner + " far off: " + line[6]);
+    });
+    // One file for German spreadsheets: the learner first, the series file's cells after.
+    const quotient = (n, d) => (Math.floor((2000 * n + d) / (2 * d)) / 1000).toFixed(3).replace(".", ",");
+    const expected = "\uFEFFLernende;Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n" + files.map((file) =>
+      file.rows.map((r) => [file.learner, r.number, r.g, r.b, r.G, r.B, quotient(r.B, r.G), quotient(r.b, r.g)].join(";") +
+                           "\r\n").join("")).join("");
+    const bytes = Buffer.from(shown.bytes).toString("utf8");
+    if (bytes !== expected) problems.push("export " + JSON.stringify(bytes.slice(0, 200)) + " expected " + JSON.stringify(expected.slice(0, 200)));
+    if (problems.length) throw new Error(problems.join("; "));
+  });
+}
+
+// The teacher's locks and the buttons' reach, in the address.
+export async function RunTeacherLockScenario(driver, frames, check) {
+  const read = (source) => driver.evaluate(source, null);
+  await check("aufdecken=nein: no button and no key reveals B, and a checked prediction still shows it", async () => {
+    await driver.open("?verdeckt=B&aufdecken=nein");
+    await WaitForFrame(driver, frames, "first@300,200,120,B");
+    await driver.press("a");
+    await driver.wait(300);
+    await WaitForFrame(driver, frames, "first@300,200,120,B", 500);
+    if (!(await read("function () { return document.getElementById('reveal').hidden; }")))
+      throw new Error("Werte aufdecken is offered");
+    await read(`function () {
+      document.getElementById("series-toggle").click();
+      const field = document.getElementById("prediction-value");
+      field.value = "80";
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+      document.getElementById("prediction-check").click();
+    }`);
+    await WaitUntil(driver, "the check shows B", () => read(
+      "function () { return document.getElementById('status').textContent.includes('B = 80 cm') || document.getElementById('status').textContent; }"));
+  });
+  await check("gesetz=verdeckt: the diagram states no law until Gesetz zeigen", async () => {
+    await driver.open("?gesetz=verdeckt");
+    await read("function () { localStorage.removeItem('spektrolin-messreihe'); }");
+    await driver.open("?gesetz=verdeckt");
+    await WaitForFrame(driver, frames, "first");
+    const law = () => read(`function () {
+      const text = document.querySelector("#series-diagram .law");
+      return [text ? text.textContent : "", document.getElementById("series-diagram-title").textContent,
+              document.getElementById("series-law").hidden];
+    }`);
+    await read("function () { document.getElementById('series-toggle').click(); document.getElementById('series-record').click(); }");
+    await WaitUntil(driver, "a row", () => read("function () { return document.querySelectorAll('#series-table tbody tr').length > 0 || 'none'; }"));
+    const before = await law();
+    if (before[0] !== "" || before[1].includes("B =") || before[2]) throw new Error("before: " + JSON.stringify(before));
+    await read("function () { document.querySelector('input[name=series-axis][value=\"3\"]').click(); }");
+    if ((await law())[0] !== "") throw new Error("the line of equality is labelled");
+    await read("function () { document.querySelector('input[name=series-axis][value=\"1\"]').click(); document.getElementById('series-law').click(); }");
+    await WaitUntil(driver, "the law shown", async () => { const now = await law(); return now[0].startsWith("B = 0,40") || JSON.stringify(now); });
+  });
+  await check("start values beyond the buttons' reach: the page refuses them with a note, the teacher's view too", async () => {
+    await driver.open("?g=100&b=250");
+    await WaitForFrame(driver, frames, "first");
+    const note = await read("function () { return document.getElementById('settings-note').textContent; }");
+    if (!note.includes("g = 100 cm, b = 250 cm, G = 120 cm") || !note.includes("300 cm")) throw new Error("the note: " + note);
+    await driver.open("?sprache=de#lehrkraft");
+    await WaitUntil(driver, "the view's texts", () => read(
+      "function () { return document.getElementById('teacher-range-g').textContent === '50 bis 370' || 'not yet'; }"));
+    const [link, said] = await driver.evaluate(`function (fields) {
+      for (const [id, value] of Object.entries(fields)) {
+        document.getElementById(id).value = value;
+        document.getElementById(id).dispatchEvent(new Event("input", { bubbles: true }));
+      }
+      return [document.getElementById("teacher-link").textContent, document.getElementById("teacher-note").textContent];
+    }`, { "teacher-g": "100", "teacher-b": "250" });
+    if (/[?&](g|b)=/.test(link) || !said.includes("300 cm")) throw new Error(link + " / " + said);
   });
 }

@@ -9,7 +9,7 @@ import { readFileSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
-import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunPredictionScenario, CheckPrintedPage,
+import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunPredictionScenario, RunTeacherLockScenario, RunClassScenario, CheckPrintedPage,
   WaitForFrame,
   breachesInPage }
   from "./scenario.mjs";
@@ -79,6 +79,8 @@ const browser = await chromium.launch({
   await RunKeepingScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunPredictionScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunPictureScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
+  await RunTeacherLockScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
+  await RunClassScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, Check);
   await context.close();
 }
 
@@ -685,11 +687,12 @@ await Check("the teacher's view makes a link of its settings, its QR code decode
     await page.fill("#teacher-toleranz", "10");
     if ((await page.textContent("#teacher-predicted")).indexOf("Vorhergesagt wird B") !== 0)
       throw new Error("the view says " + (await page.textContent("#teacher-predicted")));
-    if ((await page.textContent("#teacher-link")) !== pageUrl + "?g=250&b=150&G=100&verdeckt=B&toleranz=10")
+    if ((await page.textContent("#teacher-link")) !== pageUrl + "?g=250&b=150&G=100&verdeckt=B&toleranz=10&sprache=de")
       throw new Error("the link with a tolerance is " + (await page.textContent("#teacher-link")));
     await page.fill("#teacher-toleranz", "");
     const link = await page.textContent("#teacher-link");
-    if (link !== pageUrl + "?g=250&b=150&G=100&verdeckt=B") throw new Error("the link is " + link);
+    // The view's language goes into the link: a tablet set to English gets the German lesson.
+    if (link !== pageUrl + "?g=250&b=150&G=100&verdeckt=B&sprache=de") throw new Error("the link is " + link);
     if ((await page.textContent("#teacher-note")) !== "") throw new Error("a note, though the settings are good");
     // Keys in the form are not the program's.
     await page.focus("#teacher-hidden input[value=g]");

@@ -7,7 +7,7 @@ import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { Builder, Key, Origin } from "selenium-webdriver";
-import { Checker, CssPointOf, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
+import { Checker, CssPointOf, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunTeacherLockScenario, RunClassScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -61,6 +61,8 @@ await Check("the driver starts the browser and runs the scenario", async () => {
   await RunKeepingScenario(wrapper, frames, Check);
   await RunPredictionScenario(wrapper, frames, Check);
   await RunPictureScenario(wrapper, frames, Check);
+  await RunTeacherLockScenario(wrapper, frames, Check);
+  await RunClassScenario(wrapper, Check);
   // WebKitGTK's driver cannot print: the print layout is checked in the
   // page, its print rules made the screen's and its "beforeprint" sent.
   await Check("Drucken: WebKit lays out the print rules with the picture's blocks exact, the table, the law and no button",

@@ -32,4 +32,8 @@ function ChooseLanguage(chosen) {
 export function WatchLanguage() {
   document.getElementById("language-de").addEventListener("click", () => ChooseLanguage("de"));
   document.getElementById("language-en").addEventListener("click", () => ChooseLanguage("en"));
+  // The teacher's view has its own pair: the page's lie under it.
+  document.querySelectorAll("[data-language]").forEach((button) => {
+    button.addEventListener("click", () => ChooseLanguage(button.dataset.language));
+  });
 }

@@ -108,30 +108,36 @@ function Predictions(text) {
   });
 }
 
-function Escaped(text) {
+export function Escaped(text) {
   return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/'/g, "&#39;");
 }
 
 // A number with the page's decimal mark.
-function Decimal(value, decimals) {
+export function Decimal(value, decimals) {
   const text = value.toFixed(decimals);
   return texts.lang === "en" ? text : text.replace(".", ",");
 }
 
 // Steps for the axes' ticks: 5 of them reach past the largest value.
-function Nice(value, steps) {
+export function Nice(value, steps) {
   for (const step of steps) if (step * 5 >= value) return step;
   return steps[steps.length - 1] * 2;
 }
 
-// The slope of the line through the origin that fits the points best, to
-// two decimals rounded half up (whole numbers: exact), as the law it states.
-// While the lesson hides a value, the slope would give it away: "?".
-function Law(points, over, slopeHidden) {
+// The slope of the line through the origin that fits the points best, in
+// hundredths rounded half up (whole numbers: exact); null without a point
+// off the origin.
+export function Hundredths(points) {
   let xy = 0, xx = 0;
   points.forEach((p) => { xy += p[0] * p[1]; xx += p[0] * p[0]; });
-  if (xx <= 0) return "";
-  const hundredths = Math.floor((200 * xy + xx) / (2 * xx));
+  return xx > 0 ? Math.floor((200 * xy + xx) / (2 * xx)) : null;
+}
+
+// That slope as the law it states.
+// While the lesson hides a value, the slope would give it away: "?".
+export function Law(points, over, slopeHidden) {
+  const hundredths = Hundredths(points);
+  if (hundredths === null) return "";
   const slope = slopeHidden ? "?" : Decimal(hundredths / 100, 2);
   const symbol = (q) => Text("symbol" + q) || "gbGB"[q];
   // Over b the slope is G : g, over G it is b : g.

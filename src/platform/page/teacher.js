@@ -5,6 +5,8 @@
 import { steps } from "./aperture.js";
 import { canvas } from "./picture.js";
 import { texts, Text } from "./texts.js";
+import { WatchClassResults } from "./class_results.js";
+import { ShowPackageSettings, WatchPackage } from "./package.js";
 
 // The UMD build, whose UTF-8 conversion the link's bytes use.
 const qrcode = require("qrcode-generator");
@@ -13,7 +15,14 @@ export function TeacherShown() {
   return !document.getElementById("teacher").hidden;
 }
 
+// The most the image may be from start values: half the camera's height.
+let largestImage = Infinity;
+
 export function SetLessonRange(name, lowest, highest, standard) {
+  if (name === "B") {
+    largestImage = highest;
+    return;
+  }
   const input = document.getElementById("teacher-" + name);
   if (!input) return;
   input.dataset.lowest = lowest;
@@ -46,8 +55,9 @@ export function FillTeacherAperture() {
 
 // The link of the form's settings; a value it cannot take is named in the
 // problems and left out of the link.
-function TeacherLink() {
+export function TeacherLink() {
   const parts = [], problems = [];
+  const start = {};
   ["g", "b", "G"].forEach((name, index) => {
     const input = document.getElementById("teacher-" + name);
     const text = input.value.trim();
@@ -59,10 +69,20 @@ function TeacherLink() {
       return;
     }
     parts.push(name + "=" + Number(text));
+    start[name] = Number(text);
   });
+  // Together they must stay within the buttons' reach, as the program demands.
+  const startValue = (name) => start[name] || Number(document.getElementById("teacher-" + name).placeholder);
+  const image = Math.round(startValue("b") * startValue("G") / startValue("g"));
+  if (image > largestImage) {
+    problems.push(Text("teacherOutOfReach", startValue("g"), startValue("b"), startValue("G"), image, largestImage));
+    for (let i = parts.length - 1; i >= 0; --i) if (/^(g|b|G)=/.test(parts[i])) parts.splice(i, 1);
+  }
   const hidden = [];
   document.querySelectorAll("#teacher-hidden input:checked").forEach((box) => hidden.push(box.value));
   if (hidden.length) parts.push("verdeckt=" + hidden.join(","));
+  if (hidden.length && document.getElementById("teacher-aufdecken").checked) parts.push("aufdecken=nein");
+  if (document.getElementById("teacher-gesetz").checked) parts.push("gesetz=verdeckt");
   // A hidden value with a start value: the address shows it to anyone who reads it.
   ["g", "b", "G"].forEach((name, index) => {
     if (hidden.includes(name) && parts.some((part) => part.startsWith(name + "=")))
@@ -81,10 +101,10 @@ function TeacherLink() {
   if (value("teacher-form") !== "kreis") parts.push("form=" + value("teacher-form"));
   if (value("teacher-loecher") !== "1") parts.push("loecher=" + value("teacher-loecher"));
   if (value("teacher-linse") && value("teacher-linse") !== "aus") parts.push("linse=" + value("teacher-linse"));
-  // A view shown in English makes an English lesson.
-  if (texts.lang === "en") parts.push("sprache=en");
+  // The view's language is the lesson's, whatever language a tablet is set to.
+  parts.push("sprache=" + (texts.lang === "en" ? "en" : "de"));
   const base = window.location.href.split(/[?#]/)[0];
-  return { link: base + (parts.length ? "?" + parts.join("&") : ""), problems };
+  return { link: base + "?" + parts.join("&"), query: "?" + parts.join("&"), problems };
 }
 
 // Whole device pixels per module, at least four, and a quiet zone of four
@@ -99,7 +119,7 @@ function DrawLinkCode(link) {
   // where that leaves room, else across the page; under it the link and its
   // buttons (and, on a page opened as a file, the note on that).
   const beside = window.innerWidth - parseFloat(getComputedStyle(document.getElementById("teacher-settings")).maxWidth) - 72;
-  const under = window.location.protocol === "file:" ? 300 : 200;
+  const under = (window.location.protocol === "file:" ? 320 : 220) + document.getElementById("teacher-bar").offsetHeight;
   const room = Math.min(beside >= 300 ? beside : window.innerWidth - 40, window.innerHeight - under, 720) * ratio;
   const module = Math.max(4, Math.floor(room / side));
   const qr = document.getElementById("teacher-qr");
@@ -133,6 +153,7 @@ function UpdateTeacher() {
   document.getElementById("teacher-note").textContent = made.problems.join(" ");
   document.getElementById("teacher-status").textContent = "";
   document.getElementById("teacher-file").hidden = window.location.protocol !== "file:";
+  ShowPackageSettings(made.query);
   DrawLinkCode(made.link);
 }
 
@@ -160,6 +181,7 @@ function ShowTeacher() {
   const view = document.getElementById("teacher");
   if (view.hidden === !shown) return;
   view.hidden = !shown;
+  document.querySelector("main").classList.toggle("teacher-shown", shown);
   if (shown) {
     UpdateTeacher();
     document.getElementById("teacher-g").focus();
@@ -170,6 +192,16 @@ function ShowTeacher() {
 
 export function WatchTeacher() {
   qrcode.stringToBytes = qrcode.stringToBytesFuncs["UTF-8"];
+  WatchPackage(() => TeacherLink().query);
+  WatchClassResults();
+  // The link, the learning package or the class's results, one at a time.
+  document.querySelectorAll("#teacher-parts button").forEach((button) => button.addEventListener("click", () => {
+    document.querySelectorAll("#teacher-parts button").forEach((other) => {
+      other.setAttribute("aria-pressed", String(other === button));
+      document.getElementById("teacher").classList.toggle(other.dataset.part + "-shown", other === button);
+    });
+    UpdateTeacher();
+  }));
   document.getElementById("teacher-settings").addEventListener("input", UpdateTeacher);
   document.getElementById("teacher-copy").addEventListener("click", CopyLink);
   window.addEventListener("hashchange", ShowTeacher);

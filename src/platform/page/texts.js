@@ -27,6 +27,9 @@ export function SetText(name, text) {
     document.documentElement.lang = text;
     document.getElementById("language-de").setAttribute("aria-pressed", text === "de" ? "true" : "false");
     document.getElementById("language-en").setAttribute("aria-pressed", text === "en" ? "true" : "false");
+    document.querySelectorAll("[data-language]").forEach((button) => {
+      button.setAttribute("aria-pressed", button.dataset.language === text ? "true" : "false");
+    });
   }
   if (!refreshing) {
     refreshing = true;
