@@ -67,14 +67,16 @@ writeFileSync(join(platform, "lms.html"), `<!doctype html>
 <body><iframe id="package" title="spektrolin" style="width: 1000px; height: 700px"></iframe>
 <script>
   // As a platform launches the item: the resource's page, then the item's parameters.
-  document.getElementById("package").src = (options.predicting ? "/predicting/" : "/package/") + "index.html" +
+  document.getElementById("package").src = options.src ? options.src : (options.predicting ? "/predicting/" : "/package/") + "index.html" +
                                            (options.predicting ? ${JSON.stringify(parameters)} : ${JSON.stringify(ParametersOf(unpacked))});
 </script>
 </body></html>
 `);
 const runtime = dirname(createRequire(import.meta.url).resolve("scorm-again/scorm12"));
+// The package the teacher's view writes, unpacked once it is made.
+const made = TempFolder("spektrolin-scorm-made-");
 const server = await Serve({ "/platform/": platform, "/runtime/": runtime, "/package/": unpacked,
-                             "/predicting/": predicting });
+                             "/predicting/": predicting, "/made/": made });
 
 const browser = await chromium.launch({
   executablePath: "/usr/bin/chromium",
@@ -338,6 +340,52 @@ await Check("a reveal is an interaction of its own; a check after it is reported
     throw new Error("interactions: " + items.join());
   if (kept.score.raw !== "" && kept.score.raw !== undefined) throw new Error("scored: " + JSON.stringify(kept.score));
   if (!kept.suspend_data.startsWith("#0/0/1/1/1|")) throw new Error("suspend_data " + kept.suspend_data);
+});
+
+await Check("the teacher's view writes the package with the link's settings, and it launches with them in " +
+            "scorm-again; another zip is refused with a note", async () => {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, locale: "de-DE", acceptDownloads: true });
+  const page = await context.newPage();
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(server.base + "/package/index.html#lehrkraft");
+  await page.waitForFunction(() => document.getElementById("teacher-range-g").textContent === "50 bis 370");
+  await page.fill("#teacher-g", "250");
+  await page.fill("#teacher-b", "150");
+  await page.fill("#teacher-G", "100");
+  await page.check("#teacher-hidden input[value=B]");
+  await page.check("#teacher-aufdecken");
+  await page.click("#teacher-parts [data-part=package]");
+  // A zip that is no package of this program first.
+  const photos = TempFolder("spektrolin-other-"), other = join(photos, "fotos.zip");
+  writeFileSync(join(photos, "foto.txt"), "kein Lernpaket");
+  execFileSync("cmake", ["-E", "tar", "cf", other, "--format=zip", "foto.txt"], { cwd: photos });
+  await page.setInputFiles("#package-template", other);
+  await page.click("#package-make");
+  await page.waitForFunction(() => document.getElementById("package-status").textContent.includes("kein Lernpaket"));
+  await page.setInputFiles("#package-template", resolve(zip));
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#package-make")]);
+  const saved = join(TempFolder("spektrolin-download-"), download.suggestedFilename());
+  await download.saveAs(saved);
+  if (!/^spektrolin-lernpaket-\d{4}-\d\d-\d\d-\d{4}\.zip$/.test(download.suggestedFilename()))
+    throw new Error("saved as " + download.suggestedFilename());
+  await context.close();
+  execFileSync("cmake", ["-E", "tar", "xf", saved], { cwd: made });
+  const manifest = readFileSync(join(made, "imsmanifest.xml"), "utf8");
+  if (!manifest.includes('parameters="?g=250&amp;b=150&amp;G=100&amp;verdeckt=B&amp;aufdecken=nein&amp;sprache=de"'))
+    throw new Error(manifest);
+  if (readFileSync(join(made, "index.html"), "utf8") !== readFileSync(join(unpacked, "index.html"), "utf8"))
+    throw new Error("the page in the package changed");
+  // Launched as a platform launches it: the item's parameters, unescaped, after the page.
+  const parameters = ParametersOf(made).replace(/&amp;/g, "&");
+  const visit = await browser.newContext({ viewport: { width: 1100, height: 800 }, locale: "en-GB" });
+  const platformPage = await visit.newPage();
+  platformPage.on("pageerror", (error) => errors.push(error.message));
+  await platformPage.goto(server.base + "/platform/lms.html#" + encodeURIComponent(JSON.stringify({ src: "/made/index.html" + parameters })));
+  const frame = platformPage.frame({ url: /\/made\/index\.html/ });
+  // German on an English device, B hidden from 250, 150, 100, and no reveal.
+  await WaitForFrame(DriverOf(frame), frames, "first@250,150,100,B");
+  if (!(await frame.evaluate(() => document.getElementById("reveal").hidden))) throw new Error("Werte aufdecken is offered");
+  await visit.close();
 });
 
 await Check("no error in any page", async () => {

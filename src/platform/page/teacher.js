@@ -79,7 +79,7 @@ export function TeacherLink() {
     for (let i = parts.length - 1; i >= 0; --i) if (/^(g|b|G)=/.test(parts[i])) parts.splice(i, 1);
   }
   const hidden = [];
-  document.querySelectorAll("#teacher-hidden input:checked").forEach((box) => hidden.push(box.value));
+  document.querySelectorAll("#teacher-hidden input[value]:checked").forEach((box) => hidden.push(box.value));
   if (hidden.length) parts.push("verdeckt=" + hidden.join(","));
   if (hidden.length && document.getElementById("teacher-aufdecken").checked) parts.push("aufdecken=nein");
   if (document.getElementById("teacher-gesetz").checked) parts.push("gesetz=verdeckt");
@@ -137,7 +137,7 @@ function DrawLinkCode(link) {
 
 // Which value the class predicts: B where it is hidden, else the last hidden one.
 function ShowPredicted() {
-  const hidden = [...document.querySelectorAll("#teacher-hidden input:checked")].map((box) => box.value);
+  const hidden = [...document.querySelectorAll("#teacher-hidden input[value]:checked")].map((box) => box.value);
   const symbols = { g: "symbol0", b: "symbol1", G: "symbol2", B: "symbol3" };
   const predicted = hidden.includes("B") ? "B" : ["G", "b", "g"].find((name) => hidden.includes(name));
   document.getElementById("teacher-predicted").textContent =
