@@ -1,18 +1,7 @@
-// The lesson's settings: from the address to the program, the program's
-// note on them, and the switch that reveals hidden values.
-import { StartLanguage } from "./language.js";
+// The lesson's settings: the program's note on them, and the switch that
+// reveals hidden values (the address's settings reach it from start.js).
 import { SendKey } from "./program.js";
 import { Text } from "./texts.js";
-
-// The lesson's settings in the address (?g=250&verdeckt=B) go to the
-// program as its options (--g 250 --verdeckt B): it checks them.
-export function LessonArguments() {
-  const list = [];
-  new URLSearchParams(window.location.search).forEach((value, name) => { list.push("--" + name, value); });
-  const language = StartLanguage();
-  if (language) list.push("--sprache", language);
-  return list;
-}
 
 export function ShowSettingsNote(text) {
   const note = document.getElementById("settings-note");
