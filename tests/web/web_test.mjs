@@ -432,6 +432,57 @@ await Check("Drucken: one A4 page in portrait with the heading, the picture in w
   await context.close();
 });
 
+// The class's results as a teacher projects and prints them: thirty learners,
+// the section within a projector's and a tablet's screen in both languages,
+// every learner's points reached by keyboard, axe content, and "Drucken" one
+// A4 page with the diagram, the table and the date.
+for (const [width, height, ratio, lang] of [[1366, 768, 1, "de"], [1180, 820, 2, "en"]]) {
+  await Check(`${width} x ${height}, ${lang}: Klassenauswertung of thirty learners fits, is reached by keyboard, ` +
+              "passes axe, and prints on one A4 page", async () => {
+    const context = await browser.newContext({ locale: "de-DE", viewport: { width, height }, deviceScaleFactor: ratio });
+    const page = await context.newPage();
+    await page.goto(pageUrl + "?sprache=" + lang + "#lehrkraft");
+    await page.waitForFunction(() => document.getElementById("teacher-range-g").textContent !== "");
+    await page.click("#teacher-parts [data-part=class]");
+    const files = [];
+    for (let i = 0; i < 30; ++i) {
+      const rows = [1, 2, 3, 4, 5].map((n) => [n, 300, 50 * n, 120, 20 * n, "", ""].join(";")).join("\r\n");
+      files.push({ name: `messreihe-2026-12-14-0945-Lernende-${i + 1}.csv`, mimeType: "text/csv",
+                   buffer: Buffer.from("\uFEFFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n" + rows + "\r\n") });
+    }
+    await page.setInputFiles("#class-files", files);
+    await page.waitForFunction(() => document.getElementById("class-status").textContent !== "");
+    const view = await page.evaluate(() => {
+      const teacher = document.getElementById("teacher"), box = (id) => document.getElementById(id).getBoundingClientRect();
+      return { scroll: teacher.scrollHeight, client: teacher.clientHeight, wide: teacher.scrollWidth > teacher.clientWidth,
+               diagram: box("class-diagram").bottom, table: box("class-table-box").bottom,
+               groups: document.querySelectorAll("#class-diagram g.learner[tabindex='0']").length };
+    });
+    if (view.scroll > view.client || view.wide || view.diagram > height || view.table > height || view.groups !== 30)
+      throw new Error(JSON.stringify(view));
+    // Tab from the diagram's axis choice onto the first learner's points: their slope is said.
+    await page.focus("input[name=class-axis]:checked");
+    await page.keyboard.press("Tab");
+    const focused = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+    if (focused !== (lang === "en" ? "Lernende-1: slope 0.40" : "Lernende-1: Steigung 0,40")) throw new Error("focused: " + focused);
+    await page.addScriptTag({ content: axeSource });
+    const violations = await page.evaluate(async () => (await axe.run()).violations.map((v) => v.id));
+    if (violations.length) throw new Error("in the class's results, axe finds " + violations.join(", "));
+    if (lang === "de") {
+      await page.evaluate(() => { window.print = () => {}; document.getElementById("class-print").click(); });
+      const pdf = join(TempFolder("spektrolin-class-print-"), "class.pdf");
+      await page.pdf({ path: pdf, preferCSSPageSize: true });
+      const pages = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
+      const text = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" });
+      if (!/Pages:\s+1\n/.test(pages) || !/Page size:.*\(A4\)/.test(pages)) throw new Error("pdfinfo: " + pages);
+      for (const expected of ["Klassenauswertung vom", "B = 0,40 \u00B7 b (G : g)", "Lernende-1", "Lernende-30", "Steigung"])
+        if (!text.includes(expected)) throw new Error("the printed page lacks " + expected + ": " + text.slice(0, 400));
+      if (text.includes("Dateien wählen") || text.includes("Link kopieren")) throw new Error("controls on paper");
+    }
+    await context.close();
+  });
+}
+
 await Check("Messreihe on a tablet in portrait: the panel below the picture, opened and used with a finger", async () => {
   const { page, context } = await OpenPage(browser, { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2,
                                                       hasTouch: true, isMobile: true });

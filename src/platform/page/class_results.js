@@ -193,6 +193,20 @@ export function ShowClass() {
   const all = DrawClassDiagram(good, quotients);
   ShowTable(good, all);
   document.getElementById("class-save").disabled = document.getElementById("class-print").disabled = !good.length;
+  FitClassView();
+}
+
+// The diagram with its buttons, and the table, within the screen's height
+// under what stands above them: on a projector nothing needs scrolling but
+// a long table in its own box.
+export function FitClassView() {
+  const teacher = document.getElementById("teacher"), box = document.getElementById("class-table-box");
+  if (teacher.hidden || !teacher.classList.contains("class-shown")) return;
+  const top = document.getElementById("class-view").getBoundingClientRect().top + teacher.scrollTop;
+  const room = teacher.clientHeight - top - 16;
+  const actions = document.getElementById("class-actions").offsetHeight + 8;
+  document.getElementById("class-diagram").style.height = Math.max(240, Math.min(400, room - actions)) + "px";
+  box.style.maxHeight = Math.max(200, room) + "px";
 }
 
 function SaveClass() {
@@ -207,11 +221,17 @@ function SaveClass() {
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
+// On paper with the date, and with the rows far off the law listed.
 function PrintClass() {
   const title = document.getElementById("class-title");
   const when = new Date().toLocaleString(texts.lang === "en" ? "en-GB" : "de-DE", { dateStyle: "medium", timeStyle: "short" });
   title.textContent = Text("classPrintTitle", when);
-  window.addEventListener("afterprint", () => { title.textContent = Text("classTitle"); }, { once: true });
+  const closed = [...document.querySelectorAll("#class-table details:not([open])")];
+  closed.forEach((details) => { details.open = true; });
+  window.addEventListener("afterprint", () => {
+    title.textContent = Text("classTitle");
+    closed.forEach((details) => { details.open = false; });
+  }, { once: true });
   window.print();
 }
 
@@ -249,5 +269,6 @@ export function WatchClassResults() {
   });
   document.getElementById("teacher-toleranz").addEventListener("input", ShowClass);
   WhenTextsChange(() => { if (!document.getElementById("teacher").hidden) ShowClass(); });
+  window.addEventListener("resize", FitClassView);
   ShowClass();
 }

@@ -5,7 +5,7 @@
 import { steps } from "./aperture.js";
 import { canvas } from "./picture.js";
 import { texts, Text } from "./texts.js";
-import { WatchClassResults } from "./class_results.js";
+import { FitClassView, WatchClassResults } from "./class_results.js";
 import { ShowPackageSettings, WatchPackage } from "./package.js";
 
 // The UMD build, whose UTF-8 conversion the link's bytes use.
@@ -201,6 +201,7 @@ export function WatchTeacher() {
       document.getElementById("teacher").classList.toggle(other.dataset.part + "-shown", other === button);
     });
     UpdateTeacher();
+    FitClassView();
   }));
   document.getElementById("teacher-settings").addEventListener("input", UpdateTeacher);
   document.getElementById("teacher-copy").addEventListener("click", CopyLink);
