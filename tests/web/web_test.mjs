@@ -691,6 +691,9 @@ await Check("English: the storage's messages, the table's numbers and words, the
     await page.evaluate(() => { localStorage.clear(); localStorage.setItem("spektrolin-messreihe", "kaputt;;"); });
     await page.goto(pageUrl + "?sprache=en&blende=4&linse=100&b=150");
     await page.waitForFunction(() => document.documentElement.lang === "en");
+    // The series is read after the first frame is shown: its note comes a moment after the language.
+    await page.waitForFunction(() => document.getElementById("series-note").textContent !== "", null, { timeout: 5000 })
+      .catch(() => {});
     const note = await page.evaluate(() => document.getElementById("series-note").textContent);
     if (note !== "The saved series could not be read and is now in the browser's storage under “spektrolin-messreihe.bak”. " +
                  "A new series begins.") throw new Error("note: " + note);
