@@ -468,6 +468,17 @@ for (const [width, height, ratio, lang] of [[1366, 768, 1, "de"], [1180, 820, 2,
     await page.addScriptTag({ content: axeSource });
     const violations = await page.evaluate(async () => (await axe.run()).violations.map((v) => v.id));
     if (violations.length) throw new Error("in the class's results, axe finds " + violations.join(", "));
+    if (lang === "en") {
+      // A table copied from a series panel ("Copy table"): tab-separated, read as the file it came from.
+      const pasted = await page.evaluate(() => {
+        const transfer = new DataTransfer();
+        transfer.setData("text/plain", "No.\tu in cm\tv in cm\th in cm\th' in cm\th' : h\tv : u\n1\t300\t200\t120\t80\t0.667\t0.667\n");
+        document.getElementById("class-paste").dispatchEvent(new ClipboardEvent("paste", { clipboardData: transfer, bubbles: true, cancelable: true }));
+        const rows = [...document.querySelectorAll("#class-table tbody tr")];
+        return [document.getElementById("class-status").textContent, rows[rows.length - 1].children[0].textContent.trim()];
+      });
+      if (pasted[0] !== "31 files read, 151 rows." || pasted[1] !== "Pasted table 1") throw new Error("pasted: " + pasted);
+    }
     if (lang === "de") {
       await page.evaluate(() => { window.print = () => {}; document.getElementById("class-print").click(); });
       const pdf = join(TempFolder("spektrolin-class-print-"), "class.pdf");
