@@ -993,6 +993,22 @@ export async function RunClassScenario(driver, check) {
     if (bytes !== expected) problems.push("export " + JSON.stringify(bytes.slice(0, 200)) + " expected " + JSON.stringify(expected.slice(0, 200)));
     if (problems.length) throw new Error(problems.join("; "));
   });
+  await check("Klassenauswertung: a learner's predictions, checked and right by the view's tolerance, and their mean " +
+              "deviation", async () => {
+    // B predicted 82 (80 measured: 2 cm off, right within 5 %) and 60 (70: 10 cm off, wrong).
+    const kim = { name: "Kim.csv", text: "\uFEFFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;B vorhergesagt;Abweichung\r\n" +
+                  "1;300;200;120;80;;;82;\r\n2;300;175;120;70;;;60;\r\n3;300;150;120;60;;;;\r\n" };
+    const line = await driver.evaluate(`async function (file) {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([file.text], file.name, { type: "text/csv" }));
+      document.getElementById("class-take").dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: transfer }));
+      for (let i = 0; i < 100 && !document.getElementById("class-status").textContent.startsWith("11"); ++i)
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      const rows = [...document.querySelectorAll("#class-table tbody tr")];
+      return [...rows[rows.length - 1].children].map((cell) => cell.textContent.trim());
+    }`, kim);
+    if (line[0] !== "Kim" || line[1] !== "3" || line[4] !== "2, 1" || line[5] !== "6,0 cm") throw new Error(JSON.stringify(line));
+  });
 }
 
 // The teacher's locks and the buttons' reach, in the address.

@@ -456,9 +456,10 @@ for (const [width, height, ratio, lang] of [[1366, 768, 1, "de"], [1180, 820, 2,
       const teacher = document.getElementById("teacher"), box = (id) => document.getElementById(id).getBoundingClientRect();
       return { scroll: teacher.scrollHeight, client: teacher.clientHeight, wide: teacher.scrollWidth > teacher.clientWidth,
                diagram: box("class-diagram").bottom, table: box("class-table-box").bottom,
+               cut: document.getElementById("class-table-box").scrollWidth > document.getElementById("class-table-box").clientWidth,
                groups: document.querySelectorAll("#class-diagram g.learner[tabindex='0']").length };
     });
-    if (view.scroll > view.client || view.wide || view.diagram > height || view.table > height || view.groups !== 30)
+    if (view.scroll > view.client || view.wide || view.diagram > height || view.table > height || view.groups !== 30 || view.cut)
       throw new Error(JSON.stringify(view));
     // Tab from the diagram's axis choice onto the first learner's points: their slope is said.
     await page.focus("input[name=class-axis]:checked");

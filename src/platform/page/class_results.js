@@ -202,10 +202,14 @@ export function ShowClass() {
 export function FitClassView() {
   const teacher = document.getElementById("teacher"), box = document.getElementById("class-table-box");
   if (teacher.hidden || !teacher.classList.contains("class-shown")) return;
-  const top = document.getElementById("class-view").getBoundingClientRect().top + teacher.scrollTop;
+  const view = document.getElementById("class-view");
+  const top = view.getBoundingClientRect().top + teacher.scrollTop;
   const room = teacher.clientHeight - top - 16;
   const actions = document.getElementById("class-actions").offsetHeight + 8;
-  document.getElementById("class-diagram").style.height = Math.max(240, Math.min(400, room - actions)) + "px";
+  // Beside the whole table where the width allows, else as tall as the room.
+  const beside = (view.clientWidth - document.getElementById("class-table").offsetWidth - 24) * 400 / 560;
+  const height = Math.min(400, room - actions, beside >= 240 ? beside : 400);
+  document.getElementById("class-diagram").style.height = Math.max(240, height) + "px";
   box.style.maxHeight = Math.max(200, room) + "px";
 }
 
