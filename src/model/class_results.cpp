@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace {
 bool IsDigit(char c)
@@ -104,16 +105,9 @@ ClassFile ReadClassFile(std::string_view fileName, std::string_view text)
 
 std::string_view ClassFaultText(ClassFileFault fault, Language in)
 {
-    const bool german = in == Language::german;
-    switch (fault) {
-    case ClassFileFault::empty: return german ? "keine Messwerte darin" : "no rows in it";
-    case ClassFileFault::tooLarge: return german ? "größer als 64 KB, also keine Messreihe" : "larger than 64 KB, so no series";
-    case ClassFileFault::notSeries: return german ? "keine Messreihe von spektrolin" : "no spektrolin series";
-    case ClassFileFault::damaged:
-        return german ? "beschädigt: eine Zeile passt nicht zur Messreihe" : "damaged: a row does not fit the series";
-    case ClassFileFault::none: break;
-    }
-    return "";
+    // The page shows them by the same names, in the language of the moment.
+    if (fault == ClassFileFault::none) return "";
+    return TeacherTextNamed("classFault" + std::to_string(static_cast<int>(fault)), in);
 }
 
 std::string ClassCsv()

@@ -36,7 +36,8 @@ std::string LearnerOfFileName(std::string_view fileName);
 // language, hidden values taken as -1.
 ClassFile ReadClassFile(std::string_view fileName, std::string_view text);
 
-// Why a file was not read, in the given language ("" for a good one).
+// Why a file was not read, in the given language ("" for a good one): the
+// teacher's text "classFault" followed by the fault's number.
 std::string_view ClassFaultText(ClassFileFault fault, Language in);
 
 // Every good file's rows in one CSV file in the current language, as the

@@ -760,6 +760,12 @@ await Check("the teacher's view makes a link of its settings, its QR code decode
     // The view's language goes into the link: a tablet set to English gets the German lesson.
     if (link !== pageUrl + "?g=250&b=150&G=100&verdeckt=B&sprache=de") throw new Error("the link is " + link);
     if ((await page.textContent("#teacher-note")) !== "") throw new Error("a note, though the settings are good");
+    // The view's own language buttons, over the page's: English makes an English lesson's link.
+    await page.click("#teacher-bar [data-language=en]");
+    await page.waitForFunction(() => document.getElementById("teacher-range-g").textContent === "50 to 370");
+    if (!(await page.textContent("#teacher-link")).endsWith("&sprache=en")) throw new Error("in English the link is " + (await page.textContent("#teacher-link")));
+    await page.click("#teacher-bar [data-language=de]");
+    await page.waitForFunction(() => document.getElementById("teacher-range-g").textContent === "50 bis 370");
     // Keys in the form are not the program's.
     await page.focus("#teacher-hidden input[value=g]");
     await page.keyboard.press("l");

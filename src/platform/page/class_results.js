@@ -79,7 +79,7 @@ function Tolerance() {
 function ShowProblems(good) {
   const bad = learners.filter((entry) => entry.fault);
   document.getElementById("class-problems").textContent = bad.length
-    ? Text("classNotRead") + " " + bad.map((entry) => entry.name + " (" + entry.fault + ")").join("; ") : "";
+    ? Text("classNotRead") + " " + bad.map((entry) => entry.name + " (" + Text("classFault" + entry.fault) + ")").join("; ") : "";
   const rows = good.reduce((sum, entry) => sum + entry.rows.length, 0);
   document.getElementById("class-status").textContent = learners.length ? Text("classRead", good.length, rows) : "";
 }
@@ -129,7 +129,6 @@ function DrawClassDiagram(good, quotients) {
   const svg = document.getElementById("class-diagram");
   const title = Text("classDiagramTitle", yName, xName, all.length, good.length) + (law ? ", " + law : "");
   svg.innerHTML = '<title id="class-diagram-title">' + Escaped(title) + "</title>" + parts.join("");
-  return all;
 }
 
 function Cell(row, text, header) {
@@ -141,7 +140,7 @@ function Cell(row, text, header) {
   return cell;
 }
 
-function ShowTable(good, all) {
+function ShowTable(good) {
   const classHundredths = Hundredths(Points([].concat(...good.map((entry) => entry.rows)), false));
   const head = document.querySelector("#class-table thead"), body = document.querySelector("#class-table tbody");
   head.replaceChildren();
@@ -190,8 +189,8 @@ export function ShowClass() {
   good.forEach((entry, index) => { entry.index = index; });
   ShowProblems(good);
   const quotients = document.querySelector("input[name=class-axis]:checked").value === "3";
-  const all = DrawClassDiagram(good, quotients);
-  ShowTable(good, all);
+  DrawClassDiagram(good, quotients);
+  ShowTable(good);
   document.getElementById("class-save").disabled = document.getElementById("class-print").disabled = !good.length;
   FitClassView();
 }
