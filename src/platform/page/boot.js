@@ -34,14 +34,17 @@ window.Module = {
   arguments: LessonArguments(),
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
+  // Both unpacked at once, the program compiled meanwhile; the page's script
+  // runs before the program starts.
   instantiateWasm: (imports, receive) => {
+    const compiled = Unpacked(window.spektrolinPackedWasm).arrayBuffer().then((binary) => WebAssembly.compile(binary));
     Unpacked(window.spektrolinPackedScript).text()
       .then((text) => {
         RunPageScript(text);
-        return Unpacked(window.spektrolinPackedWasm).arrayBuffer();
+        return compiled;
       })
-      .then((binary) => WebAssembly.instantiate(binary, imports))
-      .then((result) => receive(result.instance, result.module), ShowTooOld);
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => [instance, module]))
+      .then(([instance, module]) => receive(instance, module), ShowTooOld);
     return {};
   },
 };
