@@ -447,7 +447,9 @@ for (const [width, height, ratio, lang] of [[1366, 768, 1, "de"], [1180, 820, 2,
     const files = [];
     for (let i = 0; i < 30; ++i) {
       const rows = [1, 2, 3, 4, 5].map((n) => [n, 300, 50 * n, 120, 20 * n, "", ""].join(";")).join("\r\n");
-      files.push({ name: `messreihe-2026-12-14-0945-Lernende-${i + 1}.csv`, mimeType: "text/csv",
+      // The last learner's file name carries markup: it stays text.
+      const learner = i === 29 ? 'Lernende-30 "x" onfocus="window.injected=1" <b>' : `Lernende-${i + 1}`;
+      files.push({ name: `messreihe-2026-12-14-0945-${learner}.csv`, mimeType: "text/csv",
                    buffer: Buffer.from("\uFEFFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n" + rows + "\r\n") });
     }
     await page.setInputFiles("#class-files", files);
@@ -457,9 +459,13 @@ for (const [width, height, ratio, lang] of [[1366, 768, 1, "de"], [1180, 820, 2,
       return { scroll: teacher.scrollHeight, client: teacher.clientHeight, wide: teacher.scrollWidth > teacher.clientWidth,
                diagram: box("class-diagram").bottom, table: box("class-table-box").bottom,
                cut: document.getElementById("class-table-box").scrollWidth > document.getElementById("class-table-box").clientWidth,
-               groups: document.querySelectorAll("#class-diagram g.learner[tabindex='0']").length };
+               groups: document.querySelectorAll("#class-diagram g.learner[tabindex='0']").length,
+               injected: [...document.querySelectorAll("#teacher *")].some((element) =>
+                 [...element.attributes].some((attribute) => attribute.name.startsWith("on"))) ||
+                 document.querySelectorAll("#teacher b").length > 0 };
     });
-    if (view.scroll > view.client || view.wide || view.diagram > height || view.table > height || view.groups !== 30 || view.cut)
+    if (view.scroll > view.client || view.wide || view.diagram > height || view.table > height || view.groups !== 30 || view.cut ||
+        view.injected)
       throw new Error(JSON.stringify(view));
     // Tab from the diagram's axis choice onto the first learner's points: their slope is said.
     await page.focus("input[name=class-axis]:checked");

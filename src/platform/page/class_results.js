@@ -153,8 +153,9 @@ function ShowTable(good) {
   good.forEach((entry) => {
     const row = document.createElement("tr");
     const name = Cell(row, "", "row");
-    name.innerHTML = '<svg width="14" height="14" viewBox="0 0 14 14" aria-hidden="true">' + Marker(entry.index, 7, 7) + "</svg> ";
-    name.appendChild(document.createTextNode(entry.learner));
+    // The marker held to the name's first word by a no-break space.
+    name.innerHTML = '<svg width="14" height="14" viewBox="0 0 14 14" aria-hidden="true">' + Marker(entry.index, 7, 7) + "</svg>";
+    name.appendChild(document.createTextNode("\u00A0" + entry.learner));
     Cell(row, String(entry.rows.length));
     const hundredths = Hundredths(Points(entry.rows, false));
     Cell(row, hundredths === null ? "–" : Decimal(hundredths / 100, 2));

@@ -108,8 +108,10 @@ function Predictions(text) {
   });
 }
 
+// Safe in the markup's text and in its attributes, whichever quotes they use.
 export function Escaped(text) {
-  return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/'/g, "&#39;");
+  return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/'/g, "&#39;")
+    .replace(/"/g, "&quot;");
 }
 
 // A number with the page's decimal mark.
