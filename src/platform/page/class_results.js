@@ -3,7 +3,7 @@
 // in one diagram with the law fitted to them, a line per learner with their
 // own slope, predictions and rows far off the law, and the rows of all as
 // one CSV file or on one printed page. Nothing is sent or stored.
-import { Decimal, DownloadName, Escaped, Hundredths, Law, Nice } from "./series.js";
+import { CsvBlob, Decimal, Download, DownloadName, Escaped, Hundredths, Law, Nice } from "./series.js";
 import { Text, texts, WhenTextsChange } from "./texts.js";
 
 const limit = 64 * 1024;  // the series reader's: a larger file is no series
@@ -215,14 +215,7 @@ export function FitClassView() {
 
 function SaveClass() {
   Module._WebMakeClassCsv();
-  const link = document.createElement("a");
-  // The byte-order mark makes German spreadsheets read UTF-8.
-  link.href = URL.createObjectURL(new Blob(["\uFEFF" + madeCsv.replace(/^\uFEFF/, "")], { type: "text/csv;charset=utf-8" }));
-  link.download = DownloadName(new Date(), "klassenauswertung");
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  Download(CsvBlob(madeCsv), DownloadName(new Date(), "klassenauswertung"));
 }
 
 // On paper with the date, and with the rows far off the law listed.

@@ -4,7 +4,7 @@
 // after the page's address at launch, to the link's settings, and saves it
 // anew. Nothing leaves the browser.
 import { strFromU8, strToU8, unzipSync, Zip, ZipPassThrough } from "fflate";
-import { DownloadName } from "./series.js";
+import { Download, DownloadName } from "./series.js";
 import { Text } from "./texts.js";
 
 function Said(text) {
@@ -51,14 +51,9 @@ async function MakePackage(query) {
     Said(Text("packageNotPackage", chosen.name));
     return;
   }
-  const link = document.createElement("a");
-  link.href = URL.createObjectURL(made);
-  link.download = DownloadName(new Date(), "spektrolin-lernpaket", ".zip");
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-  Said(Text("packageMade", link.download, SettingsOf(query())));
+  const name = DownloadName(new Date(), "spektrolin-lernpaket", ".zip");
+  Download(made, name);
+  Said(Text("packageMade", name, SettingsOf(query())));
 }
 
 // The link's settings but the language, as the package will carry them.

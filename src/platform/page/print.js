@@ -5,7 +5,7 @@
 // "Drucken" in the series panel and the browser's own print (Ctrl+P) give
 // the same page. "Bild speichern" downloads that snapshot as a PNG file
 // (the browser's own encoder), the picture alone.
-import { DownloadName } from "./series.js";
+import { Download, DownloadName } from "./series.js";
 import { Text, texts } from "./texts.js";
 
 const factor = 2;
@@ -30,15 +30,7 @@ export function TakePicture(bytes, width, height) {
 function SavePicture() {
   if (typeof Module === "undefined" || !Module._WebTakePicture) return;
   Module._WebTakePicture();
-  snapshot.toBlob((blob) => {
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(blob);
-    link.download = DownloadName(new Date(), "spektrolin-bild", ".png");
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-  }, "image/png");
+  snapshot.toBlob((blob) => Download(blob, DownloadName(new Date(), "spektrolin-bild", ".png")), "image/png");
 }
 
 function PreparePrint() {

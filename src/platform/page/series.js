@@ -267,17 +267,26 @@ export function DownloadName(now, stem = "messreihe", extension = ".csv") {
   return name + extension;
 }
 
-function DownloadSeries() {
+// A file for the browser to save: `blob` under `name`.
+export function Download(blob, name) {
   const link = document.createElement("a");
-  // The byte-order mark makes German spreadsheets read UTF-8; the text lost
-  // it on its way from the program (the decoder drops a leading one).
-  const text = seriesText.replace(/^\uFEFF/, "");
-  link.href = URL.createObjectURL(new Blob(["\uFEFF" + text], { type: "text/csv;charset=utf-8" }));
-  link.download = DownloadName(new Date());
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
   document.body.appendChild(link);
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+// A CSV text as German spreadsheets open it: the byte-order mark makes them
+// read UTF-8 (the text loses it on its way from the program: the decoder
+// drops a leading one).
+export function CsvBlob(text) {
+  return new Blob(["\uFEFF" + text.replace(/^\uFEFF/, "")], { type: "text/csv;charset=utf-8" });
+}
+
+function DownloadSeries() {
+  Download(CsvBlob(seriesText), DownloadName(new Date()));
 }
 
 export function WatchSeries() {
