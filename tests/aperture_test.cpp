@@ -601,8 +601,12 @@ TEST_F(ApertureTest, IdealPinholesOverlappingAddTheirLight)
                 const auto has = [&](Colour colour) { return std::count(landing.begin(), landing.end(), colour) > 0; };
                 crownOverOutline += landing.size() == 2 && has(crown) && has(black);
                 crownOverTrunk += landing.size() == 2 && has(crown) && has(trunk);
-                if (landing.size() == 2 && has(crown) && has(black)) ASSERT_EQ(frame[i], 0xFF00E600u);
-                if (landing.size() == 2 && has(crown) && has(trunk)) ASSERT_EQ(frame[i], 0xFF80E640u);
+                if (landing.size() == 2 && has(crown) && has(black)) {
+                    ASSERT_EQ(frame[i], 0xFF00E600u);
+                }
+                if (landing.size() == 2 && has(crown) && has(trunk)) {
+                    ASSERT_EQ(frame[i], 0xFF80E640u);
+                }
             }
         }
         EXPECT_GT(overlaps, 0) << "the copies overlap";

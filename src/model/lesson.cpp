@@ -52,8 +52,8 @@ bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden)
 
 bool IsLessonSetting(std::string_view name)
 {
-    return RangeOf(name) || name == "verdeckt" || name == "aufdecken" || name == "gesetz" || name == "sprache" || name == "lang" || name == "blende" ||
-           name == "form" || name == "loecher" || name == "linse";
+    return RangeOf(name) || name == "verdeckt" || name == "aufdecken" || name == "gesetz" || name == "sprache" ||
+           name == "lang" || name == "blende" || name == "form" || name == "loecher" || name == "linse";
 }
 
 bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings)
@@ -63,8 +63,14 @@ bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSett
         return WholeNumberIn(value, *range, target);
     }
     if (name == "verdeckt") return HiddenList(value, settings.hidden);
-    if (name == "aufdecken" && (value == "ja" || value == "nein")) return settings.revealLocked = value == "nein", true;
-    if (name == "gesetz" && (value == "sichtbar" || value == "verdeckt")) return settings.lawHidden = value == "verdeckt", true;
+    if (name == "aufdecken" && (value == "ja" || value == "nein")) {
+        settings.revealLocked = value == "nein";
+        return true;
+    }
+    if (name == "gesetz" && (value == "sichtbar" || value == "verdeckt")) {
+        settings.lawHidden = value == "verdeckt";
+        return true;
+    }
     if (name == "sprache" || name == "lang") return ReadLanguage(value, settings.language);
     if (name == "blende") return ReadHoleDiameter(value, settings.aperture.diameter);
     if (name == "form") return ReadHoleShape(value, settings.aperture.shape);

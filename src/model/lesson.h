@@ -83,7 +83,6 @@ std::string LessonProblemNote(const LessonProblem& problem, Language in);
 // the buttons could reach them: the image at most half the camera's height.
 int StartImageSize(int g, int b, int G);
 bool StartValuesInReach(int g, int b, int G);
-inline constexpr int startCameraHeight = 250;
 
 // The lesson's start values into the state (the first frame and "Startwerte").
 void StartLessonValues();

@@ -15,7 +15,7 @@ void SetStartValues()
     backgroundBlue = 220;
     pinholeX = 380;
     axisY = 200;
-    cameraHeight = 250;
+    cameraHeight = startCameraHeight;
     imageDistance = 200;
     objectX = 80;
     objectSize = 120;

@@ -10,6 +10,7 @@ inline std::int32_t pinholeX = 0;       // x of the front wall with the pinhole
 inline std::int32_t axisY = 0;          // y of the optical axis
 inline std::int32_t imageDistance = 0;  // b: front wall to back wall
 inline std::int32_t cameraHeight = 0;   // H
+inline constexpr std::int32_t startCameraHeight = 250;  // H as every lesson starts, and stays
 inline std::int32_t backgroundRed = 0;
 inline std::int32_t backgroundGreen = 0;
 inline std::int32_t backgroundBlue = 0;
