@@ -1,6 +1,6 @@
 # Packs the page's WebAssembly: the linker embeds it in base64, which is
 # larger than the program itself; here it is gzipped first, and the page
-# unpacks it with the browser's own DecompressionStream (main.js). The page
+# unpacks it with the browser's own DecompressionStream (boot.js). The page
 # then stays one offline file at about two thirds of its size.
 # Usage: cmake -DPAGE=spektrolin.html -DWORK=folder -P pack_page_wasm.cmake
 file(READ "${PAGE}" page)
@@ -20,12 +20,8 @@ execute_process(COMMAND base64 -d "${WORK}/program.b64" OUTPUT_FILE "${WORK}/pro
 if(NOT decoded EQUAL 0)
   message(FATAL_ERROR "${PAGE}: the embedded WebAssembly is no base64")
 endif()
-file(REMOVE "${WORK}/program.wasm.gz")
-execute_process(COMMAND gzip -9 -n -k "${WORK}/program.wasm" RESULT_VARIABLE zipped)
-execute_process(COMMAND base64 -w 0 "${WORK}/program.wasm.gz" OUTPUT_VARIABLE packed RESULT_VARIABLE encoded)
-if(NOT zipped EQUAL 0 OR NOT encoded EQUAL 0)
-  message(FATAL_ERROR "${PAGE}: the WebAssembly could not be packed")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/gzip_base64.cmake")
+GzipBase64("${WORK}/program.wasm" "${PAGE}: the WebAssembly" packed)
 string(SUBSTRING "${page}" 0 ${first} before)
 math(EXPR after "${first} + ${length}")
 string(SUBSTRING "${page}" ${after} -1 behind)
