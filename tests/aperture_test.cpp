@@ -642,7 +642,8 @@ TEST(ApertureSettings, TakenFromOptionsAndRefusedOutsideTheirSteps)
         {"blende", "", false},       {"blende", "10cm", false},  {"form", "kreis", true},  {"form", "dreieck", true},
         {"form", "Quadrat", false},  {"form", "oval", false},    {"loecher", "3", true},   {"loecher", "0", false},
         {"loecher", "4", false},     {"linse", "aus", true},     {"linse", "120", true},   {"linse", "90", false},
-        {"linse", "-100", false},
+        {"linse", "-100", false},    {"linse", "40", true},      {"blende", "40", true},   {"abdeckung", "oben", true},
+        {"abdeckung", "halb", false}, {"konstruktion", "1", true}, {"konstruktion", "ja", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.name << "=" << row.value);
@@ -661,17 +662,24 @@ TEST(ApertureSettings, TakenFromOptionsAndRefusedOutsideTheirSteps)
     EXPECT_TRUE(problems.empty());
     EXPECT_TRUE(others.empty());
     EXPECT_EQ(settings.aperture, (ApertureSettings{20, HoleShape::square, 2, 150}));
-    EXPECT_NE(LessonProblemNote({"blende", "7"}, Language::german).find("15 oder 20"), std::string::npos);
+    EXPECT_NE(LessonProblemNote({"blende", "7"}, Language::german).find("30 oder 40"), std::string::npos);
+    // A lens needs a hole: without one, or with the ideal one given after it, it gets lensDiameter.
+    for (const auto& options : {std::vector<const char*>{"spektrolin", "--linse", "50"},
+                                std::vector<const char*>{"spektrolin", "--linse", "50", "--blende", "0"}}) {
+        LessonSettings lens;
+        ReadLessonOptions(static_cast<int>(options.size()), options.data(), 1, lens, problems, others);
+        EXPECT_EQ(lens.aperture, (ApertureSettings{lensDiameter, HoleShape::circle, 1, 50}));
+    }
 }
 
 TEST(ApertureControls, StepThroughTheirValuesAndStayWithin)
 {
     aperture = {};
-    for (int step = 0; step < 12; ++step) StepHoleDiameter(+1);
-    EXPECT_EQ(aperture.diameter, 20);
+    for (int step = 0; step < 14; ++step) StepHoleDiameter(+1);
+    EXPECT_EQ(aperture.diameter, 40);
     StepHoleDiameter(-1);
-    EXPECT_EQ(aperture.diameter, 15);
-    for (int step = 0; step < 12; ++step) StepHoleDiameter(-1);
+    EXPECT_EQ(aperture.diameter, 30);
+    for (int step = 0; step < 14; ++step) StepHoleDiameter(-1);
     EXPECT_EQ(aperture.diameter, 0);
     NextHoleShape();
     NextHoleShape();
@@ -683,11 +691,20 @@ TEST(ApertureControls, StepThroughTheirValuesAndStayWithin)
     EXPECT_EQ(aperture.holes, 3);
     NextHoleCount();
     EXPECT_EQ(aperture.holes, 1);
-    const int lenses[] = {80, 100, 120, 150, 0, 80};
+    const int lenses[] = {40, 50, 60, 80, 100, 120, 150, 0, 40};
     for (const int f : lenses) {
         NextLens();
         EXPECT_EQ(aperture.focalLength, f);
     }
+    // The lens came in with a hole, and keeps one.
+    EXPECT_EQ(aperture.diameter, lensDiameter);
+    for (int step = 0; step < 14; ++step) StepHoleDiameter(-1);
+    EXPECT_EQ(aperture.diameter, 1);
+    NextCover();
+    EXPECT_EQ(aperture.cover, HoleCover::upper);
+    NextCover();
+    NextCover();
+    EXPECT_EQ(aperture.cover, HoleCover::none);
     aperture = {};
 }
 
@@ -711,13 +728,21 @@ TEST_F(ApertureTest, PanelKeysAndClicksChangeTheApertureBesideAnUnchangedPicture
     EXPECT_TRUE(ApplyApertureKey("f"));
     EXPECT_TRUE(ApplyApertureKey("h"));
     EXPECT_TRUE(ApplyApertureKey("s"));
-    EXPECT_EQ(aperture, (ApertureSettings{2, HoleShape::square, 2, 80}));
+    EXPECT_EQ(aperture, (ApertureSettings{2, HoleShape::square, 2, 40}));
+    EXPECT_TRUE(ApplyApertureKey("s"));
+    EXPECT_EQ(aperture.focalLength, 50);
     EXPECT_FALSE(ApplyApertureKey("c"));
+    EXPECT_TRUE(ApplyApertureKey("x"));
+    EXPECT_TRUE(constructionShown);
+    EXPECT_TRUE(ApplyApertureKey("x"));
+    EXPECT_FALSE(constructionShown);
 
     // Buttons by their text cells: "+" at row 3, column 24; "Dreieck" from
     // column 27 of row 5 (after "Kreis" and "Quadrat"); "3" at column 18 of
-    // row 7; "f = 100 cm" from column 28 of row 9 (after "aus" and "f = 80 cm"),
-    // "f = 150 cm" from column 23 of row 11, the lenses' second row.
+    // row 7; "100" from column 36 of row 9 (after "aus", "40", "50", "60"
+    // and "80"), "150" from column 16 of row 11, the lenses' second row,
+    // which ends in "Konstruktion" (from column 27); "unten" from column 27
+    // of row 13, the covers'.
     const auto click = [](int row, int column) { return ApplyApertureClick(8 * (column - 1) + 4, 16 * (row - 1) + 8); };
     EXPECT_TRUE(click(3, 24));
     EXPECT_EQ(aperture.diameter, 3);
@@ -727,11 +752,16 @@ TEST_F(ApertureTest, PanelKeysAndClicksChangeTheApertureBesideAnUnchangedPicture
     EXPECT_EQ(aperture.shape, HoleShape::triangle);
     EXPECT_TRUE(click(7, 18));
     EXPECT_EQ(aperture.holes, 3);
-    EXPECT_TRUE(click(9, 30));
+    EXPECT_TRUE(click(9, 37));
     EXPECT_EQ(aperture.focalLength, 100);
-    EXPECT_TRUE(click(11, 25));
+    EXPECT_TRUE(click(11, 17));
     EXPECT_EQ(aperture.focalLength, 150);
-    EXPECT_FALSE(click(11, 25)) << "the chosen lens again changes nothing";
+    EXPECT_FALSE(click(11, 17)) << "the chosen lens again changes nothing";
+    EXPECT_TRUE(click(11, 30));
+    EXPECT_TRUE(constructionShown);
+    EXPECT_TRUE(click(13, 28));
+    EXPECT_EQ(aperture.cover, HoleCover::lower);
+    constructionShown = false;
     EXPECT_FALSE(click(20, 20)) << "the values are no button";
 
     // The measurement panel takes the side page, and "b" takes it back.
@@ -747,20 +777,27 @@ TEST_F(ApertureTest, PanelKeysAndClicksChangeTheApertureBesideAnUnchangedPicture
 
 TEST_F(ApertureTest, PageRequestsSetEachControlAndNothingElse)
 {
-    // 0xFF and a byte from 0xC0: the 11 steps of D, 3 shapes, 3 counts, 5 lenses.
+    // 0xFF and a byte from 0xC0: the 13 steps of D, 3 shapes, 3 counts, 8
+    // lenses, 3 covers, the construction off and on.
     const auto request = [](int offset) { return std::string{'\xFF', static_cast<char>(0xC0 + offset)}; };
     EXPECT_TRUE(ApplyApertureKey(request(10)));
     EXPECT_EQ(aperture.diameter, 20);
-    EXPECT_TRUE(ApplyApertureKey(request(13)));
+    EXPECT_TRUE(ApplyApertureKey(request(15)));
     EXPECT_EQ(aperture.shape, HoleShape::triangle);
-    EXPECT_TRUE(ApplyApertureKey(request(16)));
+    EXPECT_TRUE(ApplyApertureKey(request(18)));
     EXPECT_EQ(aperture.holes, 3);
-    EXPECT_TRUE(ApplyApertureKey(request(20)));
+    EXPECT_TRUE(ApplyApertureKey(request(25)));
     EXPECT_EQ(aperture.focalLength, 120);
-    EXPECT_TRUE(ApplyApertureKey(request(17)));
+    EXPECT_TRUE(ApplyApertureKey(request(28)));
+    EXPECT_EQ(aperture.cover, HoleCover::upper);
+    EXPECT_TRUE(ApplyApertureKey(request(31)));
+    EXPECT_TRUE(constructionShown);
+    EXPECT_TRUE(ApplyApertureKey(request(30)));
+    EXPECT_FALSE(constructionShown);
+    EXPECT_TRUE(ApplyApertureKey(request(19)));
     EXPECT_EQ(aperture.focalLength, 0);
-    EXPECT_FALSE(ApplyApertureKey(request(22)));
-    EXPECT_EQ(aperture, (ApertureSettings{20, HoleShape::triangle, 3, 0}));
+    EXPECT_FALSE(ApplyApertureKey(request(32)));
+    EXPECT_EQ(aperture, (ApertureSettings{20, HoleShape::triangle, 3, 0, HoleCover::upper}));
 }
 
 TEST_F(ApertureTest, PanelTextsFitInBothLanguages)
@@ -768,37 +805,44 @@ TEST_F(ApertureTest, PanelTextsFitInBothLanguages)
     for (const Language each : {Language::german, Language::english}) {
         language = each;
         ShowFirstFrame();
-        // The value lines from row 13, at most 9 rows with their wraps, before the
-        // series' note from row 22 (3 rows, room for a record with D and f): the
-        // widest values, D 20 at g 50 and b 258 with a lens of 150 cm, and the
-        // most lines, a blurred image at g 300 (b 42 cm too short).
-        for (const int g : {50, 300}) {
-            aperture = {20, HoleShape::triangle, 3, 150};
+        // The value lines from row 15, at most 8 rows with their wraps, each at
+        // most 2: the widest values, D 40 at g 50 and b 258 with a lens of
+        // 150 cm (g < f), the camera too short (g 300) or too long (g 370
+        // with f 40), and g = f.
+        const int cases[][3] = {{50, 150, 258}, {300, 150, 258}, {370, 40, 258}, {150, 150, 200}, {300, 120, 60}};
+        for (const auto& [g, f, b] : cases) {
+            aperture = {40, HoleShape::triangle, 3, f};
             objectX = pinholeX - g;
-            imageDistance = 258;
+            imageDistance = b;
             RecomputeDerivedValues();
             int rows = 0;
             for (const std::string& line : ApertureValueLines()) {
                 EXPECT_LE(WrappedSideText(line, 9).size(), 2u) << line;
                 rows += static_cast<int>(WrappedSideText(line, 9).size());
             }
-            EXPECT_LE(13 + rows, 22) << "g " << g;
+            EXPECT_LE(rows, 8) << "g " << g << " f " << f;
         }
-        EXPECT_LE(WrappedSideText(Filled(CurrentTexts().series.recorded, {"50", "u = 370 cm, v = 258 cm, h = 160 cm, "
-                                                                                "h' = 826 cm, D = 20 cm, f = 150 cm"}), 9)
-                      .size(), 3u);
+        // Beside the loupe, the series' note (4 rows) and the keys (3 rows) in 25 cells.
+        const std::string longest = Filled(CurrentTexts().series.recorded, {"50", "u = 370 cm, v = 258 cm, h = 160 cm, "
+                                                                                  "h' = 826 cm, D = 40 cm, f = 150 cm"});
+        EXPECT_LE(WrappedSideText(longest, 9, 25).size(), 4u);
+        EXPECT_LE(WrappedSideText(std::string(CurrentTexts().aperture.keys), 9, 25).size(), 3u);
+        EXPECT_LE(WrappedSideText(longest, 9).size(), 3u);
         const ApertureTexts& texts = CurrentTexts().aperture;
-        EXPECT_LE(TextCells(std::string(texts.keys)), 39) << texts.keys;
+        EXPECT_LE(WrappedSideText(std::string(texts.keys), 9).size(), 2u) << texts.keys;
         EXPECT_LE(WrappedSideText(std::string(texts.diffraction), 9).size(), 3u);
         // The widest button row: the shapes from column 10, each label with a
         // cell either side and a gap, within the panel's 40 columns; the lenses
-        // ("f = 80 cm", ...) in two rows.
+        // in two rows, the second ending in the construction's switch; the covers.
         int column = 10;
         for (const std::string_view shape : texts.shapes) column += TextCells(std::string(shape)) + 3;
         EXPECT_LE(column - 2, 40);
-        EXPECT_LE(10 + TextCells(std::string(texts.lensOff)) + 3 + 2 * (TextCells(Filled(texts.lensButton, {"100"})) + 3) - 2,
+        EXPECT_LE(10 + 2 * (TextCells(Filled(texts.lensButton, {"150"})) + 3) + TextCells(std::string(texts.construction)) + 1,
                   40);
-        for (const std::string_view label : {texts.hole, texts.shape, texts.holes, texts.lens})
+        column = 12;  // after "Abdecken"
+        for (const std::string_view cover : texts.covers) column += TextCells(std::string(cover)) + 3;
+        EXPECT_LE(column - 2, 40);
+        for (const std::string_view label : {texts.hole, texts.shape, texts.holes, texts.lens, texts.lensUnit, texts.cover})
             EXPECT_LE(TextCells(std::string(label)), 8) << label;
         // Every character has a glyph of the font's code page.
         for (const std::string& line : ApertureValueLines()) {
@@ -820,17 +864,18 @@ TEST_F(ApertureTest, PageControlsArriveAsTheirSettingsAndNothingElse)
         ApertureSettings after;
     };
     const Row rows[] = {
-        {0, 8, {10, HoleShape::circle, 1, 0}},     {0, 10, {20, HoleShape::circle, 1, 0}},
-        {1, 1, {20, HoleShape::square, 1, 0}},     {2, 3, {20, HoleShape::square, 3, 0}},
-        {3, 4, {20, HoleShape::square, 3, 150}},   {3, 0, {20, HoleShape::square, 3, 0}},
-        {0, 0, {0, HoleShape::square, 3, 0}},
+        {0, 8, {10, HoleShape::circle, 1, 0}},     {0, 12, {40, HoleShape::circle, 1, 0}},
+        {1, 1, {40, HoleShape::square, 1, 0}},     {2, 3, {40, HoleShape::square, 3, 0}},
+        {3, 7, {40, HoleShape::square, 3, 150}},   {4, 2, {40, HoleShape::square, 3, 150, HoleCover::lower}},
+        {3, 0, {40, HoleShape::square, 3, 0, HoleCover::lower}}, {0, 0, {0, HoleShape::square, 3, 0, HoleCover::lower}},
+        {3, 1, {lensDiameter, HoleShape::square, 3, 40, HoleCover::lower}},
     };
     for (const Row& row : rows) {
         TakePageApertureRequest(row.what, row.value);
         EXPECT_TRUE(ApplyApertureKey(ReadKey())) << row.what << " " << row.value;
         EXPECT_EQ(aperture, row.after) << row.what << " " << row.value;
     }
-    for (const auto& [what, value] : {std::pair{0, 11}, {0, -1}, {1, 3}, {2, 0}, {2, 4}, {3, 5}, {4, 0}, {-1, 0}}) {
+    for (const auto& [what, value] : {std::pair{0, 13}, {0, -1}, {1, 3}, {2, 0}, {2, 4}, {3, 8}, {4, 3}, {5, 2}, {6, 0}, {-1, 0}}) {
         TakePageApertureRequest(what, value);
         EXPECT_EQ(ReadKey(), "") << what << " " << value;
     }

@@ -22,6 +22,7 @@ void PublishLessonRange(std::string_view, int, int, int) {}
 void PublishPageText(std::string_view, std::string_view) {}
 void PublishLawSwitch(bool, bool) {}
 void PublishTeacherTexts() {}
-void PublishAperture(int, int, int, int, const std::string&) {}
+void PublishAperture(int, int, int, int, const std::string&, int, bool) {}
+void PublishLoupe(const std::vector<std::uint32_t>&, int, int) {}
 void PublishApertureSteps(const std::string&, const std::string&) {}
 void PublishPredictionField(bool, std::string_view, bool) {}

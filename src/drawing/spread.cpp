@@ -326,7 +326,7 @@ void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const Colour> pale
         ++spotPixels;
         Reach(edge.dx, edge.dx, edge.dy);
     }
-    if (spotPixels > (spotEdges.empty() ? largestSpotPixels : largestEdgedSpotPixels)) return;
+    if (!spotEdges.empty() && spotPixels > largestEdgedSpotPixels) return;
     const ShiftRange shifts = RangeOf(copies);
     // The spread image: the sharp box grown by the spot, and only as far as
     // some copy of it lands on the wall.
@@ -340,8 +340,12 @@ void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const Colour> pale
                  std::min(plan.out.right + shifts.right, wall.right),
                  std::min(plan.out.bottom + shifts.down, wall.bottom)};
     if (Empty(plan.area)) return;
-    if (spotEdges.empty())
+    // Small whole spots count in 16 bits; a spot wider than the wall (a lens
+    // far from its sharp place) in 32.
+    if (spotEdges.empty() && spotPixels <= largestSpotPixels)
         LightTheWall<std::uint16_t, 1>(plan, palette, spotRows, spotEdges, copies, scale, receiver);
+    else if (spotEdges.empty())
+        LightTheWall<std::uint32_t, 1>(plan, palette, spotRows, spotEdges, copies, scale, receiver);
     else
         LightTheWall<std::uint32_t, wholePixel>(plan, palette, spotRows, spotEdges, copies, scale, receiver);
 }

@@ -44,8 +44,9 @@ struct PixelBox {
 
 // The sharp image's colours: at most this many. Counting each colour apart
 // keeps the sums small: 16 bits hold the whole pixels of spots up to 16,384
-// pixels (144 pixels across) and three copies; a spot with edges is counted
-// in 256ths and 32 bits, and must be smaller (largestEdgedSpotPixels).
+// pixels (144 pixels across) and three copies, 32 bits any larger one; a spot
+// with edges is counted in 256ths and 32 bits, and must be smaller
+// (largestEdgedSpotPixels).
 inline constexpr int largestPalette = 4;
 inline constexpr int largestSpotPixels = 16384;
 inline constexpr int largestCopies = 3;
@@ -58,8 +59,8 @@ inline constexpr int largestEdgedSpotPixels = 4096;
 // weighed by the share of a whole pixel its spot covers there, `full` the
 // channel's largest value in the palette. A larger hole gives a spot that
 // covers all the smaller one covers, and a scale no smaller, so it never
-// darkens a pixel. Nothing is drawn for a larger palette, spot or number of
-// copies.
+// darkens a pixel. Nothing is drawn for a larger palette, edged spot or
+// number of copies.
 void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const Colour> palette, std::span<const SpotRow> spotRows,
                  std::span<const SpotEdge> spotEdges, std::span<const PixelShift> copies, double scale, PixelBox wall,
                  Colour receiver);

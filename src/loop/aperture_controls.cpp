@@ -1,9 +1,11 @@
 #include "loop/aperture_controls.h"
 
 #include "model/aperture.h"
+#include "model/lesson.h"
 #include "model/series.h"
 #include "model/texts.h"
 #include "pictures/aperture_panel.h"
+#include "pictures/loupe.h"
 #include "pictures/side_text.h"
 #include "screen/input.h"
 #include "screen/screen.h"
@@ -13,14 +15,18 @@ namespace {
 bool Apply(ApertureControl control, int value)
 {
     const ApertureSettings before = aperture;
+    const bool constructionBefore = constructionShown;
     switch (control) {
     case ApertureControl::smaller: StepHoleDiameter(-1); break;
     case ApertureControl::larger: StepHoleDiameter(+1); break;
     case ApertureControl::shape: aperture.shape = static_cast<HoleShape>(value); break;
     case ApertureControl::holes: aperture.holes = value; break;
     case ApertureControl::lens: aperture.focalLength = value; break;
+    case ApertureControl::cover: aperture.cover = static_cast<HoleCover>(value); break;
+    case ApertureControl::construction: constructionShown = !constructionShown; break;
     }
-    return !(aperture == before);
+    GiveLensAHole(aperture);
+    return !(aperture == before) || constructionShown != constructionBefore;
 }
 
 // The page's requests, queued as keys no keyboard gives: 0xFF and a byte
@@ -29,7 +35,9 @@ constexpr unsigned char firstRequest = apertureRequestFirstCode >> 8;
 constexpr unsigned char shapeRequests = firstRequest + apertureChoices[0];
 constexpr unsigned char holeRequests = shapeRequests + apertureChoices[1];
 constexpr unsigned char lensRequests = holeRequests + apertureChoices[2];
-constexpr unsigned char lastRequest = lensRequests + apertureChoices[3];
+constexpr unsigned char coverRequests = lensRequests + apertureChoices[3];
+constexpr unsigned char constructionRequests = coverRequests + apertureChoices[4];
+constexpr unsigned char lastRequest = constructionRequests + apertureChoices[5];
 static_assert((apertureRequestFirstCode & 0xFF) == 0xFF && lastRequest - firstRequest == apertureRequestCount);
 // The prediction field's codes follow the aperture's.
 static_assert(lastRequest <= (predictionDigitFirstCode >> 8));
@@ -37,11 +45,15 @@ static_assert(lastRequest <= (predictionDigitFirstCode >> 8));
 bool ApplyPageRequest(unsigned char request)
 {
     const ApertureSettings before = aperture;
+    const bool constructionBefore = constructionShown;
     if (request < shapeRequests) aperture.diameter = holeDiameters[request - firstRequest];
     else if (request < holeRequests) aperture.shape = static_cast<HoleShape>(request - shapeRequests);
     else if (request < lensRequests) aperture.holes = request - holeRequests + 1;
-    else aperture.focalLength = request == lensRequests ? 0 : focalLengths[request - lensRequests - 1];
-    return !(aperture == before);
+    else if (request < coverRequests) aperture.focalLength = request == lensRequests ? 0 : focalLengths[request - lensRequests - 1];
+    else if (request < constructionRequests) aperture.cover = static_cast<HoleCover>(request - coverRequests);
+    else constructionShown = request > constructionRequests;
+    GiveLensAHole(aperture);
+    return !(aperture == before) || constructionShown != constructionBefore;
 }
 }  // namespace
 
@@ -57,7 +69,9 @@ bool ApplyApertureKey(const std::string& keyText)
     if (keyText == "-") return Apply(ApertureControl::smaller, 0);
     if (keyText == "f") return NextHoleShape(), true;
     if (keyText == "h") return NextHoleCount(), true;
-    if (keyText == "s") return NextLens(), true;
+    if (keyText == "s" && !FocalLengthHidden()) return NextLens(), true;
+    if (keyText == "u") return NextCover(), true;
+    if (keyText == "x" && aperture.focalLength > 0) return Apply(ApertureControl::construction, 0);
     return false;
 }
 
@@ -85,12 +99,21 @@ void PublishApertureState()
     // it was neither redraws nor uploads the side page, nor refills the
     // page's controls.
     static std::string published;
+    // The loupe's pixels while a lens is in: the wall's image changes with g, b and G.
+    const std::vector<Colour> loupe = aperture.focalLength > 0 ? loupePixels : std::vector<Colour>{};
     std::string now = std::to_string(aperture.diameter) + " " + std::to_string(static_cast<int>(aperture.shape)) + " " +
                       std::to_string(aperture.holes) + " " + std::to_string(aperture.focalLength) + " " +
+                      std::to_string(static_cast<int>(aperture.cover)) + " " + std::to_string(constructionShown) +
+                      std::to_string(FocalLengthHidden()) + " " +
                       std::to_string(static_cast<int>(language)) + " " + std::to_string(SidePageShown()) +
                       std::to_string(aperturePanelShown) + "\n" + seriesNote + "\n" + lines;
+    now.append(reinterpret_cast<const char*>(loupe.data()), loupe.size() * sizeof(Colour));
     if (now == published) return;
     published = std::move(now);
-    PublishAperture(aperture.diameter, static_cast<int>(aperture.shape), aperture.holes, aperture.focalLength, lines);
+    // A hidden f is not sent: the page's lens list shows "?" alone.
+    PublishAperture(aperture.diameter, static_cast<int>(aperture.shape), aperture.holes,
+                    FocalLengthHidden() && aperture.focalLength > 0 ? -1 : aperture.focalLength, lines,
+                    static_cast<int>(aperture.cover), constructionShown);
+    PublishLoupe(loupe, loupeWidth, loupeHeight);
     RedrawAperturePanel();
 }

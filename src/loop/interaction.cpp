@@ -60,6 +60,7 @@ void StartNewLesson()
 {
     StartLessonValues();
     aperture = lesson.aperture;
+    constructionShown = lesson.construction;
     valuesRevealed = false;
     lawShown = !lesson.lawHidden;
     checkedState.reset();  // the next class predicts afresh

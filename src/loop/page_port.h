@@ -5,7 +5,9 @@
 // side (platform/page_none.cpp).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
 // The series changed: a platform that shows it itself (the page's table and
@@ -32,9 +34,14 @@ void PublishLawSwitch(bool offered, bool shown);
 void PublishPageText(std::string_view name, std::string_view text);
 
 // The aperture lesson's state, for the page's controls to show (D in cm,
-// the shape 0 circle, 1 square, 2 triangle, 1 to 3 holes, f in cm or 0),
-// and its value lines (UTF-8, one per line); nothing where there is no page.
-void PublishAperture(int diameter, int shape, int holes, int focalLength, const std::string& lines);
+// the shape 0 circle, 1 square, 2 triangle, 1 to 3 holes, f in cm, 0 for
+// none or -1 while the lesson hides it, the cover 0 none, 1 upper, 2 lower,
+// the construction shown), and its value lines (UTF-8, one per line);
+// nothing where there is no page.
+void PublishAperture(int diameter, int shape, int holes, int focalLength, const std::string& lines, int cover,
+                     bool construction);
+// The loupe's pixels (0xAARRGGBB, row by row), none without a lens.
+void PublishLoupe(const std::vector<std::uint32_t>& pixels, int width, int height);
 // The steps of D and the focal lengths, in cm, separated by commas ("0,1,2"):
 // the page's controls offer these and ask for them by their index.
 void PublishApertureSteps(const std::string& diameters, const std::string& focalLengths);

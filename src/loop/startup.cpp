@@ -70,6 +70,7 @@ void ShowFirstFrame()
     SetStartValues();
     StartLessonValues();
     aperture = lesson.aperture;
+    constructionShown = lesson.construction;
     lawShown = !lesson.lawHidden;
     PublishLawSwitch(lesson.lawHidden, lawShown);
     PublishLessonRanges();

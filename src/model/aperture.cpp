@@ -53,11 +53,18 @@ double BrightnessFactor(int diameter, int b)
     return relative * relative;
 }
 
+double OpenShare(HoleShape shape, HoleCover cover)
+{
+    if (cover == HoleCover::none) return 1;
+    if (shape != HoleShape::triangle) return 0.5;
+    return cover == HoleCover::upper ? 5.0 / 9 : 4.0 / 9;
+}
+
 double LightPerSpotPixel(const ApertureSettings& settings, int g, int b)
 {
     const Real factor = SpreadFactor(settings, g, b);
     const Real perDiameter = 200.0 / b;
-    const Real onOnePixel = BrightnessFactor(settings.diameter, b);
+    const Real onOnePixel = BrightnessFactor(settings.diameter, b) * OpenShare(settings.shape, settings.cover);
     if (factor == 0) return onOnePixel / fullColoursAt;
     // E / area = (200 / b)^2 / (shape * factor^2): D cancels out.
     constexpr Real pi = 3.14159265358979323846;
@@ -73,13 +80,14 @@ double HoleOffset(int index, int holes)
     return (index - (holes - 1) / static_cast<Real>(2)) * holeSpacing;
 }
 
-bool SpotCovers(HoleShape shape, double size, bool flipped, double x, double y)
+bool SpotCovers(HoleShape shape, double size, bool flipped, double x, double y, HoleCover cover)
 {
     if (x == 0 && y == 0) return true;
     // A point on the figure's edge counts as covered, whatever the rounding.
     constexpr Real onEdge = 1e-9;
     const Real half = size / 2;
     if (flipped) y = -y;
+    if ((cover == HoleCover::upper && y < -onEdge) || (cover == HoleCover::lower && y > onEdge)) return false;
     switch (shape) {
     case HoleShape::circle:
         return std::sqrt(x * x + y * y) <= half + onEdge;
@@ -96,7 +104,7 @@ bool SpotCovers(HoleShape shape, double size, bool flipped, double x, double y)
     return false;
 }
 
-double SpotShare(HoleShape shape, double size, bool flipped, int dx, int dy)
+double SpotShare(HoleShape shape, double size, bool flipped, int dx, int dy, HoleCover cover)
 {
     constexpr int strips = 64;
     const Real half = size / 2, height = size * std::sqrt(3.0) / 2;
@@ -115,6 +123,8 @@ double SpotShare(HoleShape shape, double size, bool flipped, int dx, int dy)
         } else if (shape == HoleShape::triangle && std::fabs(x) <= half) {
             low = -2 * height / 3 + std::fabs(x) * std::sqrt(3.0), high = height / 3;
         }
+        if (cover == HoleCover::upper) low = std::max<Real>(low, 0);
+        if (cover == HoleCover::lower) high = std::min<Real>(high, 0);
         covered += std::max<Real>(0, std::min(high, bottom) - std::max(low, top));
     }
     return covered / strips;
@@ -134,6 +144,31 @@ bool ReadHoleShape(std::string_view name, HoleShape& shape)
         }
     }
     return false;
+}
+
+std::string_view CoverSettingName(HoleCover cover)
+{
+    return cover == HoleCover::upper ? "oben" : cover == HoleCover::lower ? "unten" : "keine";
+}
+
+bool ReadHoleCover(std::string_view name, HoleCover& cover)
+{
+    for (const HoleCover candidate : {HoleCover::none, HoleCover::upper, HoleCover::lower}) {
+        if (name == CoverSettingName(candidate)) {
+            cover = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+SharpPlace SharpPlaceOf(int focalLength, int g)
+{
+    double bSharp = 0;
+    if (!SharpDistance(focalLength, g, bSharp)) return SharpPlace::none;
+    return bSharp > longestCamera ? SharpPlace::beyondLongest
+           : bSharp < shortestCamera ? SharpPlace::beforeShortest
+                                     : SharpPlace::inReach;
 }
 
 bool ReadHoleDiameter(std::string_view text, int& diameter)
@@ -167,9 +202,14 @@ bool ReadFocalLength(std::string_view text, int& focalLength)
 void StepHoleDiameter(int direction)
 {
     const auto at = std::find(holeDiameters.begin(), holeDiameters.end(), aperture.diameter);
-    const long index = std::clamp<long>((at - holeDiameters.begin()) + (direction > 0 ? 1 : -1), 0,
-                                        static_cast<long>(holeDiameters.size()) - 1);
+    const long index = std::clamp<long>((at - holeDiameters.begin()) + (direction > 0 ? 1 : -1),
+                                        aperture.focalLength > 0 ? 1 : 0, static_cast<long>(holeDiameters.size()) - 1);
     aperture.diameter = holeDiameters[static_cast<std::size_t>(index)];
+}
+
+void GiveLensAHole(ApertureSettings& settings)
+{
+    if (settings.focalLength > 0 && settings.diameter == 0) settings.diameter = lensDiameter;
 }
 
 void NextHoleShape()
@@ -190,4 +230,10 @@ void NextLens()
     aperture.focalLength = at == focalLengths.end() ? focalLengths.front()
                            : at + 1 == focalLengths.end() ? 0
                                                           : *(at + 1);
+    GiveLensAHole(aperture);
+}
+
+void NextCover()
+{
+    aperture.cover = static_cast<HoleCover>((static_cast<int>(aperture.cover) + 1) % holeCoverCount);
 }

@@ -27,11 +27,11 @@ bool WholeNumberIn(std::string_view text, const Range& range, int& value)
     return true;
 }
 
-// "B", or "g,B", or "B, G": each of g, b, G and B at most once.
-bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden)
+// "B", or "g,B", or "B, G", or "f": each of g, b, G, B and f at most once.
+bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden, bool& focalHidden)
 {
     std::array<bool, shownValues> read{};
-    bool any = false;
+    bool any = false, focal = false;
     while (true) {
         const std::size_t comma = text.find(',');
         std::string_view item = text.substr(0, comma);
@@ -39,13 +39,18 @@ bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden)
         while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
         const ShownValue value = item == "g" ? valueG : item == "b" ? valueb : item == "G" ? valueObjectSize
                                : item == "B" ? valueImageSize : shownValues;
-        if (value == shownValues || read[value]) return false;
-        read[value] = any = true;
+        if (item == "f" && !focal) {
+            focal = any = true;
+        } else {
+            if (value == shownValues || read[value]) return false;
+            read[value] = any = true;
+        }
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
     }
     if (!any) return false;
     hidden = read;
+    focalHidden = focal;
     return true;
 }
 }  // namespace
@@ -53,7 +58,8 @@ bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden)
 bool IsLessonSetting(std::string_view name)
 {
     return RangeOf(name) || name == "verdeckt" || name == "aufdecken" || name == "gesetz" || name == "sprache" ||
-           name == "lang" || name == "blende" || name == "form" || name == "loecher" || name == "linse";
+           name == "lang" || name == "blende" || name == "form" || name == "loecher" || name == "linse" ||
+           name == "abdeckung" || name == "konstruktion";
 }
 
 bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings)
@@ -62,7 +68,7 @@ bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSett
         int& target = name == "g" ? settings.g : name == "b" ? settings.b : name == "G" ? settings.G : settings.tolerance;
         return WholeNumberIn(value, *range, target);
     }
-    if (name == "verdeckt") return HiddenList(value, settings.hidden);
+    if (name == "verdeckt") return HiddenList(value, settings.hidden, settings.focalHidden);
     if (name == "aufdecken" && (value == "ja" || value == "nein")) {
         settings.revealLocked = value == "nein";
         return true;
@@ -75,7 +81,15 @@ bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSett
     if (name == "blende") return ReadHoleDiameter(value, settings.aperture.diameter);
     if (name == "form") return ReadHoleShape(value, settings.aperture.shape);
     if (name == "loecher") return ReadHoleCount(value, settings.aperture.holes);
-    if (name == "linse") return ReadFocalLength(value, settings.aperture.focalLength);
+    if (name == "linse" && ReadFocalLength(value, settings.aperture.focalLength)) {
+        GiveLensAHole(settings.aperture);
+        return true;
+    }
+    if (name == "abdeckung") return ReadHoleCover(value, settings.aperture.cover);
+    if (name == "konstruktion" && (value == "1" || value == "0")) {
+        settings.construction = value == "1";
+        return true;
+    }
     return false;
 }
 
@@ -100,8 +114,8 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
                       : "a whole number from " + std::to_string(range->lowest) + " to " +
                             std::to_string(range->highest) + " (cm)";
     if (name == "verdeckt")
-        return german ? "g, b, G oder B, mehrere durch Kommas getrennt (etwa B oder g,B)"
-                      : "g, b, G or B, several separated by commas (such as B or g,B)";
+        return german ? "g, b, G, B oder f, mehrere durch Kommas getrennt (etwa B oder g,B)"
+                      : "g, b, G, B or f, several separated by commas (such as B or g,B)";
     if (name == "sprache" || name == "lang") return german ? "de oder en" : "de or en";
     if (name == "aufdecken") return german ? "ja oder nein" : "ja or nein";
     if (name == "gesetz") return german ? "sichtbar oder verdeckt" : "sichtbar or verdeckt";
@@ -114,6 +128,8 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
                std::string(ShapeSettingName(HoleShape::triangle));
     if (name == "loecher") return StepList(holeCounts, either);
     if (name == "linse") return "aus, " + StepList(focalLengths, either) + " (cm)";
+    if (name == "abdeckung") return "keine, oben " + std::string(either) + " unten";
+    if (name == "konstruktion") return german ? "1 oder 0" : "1 or 0";
     return german ? "nichts: diese Einstellung gibt es nicht" : "nothing: there is no such setting";
 }
 
@@ -143,6 +159,7 @@ void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSetti
         if (!valueGiven || !ReadLessonSetting(name, value, settings))
             problems.push_back({std::string(name), std::string(value)});
     }
+    GiveLensAHole(settings.aperture);  // whichever came first, blende=0 or linse
     if (!StartValuesInReach(settings.g, settings.b, settings.G)) {
         const LessonSettings standard;
         problems.push_back({"start", std::to_string(settings.g) + "," + std::to_string(settings.b) + "," +
@@ -193,6 +210,8 @@ std::string LessonProblemNote(const LessonProblem& problem, Language in)
                                  : problem.name == "form"     ? (german ? "Kreis" : "circle")
                                  : problem.name == "loecher"  ? (german ? "ein Loch" : "one hole")
                                  : problem.name == "linse"    ? (german ? "keine Linse" : "no lens")
+                                 : problem.name == "abdeckung" ? "abdeckung=keine"
+                                 : problem.name == "konstruktion" ? "konstruktion=0"
                                                               : (german ? "Deutsch" : "German");
     return Filled(TextsOf(in).settingRefused, {problem.name + "=" + problem.value, problem.name,
                                                LessonSettingAccepts(problem.name, german), standard});
@@ -219,7 +238,12 @@ bool LessonHidesValues()
 {
     for (const bool hidden : lesson.hidden)
         if (hidden) return true;
-    return false;
+    return lesson.focalHidden;
+}
+
+bool FocalLengthHidden()
+{
+    return lesson.focalHidden && !valuesRevealed;
 }
 
 void ToggleRevealed()
@@ -251,6 +275,7 @@ std::string LessonSettingsText(const LessonSettings& settings)
     std::string hidden;
     for (int value = 0; value < shownValues; ++value)
         if (settings.hidden[value]) hidden += (hidden.empty() ? "" : ", ") + std::string(names[value]);
+    if (settings.focalHidden) hidden += (hidden.empty() ? "" : ", ") + std::string("f");
     if (!hidden.empty()) parts.push_back("verdeckt = " + hidden);
     if (settings.tolerance != standard.tolerance) parts.push_back("toleranz = " + std::to_string(settings.tolerance) + " %");
     if (settings.revealLocked) parts.push_back("aufdecken = nein");
@@ -260,7 +285,9 @@ std::string LessonSettingsText(const LessonSettings& settings)
     if (hole.shape != standard.aperture.shape) parts.push_back("form = " + std::string(ShapeSettingName(hole.shape)));
     if (hole.holes != standard.aperture.holes) parts.push_back("loecher = " + std::to_string(hole.holes));
     if (hole.focalLength != standard.aperture.focalLength)
-        parts.push_back("linse = " + std::to_string(hole.focalLength) + " cm");
+        parts.push_back("linse = " + (settings.focalHidden ? std::string("?") : std::to_string(hole.focalLength) + " cm"));
+    if (hole.cover != standard.aperture.cover) parts.push_back("abdeckung = " + std::string(CoverSettingName(hole.cover)));
+    if (settings.construction) parts.push_back("konstruktion = 1");
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
     return text;

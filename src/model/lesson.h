@@ -28,6 +28,8 @@ struct LessonSettings {
     int tolerance = 5;          // toleranz: a prediction within this many % (or 1 cm) counts as right
     bool revealLocked = false;  // aufdecken=nein: learners cannot reveal what the lesson hides
     bool lawHidden = false;     // gesetz=verdeckt: the diagrams' law waits until "Gesetz zeigen"
+    bool focalHidden = false;   // verdeckt=f: the lens's f and all that gives it away
+    bool construction = false;  // konstruktion=1: the lens's construction shows from the start
 };
 
 inline LessonSettings lesson;
@@ -43,10 +45,12 @@ inline constexpr LessonRange lessonRanges[] = {{"g", 50, 370}, {"b", 60, 258}, {
 inline constexpr LessonRange toleranceRange = {"toleranz", 1, 50};
 
 // Whether `name` (without the leading "--") is a lesson setting: g, b, G,
-// verdeckt and toleranz (the predictions'), aufdecken (ja or nein) and
+// verdeckt (g, b, G, B and the lens's f) and toleranz (the predictions'),
+// aufdecken (ja or nein) and
 // gesetz (sichtbar or verdeckt), the picture's language, sprache (also
 // lang): de or en, or the aperture's blende (D in cm), form, loecher and
-// linse (f in cm, or aus).
+// linse (f in cm, or aus), abdeckung (keine, oben, unten) and
+// konstruktion (1 or 0).
 bool IsLessonSetting(std::string_view name);
 
 // Takes one setting into `settings`; false when its value is not one it
@@ -105,6 +109,9 @@ HiddenValues HiddenInSeries();
 bool AnyValueHidden();
 // Whether the lesson hides any value, revealed or not: the switch is offered.
 bool LessonHidesValues();
+// Whether the lens's f is hidden now, with all that gives it away: the sharp
+// distance, "scharf", the spot S, each row's g b / (g + b).
+bool FocalLengthHidden();
 // Reveals what the lesson hides, or hides it again.
 void ToggleRevealed();
 // Whether a learner may reveal: the lesson hides values and does not lock them.

@@ -94,7 +94,12 @@ struct ApertureTexts {
     std::array<std::string_view, holeShapeCount> shapes;  // circle, square, triangle
     std::string_view holes;
     std::string_view lens;
+    std::string_view lensUnit;     // under the lens's label, beside its second row
     std::string_view lensOff;
+    std::string_view cover;
+    std::array<std::string_view, holeCoverCount> covers;  // none, upper, lower
+    std::string_view construction;
+    std::string_view loupe;        // over the wall's magnified view
     // The values' lines. A no-break space (U+00A0) holds a value to its name
     // and its unit, so that no line breaks inside one.
     std::string_view lensButton;   // f
@@ -106,7 +111,11 @@ struct ApertureTexts {
     std::string_view brightest;    // where the picture stops growing brighter
     std::string_view fullColours;  // the ideal hole's brightness
     std::string_view sharpAt;      // f, b's symbol, bSharp
-    std::string_view noSharp;      // f, g's symbol
+    std::string_view sharpBeyond;  // f, b's symbol, bSharp: longer than the camera gets
+    std::string_view sharpBefore;  // f, b's symbol, bSharp: shorter than the camera gets
+    std::string_view noSharp;      // g's symbol: g = f
+    std::string_view noSharpInside; // g's symbol: g < f
+    std::string_view lensHidden;   // while the lesson hides f
     std::string_view sharpNow;
     std::string_view tooShort;     // b's symbol, how much shorter than sharp
     std::string_view tooLong;      // b's symbol, how much longer

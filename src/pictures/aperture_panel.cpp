@@ -11,6 +11,7 @@
 #include "model/lesson.h"
 #include "model/prediction.h"
 #include "model/series.h"
+#include "pictures/loupe.h"
 #include "pictures/side_text.h"
 #include "model/state.h"
 #include "model/texts.h"
@@ -23,8 +24,16 @@ constexpr int controlsColumn = 10;  // where the buttons of a row begin
 constexpr int diameterRow = 3;
 constexpr int shapeRow = 5;
 constexpr int holesRow = 7;
-constexpr int lensRow = 9;
-constexpr int valuesRow = 13;  // under the lenses' second row (11)
+constexpr int lensRow = 9;       // and its second row, 11, which ends in the construction's switch
+constexpr int coverRow = 13;
+constexpr int valuesRow = 15;    // up to 8 rows
+// Without a lens: the diffraction's note, the series' note and the keys.
+constexpr int diffractionRow = 22, noteRow = 25, keysRow = 29;
+// With a lens, the loupe takes the lower right under its caption, and the
+// series' note and the keys go beside it.
+constexpr int loupeRow = 24;
+constexpr int loupeX = sidePageWidth - 8 - loupeWidth * loupeZoom;
+constexpr int besideLoupeCells = (loupeX - 8) / 8 - 2;
 
 using Control = ApertureControl;
 
@@ -48,22 +57,33 @@ std::vector<PanelButton> Buttons()
     using Items = std::vector<std::pair<int, std::string>>;
     // A row of buttons goes on two rows below where the panel ends (the
     // lenses do): buttons are taller than a text row.
-    const auto row = [&](Control control, int at, const Items& items, int current) {
-        int column = controlsColumn;
+    const auto row = [&](Control control, int at, const Items& items, int current, int first = controlsColumn) {
+        int column = first;
         for (const auto& [value, label] : items) {
             if (column + TextCells(label) > sideColumns - 1) column = controlsColumn, at += 2;
             buttons.push_back({control, value, at, column, label, value == current});
             column += static_cast<int>(TextCells(label)) + 3;  // the label, a cell either side, a gap
         }
     };
-    // One button per choice of the aperture's table.
-    Items shapes, counts, lenses{{0, std::string(texts.lensOff)}};
+    // One button per choice of the aperture's table; while the lesson hides
+    // f, the lens in use is "?" and no other is offered.
+    Items shapes, counts, lenses{{0, std::string(texts.lensOff)}}, covers;
     for (int shape = 0; shape < holeShapeCount; ++shape) shapes.push_back({shape, std::string(texts.shapes[shape])});
     for (const int count : holeCounts) counts.push_back({count, std::to_string(count)});
-    for (const int f : focalLengths) lenses.push_back({f, Filled(texts.lensButton, {std::to_string(f)})});
+    if (FocalLengthHidden() && aperture.focalLength > 0)
+        lenses.push_back({aperture.focalLength, "?"});
+    else
+        for (const int f : focalLengths) lenses.push_back({f, Filled(texts.lensButton, {std::to_string(f)})});
+    for (int cover = 0; cover < holeCoverCount; ++cover) covers.push_back({cover, std::string(texts.covers[cover])});
     row(Control::shape, shapeRow, shapes, static_cast<int>(aperture.shape));
     row(Control::holes, holesRow, counts, aperture.holes);
     row(Control::lens, lensRow, lenses, aperture.focalLength);
+    row(Control::cover, coverRow, covers, static_cast<int>(aperture.cover), controlsColumn + 2);  // after "Abdecken"
+    if (aperture.focalLength > 0) {
+        const std::string label(texts.construction);
+        buttons.push_back({Control::construction, 0, lensRow + 2, sideColumns - 1 - TextCells(label), label,
+                           constructionShown});
+    }
     return buttons;
 }
 
@@ -111,18 +131,25 @@ std::vector<std::string> ApertureValueLines()
     const SeriesRow row{objectDistance, imageDistance, objectSize, imageSize, true, aperture.diameter,
                         aperture.focalLength};
     const ApertureCells cells = ApertureCellsOf(row, language);
-    std::vector<std::string> lines;
-    lines.push_back(Filled(texts.spot, {shown(hidden.spot, cells.spot)}));
-    // S : D says how the spot grows with the hole: there is none at D = 0.
-    lines.push_back(Filled(texts.spread, {aperture.diameter == 0 ? "–" : shown(hidden.spot, cells.spread)}));
-    // B + S, from B and the spot's exact fraction.
     const long long g = objectDistance, b = imageDistance, f = aperture.focalLength;
-    const long long numerator = f > 0 ? std::llabs(f * g - b * (g - f)) : g + b, denominator = f > 0 ? f * g : g;
+    // With a hidden f, the spot says how far b is from the sharp place.
+    const bool focalHidden = f > 0 && FocalLengthHidden();
+    std::vector<std::string> lines;
+    lines.push_back(Filled(texts.spot, {shown(hidden.spot || focalHidden, cells.spot)}));
+    // With a lens, S : D and B + S belong to the bare holes' lesson and
+    // leave the loupe its room.
+    if (f == 0) {
+        // S : D says how the spot grows with the hole: there is none at D = 0.
+        lines.push_back(Filled(texts.spread, {aperture.diameter == 0 ? "–" : shown(hidden.spot, cells.spread)}));
+    }
     lines.push_back(Filled(texts.image, {std::string(symbol[3]), shown(hidden.B, std::to_string(imageSize))}));
-    lines.push_back(Filled(texts.imageAndSpot,
-                           {std::string(symbol[3]),
-                            shown(hidden.imagePlusSpot, DecimalText(imageSize * denominator + aperture.diameter * numerator,
-                                                                    denominator, 1, mark))}));
+    if (f == 0) {
+        // B + S, from B and the spot's exact fraction.
+        lines.push_back(Filled(texts.imageAndSpot,
+                               {std::string(symbol[3]),
+                                shown(hidden.imagePlusSpot,
+                                      DecimalText(imageSize * g + aperture.diameter * (g + b), g, 1, mark))}));
+    }
     if (aperture.diameter > 0) {
         lines.push_back(
             Filled(texts.brightness, {shown(hidden.brightness, ShortDecimal(cells.brightness, mark)), std::string(symbol[1])}));
@@ -131,22 +158,32 @@ std::vector<std::string> ApertureValueLines()
     } else {
         lines.push_back(std::string(texts.fullColours));
     }
-    if (f > 0) {
-        if (hidden.sharpDistance)
-            lines.push_back(Filled(texts.sharpAt, {std::to_string(f), std::string(symbol[1]), "?"}));
-        else if (g > f)
-            lines.push_back(Filled(texts.sharpAt, {std::to_string(f), std::string(symbol[1]),
-                                                   DecimalText(f * g, g - f, 1, mark)}));
-        else
-            lines.push_back(Filled(texts.noSharp, {std::to_string(f), std::string(symbol[0])}));
-        if (!hidden.sharp && cells.sharp == CurrentTexts().series.yes) {
-            lines.push_back(std::string(texts.sharpNow));
-        } else if (!hidden.sharp && !hidden.sharpDistance && g > f) {
-            // How far b is from the sharp distance f g / (g - f), and which way.
-            const long long off = b * (g - f) - f * g;
-            lines.push_back(Filled(off < 0 ? texts.tooShort : texts.tooLong,
-                                   {std::string(symbol[1]), DecimalText(std::llabs(off), g - f, 1, mark)}));
-        }
+    if (f == 0) return lines;
+    if (focalHidden) {
+        lines.push_back(std::string(texts.lensHidden));
+        return lines;
+    }
+    const std::string fText = std::to_string(f), bSymbol(symbol[1]), gSymbol(symbol[0]);
+    if (hidden.sharpDistance) {
+        lines.push_back(Filled(texts.sharpAt, {fText, bSymbol, "?"}));
+    } else if (g < f) {
+        lines.push_back(Filled(texts.noSharpInside, {gSymbol}));
+    } else if (g == f) {
+        lines.push_back(Filled(texts.noSharp, {gSymbol}));
+    } else {
+        const SharpPlace place = SharpPlaceOf(aperture.focalLength, objectDistance);
+        const std::string_view said = place == SharpPlace::beyondLongest    ? texts.sharpBeyond
+                                      : place == SharpPlace::beforeShortest ? texts.sharpBefore
+                                                                            : texts.sharpAt;
+        lines.push_back(Filled(said, {fText, bSymbol, DecimalText(f * g, g - f, 1, mark)}));
+    }
+    if (!hidden.sharp && cells.sharp == CurrentTexts().series.yes) {
+        lines.push_back(std::string(texts.sharpNow));
+    } else if (!hidden.sharp && !hidden.sharpDistance && g > f) {
+        // How far b is from the sharp distance f g / (g - f), and which way.
+        const long long off = b * (g - f) - f * g;
+        lines.push_back(Filled(off < 0 ? texts.tooShort : texts.tooLong,
+                               {bSymbol, DecimalText(std::llabs(off), g - f, 1, mark)}));
     }
     return lines;
 }
@@ -178,19 +215,36 @@ void RedrawAperturePanel()
     PrintSideText(shapeRow, 2, std::string(texts.shape));
     PrintSideText(holesRow, 2, std::string(texts.holes));
     PrintSideText(lensRow, 2, std::string(texts.lens));
+    PrintSideText(lensRow + 2, 2, std::string(texts.lensUnit));
+    PrintSideText(coverRow, 2, std::string(texts.cover));
     for (const PanelButton& button : Buttons()) DrawButton(button);
     const std::string diameter = aperture.diameter == 0 ? std::string(texts.ideal) : std::to_string(aperture.diameter) + " cm";
     PrintSideText(diameterRow, controlsColumn + 4 + (8 - TextCells(diameter)) / 2, diameter);
     DrawLine(8, 16 * (valuesRow - 1) - 8, sidePageWidth - 9, 16 * (valuesRow - 1) - 8, frameGrey, lineShape,
              solidStyle, absolutePoints);
+    const bool lens = aperture.focalLength > 0;
     int row = valuesRow;
     for (const std::string& line : ApertureValueLines())
-        for (const std::string& part : WrappedSideText(line, 2)) PrintSideText(row++, 2, part);
-    row = 22;
-    for (const std::string& part : WrappedSideText(seriesNote, sideNoteLines)) PrintSideText(row++, 2, part);  // "m" said so
-    row = 26;
-    for (const std::string& part : WrappedSideText(std::string(texts.diffraction), 3)) PrintSideText(row++, 2, part);
-    PrintSideText(30, 2, std::string(texts.keys));
+        for (const std::string& part : WrappedSideText(line, 2))
+            if (row < valuesRow + 8) PrintSideText(row++, 2, part);
+    if (lens) {
+        const std::string caption(texts.loupe);
+        PrintSideText(loupeRow - 1, sideColumns - 1 - TextCells(caption), caption);
+        DrawLoupe(loupeX, 16 * (loupeRow - 1), loupePixels);
+        row = loupeRow;
+        for (const std::string& part : WrappedSideText(seriesNote, sideNoteLines, besideLoupeCells))
+            PrintSideText(row++, 2, part);
+        row = loupeRow + sideNoteLines;
+        for (const std::string& part : WrappedSideText(std::string(texts.keys), 3, besideLoupeCells))
+            PrintSideText(row++, 2, part);
+    } else {
+        row = diffractionRow;
+        for (const std::string& part : WrappedSideText(std::string(texts.diffraction), 3)) PrintSideText(row++, 2, part);
+        row = noteRow;
+        for (const std::string& part : WrappedSideText(seriesNote, sideNoteLines)) PrintSideText(row++, 2, part);  // "m" said so
+        row = keysRow;
+        for (const std::string& part : WrappedSideText(std::string(texts.keys), 2)) PrintSideText(row++, 2, part);
+    }
     EndSidePage();
 }
 

@@ -19,8 +19,9 @@ void RedrawAperturePanel();
 std::vector<std::string> ApertureValueLines();
 
 // What a button of the panel sets: D a step smaller or larger, or the
-// shape, the number of holes or the lens to its value.
-enum class ApertureControl { smaller, larger, shape, holes, lens };
+// shape, the number of holes, the lens or the cover to its value; or it
+// switches the lens's construction.
+enum class ApertureControl { smaller, larger, shape, holes, lens, cover, construction };
 
 // The button at side-page pixel (x, y), if any: what it sets and its value
 // (a shape's number, a count, a focal length).

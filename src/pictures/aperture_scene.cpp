@@ -5,11 +5,20 @@
 
 #include "drawing/draw.h"
 #include "pictures/figures.h"
+#include "pictures/labels.h"
+#include "pictures/loupe.h"
 #include "pictures/scene_colours.h"
 #include "model/state.h"
 
 namespace {
 constexpr Colour lensBlue = 0xFF2060E0;
+constexpr Colour coverGrey = 0xFF303030;
+// The principal rays in the colours German classes draw them: the parallel
+// ray red, the central ray orange (green is the light's), the focal ray blue.
+constexpr Colour parallelRed = 0xFFFF3030;
+constexpr Colour centralOrange = 0xFFFFA000;
+constexpr Colour focalBlue = 0xFF40A0FF;
+constexpr std::uint16_t beyondWallStyle = 0x0F0F;
 
 void Line(Real x1, Real y1, Real x2, Real y2, Colour colour, std::uint16_t style = solidStyle)
 {
@@ -41,6 +50,14 @@ void DrawHole(Real x, Real y, Real D, HoleShape shape)
         Line(x + half, base, x - half, base, black);
         Line(x - half, base, x, apex, black);
     }
+}
+
+// A card over the covered half of the hole at (x, y), a little wider than it.
+void DrawCover(Real x, Real y, Real D, HoleCover cover)
+{
+    const Real half = D / 2 + 2;
+    const Real top = cover == HoleCover::upper ? y - half : y, bottom = cover == HoleCover::upper ? y : y + half;
+    DrawLine(F(x - half), F(top), F(x + half), F(bottom), coverGrey, filledBoxShape, solidStyle, absolutePoints);
 }
 
 // The line that leaves the object point (X, y0) through the front wall at
@@ -82,7 +99,10 @@ void DrawBundles(Real startX, Real y0, Colour colour, Real endBefore)
     const Real inside = 0.15 * H + 2;
     for (int hole = 0; hole < aperture.holes; ++hole) {
         const Real middle = A + HoleOffset(hole, aperture.holes);
-        for (const Real edge : {-1, 1}) {
+        // A covered half lets light through from the middle to its open edge.
+        const Real first = aperture.cover == HoleCover::lower ? -1 : aperture.cover == HoleCover::upper ? 0 : -1;
+        const Real last = aperture.cover == HoleCover::lower ? 0 : 1;
+        for (const Real edge : {first, last}) {
             const Real e = middle + edge * aperture.diameter / static_cast<Real>(2);
             Line(startX, y0, P, e, colour, rayStyle);
             if (inside < b - endBefore)
@@ -92,9 +112,48 @@ void DrawBundles(Real startX, Real y0, Colour colour, Real endBefore)
         }
     }
 }
+// One principal ray after the lens: from (P, y) with `slope` on, solid up
+// to the back wall and dashed beyond it up to `until` (its crossing with
+// the others), within the picture.
+void RayBehindLens(Real y, Real slope, Real until, Colour colour)
+{
+    const Real P = pinholeX, Q = P + imageDistance;
+    const Real end = std::min<Real>(std::max(until, Q), pageWidth - 1);
+    Line(P, y, Q, y + slope * (Q - P), colour);
+    if (end > Q) Line(Q, y + slope * (Q - P), end, y + slope * (end - P), colour, beyondWallStyle);
+}
+
+// F and F' on the axis, f before and behind the lens, and the three
+// principal rays from the tree's tip, which meet at the sharp image point.
+void DrawConstruction()
+{
+    const Real P = pinholeX, A = axisY, f = aperture.focalLength, g = objectDistance, G = objectSize;
+    const Real X = objectX, tipY = A - G;
+    for (const int side : {-1, 1}) {
+        const Real x = P + side * f;
+        Line(x, A - 4, x, A + 4, black);
+        Line(x - 1, A - 1, x + 1, A + 1, black, solidStyle);
+        // Above the axis: below it stand the image's label and the trunk's rays.
+        StampSceneLabel(NearestEven(x - 4), NearestEven(A - 20), side < 0 ? "F" : "F'");
+    }
+    double bSharp = 0;
+    const Real crossing = SharpDistance(aperture.focalLength, objectDistance, bSharp) ? P + bSharp : P;
+    // Parallel, then through F'.
+    Line(X, tipY, P, tipY, parallelRed);
+    RayBehindLens(tipY, G / f, crossing, parallelRed);
+    // Through the lens's middle, straight on.
+    Line(X, tipY, P, A, centralOrange);
+    RayBehindLens(A, G / g, crossing, centralOrange);
+    // Through F (or, inside f, from F's direction), then parallel.
+    if (g != f) {
+        const Real atLens = A + G * f / (g - f);
+        Line(X, tipY, P, atLens, focalBlue);
+        RayBehindLens(atLens, 0, crossing, focalBlue);
+    }
+}
 }  // namespace
 
-Spot SpotOf(HoleShape shape, double size, bool flipped)
+Spot SpotOf(HoleShape shape, double size, bool flipped, HoleCover cover)
 {
     Spot spot;
     const bool smooth = size <= smoothSpotsUpTo;
@@ -109,15 +168,15 @@ Spot SpotOf(HoleShape shape, double size, bool flipped)
         if (std::hypot(dx, dy) > farthest + 0.75) return 0;
         bool corners = true;
         for (const double cx : {-0.5, 0.5})
-            for (const double cy : {-0.5, 0.5}) corners = corners && SpotCovers(shape, size, flipped, dx + cx, dy + cy);
+            for (const double cy : {-0.5, 0.5}) corners = corners && SpotCovers(shape, size, flipped, dx + cx, dy + cy, cover);
         if (corners) return wholePixel;
-        return static_cast<int>(std::lround(SpotShare(shape, size, flipped, dx, dy) * wholePixel));
+        return static_cast<int>(std::lround(SpotShare(shape, size, flipped, dx, dy, cover) * wholePixel));
     };
     for (int dy = -reach; dy <= reach; ++dy) {
         int left = reach + 1, right = -reach - 1;
         for (int dx = -reach; dx <= reach; ++dx) {
             const int weight = !smooth || (dx == 0 && dy == 0)
-                                   ? (SpotCovers(shape, size, flipped, dx, dy) ? wholePixel : 0)
+                                   ? (SpotCovers(shape, size, flipped, dx, dy, cover) ? wholePixel : 0)
                                    : Share(dx, dy);
             if (weight == wholePixel) {
                 left = std::min(left, dx);
@@ -146,10 +205,12 @@ void DrawHoles()
     const Real P = pinholeX, A = axisY;
     for (int hole = 0; hole < aperture.holes; ++hole) {
         const Real y = A + HoleOffset(hole, aperture.holes);
-        if (aperture.diameter == 0)
+        if (aperture.diameter == 0) {
             DrawPinholeAt(P, y);
-        else
+        } else {
             DrawHole(P, y, aperture.diameter, aperture.shape);
+            if (aperture.cover != HoleCover::none) DrawCover(P, y, aperture.diameter, aperture.cover);
+        }
     }
     if (aperture.focalLength > 0) {
         // A thin lens across all the holes, seen edge on.
@@ -175,12 +236,13 @@ void DrawApertureImageAndRays()
     // The spot stays while only the tree's height changes: kept from the last frame.
     static Spot spot;
     static HoleShape spotShape = HoleShape::circle;
+    static HoleCover spotCover = HoleCover::none;
     static double spotSize = -1;
     static bool spotFlipped = false;
     const double size = SpotSize(aperture, objectDistance, imageDistance);
-    if (size != spotSize || aperture.shape != spotShape || (factor < 0) != spotFlipped) {
-        spot = SpotOf(aperture.shape, size, factor < 0);
-        spotShape = aperture.shape, spotSize = size, spotFlipped = factor < 0;
+    if (size != spotSize || aperture.shape != spotShape || aperture.cover != spotCover || (factor < 0) != spotFlipped) {
+        spot = SpotOf(aperture.shape, size, factor < 0, aperture.cover);
+        spotShape = aperture.shape, spotCover = aperture.cover, spotSize = size, spotFlipped = factor < 0;
     }
     const std::vector<PixelShift> copies = CopyShiftsOf(aperture, objectDistance, imageDistance);
     SetPages(composePage, visiblePage);
@@ -199,6 +261,8 @@ void DrawApertureImageAndRays()
                     LightPerSpotPixel(aperture, objectDistance, imageDistance), wall, backWallGrey);
     }
 
+    if (aperture.focalLength > 0) TakeLoupePixels(composePage);
     DrawBundles(X + 2, A, trunkBrown, 1);
     DrawBundles(X + 1, A - G, rayGreen, 0);
+    if (constructionShown && aperture.focalLength > 0) DrawConstruction();
 }

@@ -22,7 +22,7 @@ struct Spot {
     std::vector<SpotEdge> edges;
 };
 
-Spot SpotOf(HoleShape shape, double size, bool flipped);
+Spot SpotOf(HoleShape shape, double size, bool flipped, HoleCover cover = HoleCover::none);
 
 // Where each hole's copy of the image lies, relative to the sharp image of a
 // hole on the axis: (0, HoleOffset * SpreadFactor) rounded to pixels.
@@ -31,5 +31,6 @@ std::vector<PixelShift> CopyShiftsOf(const ApertureSettings& settings, int g, in
 // On the compose page, in DrawCamera's place for the pinhole.
 void DrawHoles();
 
-// In DrawImageAndRays's place; g and B are already recomputed.
+// In DrawImageAndRays's place; g and B are already recomputed. With the
+// construction asked for, F, F' and the principal rays go over it.
 void DrawApertureImageAndRays();

@@ -33,7 +33,7 @@ bool HoldsToNext(const std::string& text, std::size_t space)
 }
 }  // namespace
 
-std::vector<std::string> WrappedSideText(const std::string& text, int lines)
+std::vector<std::string> WrappedSideText(const std::string& text, int lines, int cells)
 {
     std::vector<std::string> out;
     std::string line;
@@ -43,7 +43,7 @@ std::vector<std::string> WrappedSideText(const std::string& text, int lines)
         while (end != std::string::npos && HoldsToNext(text, end)) end = text.find(' ', end + 1);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(at, end - at);
-        if (!line.empty() && TextCells(line) + 1 + TextCells(word) > sideColumns - 2) {
+        if (!line.empty() && TextCells(line) + 1 + TextCells(word) > cells) {
             out.push_back(line);
             line.clear();
         }

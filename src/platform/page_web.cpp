@@ -27,8 +27,13 @@ EM_JS(void, WebShowLaw, (int state), {
     spektrolinShowLaw(state);
 });
 
-EM_JS(void, WebShowAperture, (int diameter, int shape, int holes, int focalLength, const char* lines), {
-    spektrolinShowAperture(diameter, shape, holes, focalLength, UTF8ToString(lines));
+EM_JS(void, WebShowAperture, (int diameter, int shape, int holes, int focalLength, const char* lines, int cover,
+                              int construction), {
+    spektrolinShowAperture(diameter, shape, holes, focalLength, UTF8ToString(lines), cover, construction);
+});
+
+EM_JS(void, WebShowLoupe, (const std::uint32_t* pixels, int width, int height), {
+    spektrolinShowLoupe(HEAPU8.slice(pixels, pixels + 4 * width * height), width, height);
 });
 
 EM_JS(void, WebSetApertureSteps, (const char* diameters, const char* focalLengths), {
@@ -65,9 +70,15 @@ void PublishLessonRange(std::string_view name, int lowest, int highest, int stan
     WebSetLessonRange(std::string(name).c_str(), lowest, highest, standard);
 }
 
-void PublishAperture(int diameter, int shape, int holes, int focalLength, const std::string& lines)
+void PublishAperture(int diameter, int shape, int holes, int focalLength, const std::string& lines, int cover,
+                     bool construction)
 {
-    WebShowAperture(diameter, shape, holes, focalLength, lines.c_str());
+    WebShowAperture(diameter, shape, holes, focalLength, lines.c_str(), cover, construction);
+}
+
+void PublishLoupe(const std::vector<std::uint32_t>& pixels, int width, int height)
+{
+    WebShowLoupe(pixels.data(), pixels.empty() ? 0 : width, pixels.empty() ? 0 : height);
 }
 
 void PublishApertureSteps(const std::string& diameters, const std::string& focalLengths)

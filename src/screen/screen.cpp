@@ -61,6 +61,18 @@ std::vector<Colour> ShownPicture()
     return std::vector<Colour>(PageRow(shownPage, 0), PageRow(shownPage, 0) + pageWidth * pageHeight);
 }
 
+std::vector<Colour> PageBox(int page, int left, int top, int width, int height)
+{
+    std::lock_guard lock(screenLock);
+    if (page < 0 || page >= pageCount) return {};
+    std::vector<Colour> box(static_cast<std::size_t>(std::max(0, width * height)), 0xFF000000);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (left + x >= 0 && left + x < pageWidth && top + y >= 0 && top + y < pageHeight)
+                box[static_cast<std::size_t>(y * width + x)] = PageRow(page, top + y)[left + x];
+    return box;
+}
+
 int CopyPage(int source, int destination)
 {
     if (source < 0) source = workPage;

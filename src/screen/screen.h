@@ -30,6 +30,8 @@ void SetPages(int work, int shown);
 // The shown page's pixels, row by row: the picture as the window shows it
 // (without the side page), to save it.
 std::vector<Colour> ShownPicture();
+// A box of a page, row by row; what lies outside the page is black.
+std::vector<Colour> PageBox(int page, int left, int top, int width, int height);
 
 // Negative source means the work page, negative destination the shown page.
 // Status 1 for an index of 4 or more.

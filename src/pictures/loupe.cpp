@@ -1,0 +1,24 @@
+#include "pictures/loupe.h"
+
+#include "drawing/draw.h"
+#include "model/state.h"
+
+void TakeLoupePixels(int page)
+{
+    loupePixels = PageBox(page, pinholeX + imageDistance - loupeWidth / 2, axisY + imageSize - 20, loupeWidth,
+                          loupeHeight);
+}
+
+void DrawLoupe(int x, int y, const std::vector<Colour>& pixels)
+{
+    const auto f = [](int v) { return static_cast<float>(v); };
+    for (int row = 0; row < loupeHeight; ++row)
+        for (int column = 0; column < loupeWidth; ++column) {
+            const int left = x + column * loupeZoom, top = y + row * loupeZoom;
+            DrawLine(f(left), f(top), f(left + loupeZoom - 1), f(top + loupeZoom - 1),
+                     pixels[static_cast<std::size_t>(row * loupeWidth + column)], filledBoxShape, solidStyle,
+                     absolutePoints);
+        }
+    DrawLine(f(x - 1), f(y - 1), f(x + loupeWidth * loupeZoom), f(y + loupeHeight * loupeZoom), 0xFF000000,
+             boxOutlineShape, solidStyle, absolutePoints);
+}

@@ -1,0 +1,246 @@
+// The lens lesson against the optics of a thin lens, never against the
+// program's own numbers: 1/f = 1/g + 1/bSharp; a ray through the lens at
+// height e from the axis goes on to the sharp image point, so on the wall at
+// b it stands at e + (image point - e) b / bSharp; a covered half passes half
+// the light and still every ray's image point.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "loop/aperture_controls.h"
+#include "loop/startup.h"
+#include "model/aperture.h"
+#include "model/lesson.h"
+#include "model/state.h"
+#include "pages_fixture.h"
+#include "pictures/aperture_panel.h"
+#include "pictures/aperture_scene.h"
+#include "pictures/labels.h"
+#include "pictures/scene.h"
+#include "pictures/side_text.h"
+
+namespace {
+using Page = std::vector<Colour>;
+
+constexpr Colour wallGrey = 0xFF202020, trunk = 0xFF804040, crown = 0xFF00E600;
+
+// Object distances whose sharp distance is a whole number of cm the camera
+// reaches, for a focal length: g f / (g - f) whole and within 60 to 258.
+std::vector<std::pair<int, int>> WholeSharpPlaces(int f)
+{
+    std::vector<std::pair<int, int>> places;
+    for (int g = f + 1; g <= 370; ++g)
+        if (g >= 50 && (g * f) % (g - f) == 0 && g * f / (g - f) >= 60 && g * f / (g - f) <= 258)
+            places.push_back({g, g * f / (g - f)});
+    return places;
+}
+
+int Channel(Colour pixel, int c) { return static_cast<int>((pixel >> (16 - 8 * c)) & 0xFF); }
+
+class LensTest : public PagesTest {
+protected:
+    void TearDown() override
+    {
+        aperture = {};
+        lesson = {};
+        constructionShown = false;
+        aperturePanelShown = false;
+    }
+
+    static Page Copy(int page) { return Page(pages[page], pages[page] + pageWidth * pageHeight); }
+
+    // The frame of a state as the loop composes it.
+    static Page Frame(const ApertureSettings& settings, int g, int b, int G, bool construction = false)
+    {
+        ShowFirstFrame();
+        aperture = settings;
+        constructionShown = construction;
+        imageDistance = b;
+        objectX = pinholeX - g;
+        objectSize = G;
+        DrawCamera();
+        DrawMeasurements();
+        DrawObject();
+        DrawImageAndRays();
+        return Copy(composePage);
+    }
+};
+}  // namespace
+
+// The spot on the wall from two rays through the lens's edges, each aimed at
+// the sharp image point.
+TEST(LensOptics, TheSpotIsWhatTheEdgeRaysSpanOnTheWall)
+{
+    for (const int f : focalLengths)
+        for (const int g : {f + 7, 2 * f, 370})
+            for (const int b : {60, 150, 258})
+                for (const int D : {10, 40}) {
+                    const double bSharp = 1 / (1.0 / f - 1.0 / g);
+                    const double imagePoint = -30.0 * bSharp / g;  // of a point 30 cm above the axis
+                    const auto onWall = [&](double e) { return e + (imagePoint - e) * b / bSharp; };
+                    const double spanned = std::abs(onWall(D / 2.0) - onWall(-D / 2.0));
+                    EXPECT_NEAR(SpotSize({D, HoleShape::circle, 1, f}, g, b), spanned, 1e-9)
+                        << "f " << f << " g " << g << " b " << b << " D " << D;
+                }
+}
+
+// At the sharp distance the wall shows the sharp image: every pixel of the
+// pinhole's figure lit in its hue, and no light beside it.
+TEST_F(LensTest, AtTheSharpDistanceTheWallShowsTheSharpImage)
+{
+    int checked = 0;
+    for (const int f : focalLengths) {
+        const std::vector<std::pair<int, int>> places = WholeSharpPlaces(f);
+        for (std::size_t i = 0; i < places.size(); i += std::max<std::size_t>(1, places.size() / 3)) {
+            const auto [g, b] = places[i];
+            SCOPED_TRACE(testing::Message() << "f " << f << " g " << g << " b " << b);
+            // The smallest hole that gives full colours, E = (D 200 / b)^2 >= 64:
+            // brighter, a channel would reach its ceiling and the hue shift.
+            const int D = *std::find_if(holeDiameters.begin(), holeDiameters.end(), [&](int d) { return d * 200 >= 8 * b; });
+            // An image within the wall: B at most 120 cm.
+            const int G = std::clamp(120 * g / b, 30, 100);
+            const Page pinhole = Frame({}, g, b, G);
+            const Page lens = Frame({D, HoleShape::circle, 1, f}, g, b, G);
+            // Right of the wall's centre line, where neither picture draws a ray.
+            const int Q = pinholeX + b;
+            for (int y = axisY; y <= axisY + imageSize + 2; ++y)
+                for (int x = Q + 1; x <= Q + 25; ++x) {
+                    const Colour sharp = pinhole[static_cast<std::size_t>(y) * pageWidth + x];
+                    const Colour seen = lens[static_cast<std::size_t>(y) * pageWidth + x];
+                    if ((seen & 0xFFFFFF) == 0x808080) continue;  // a label's grey, which light does not cover
+                    // The pinhole's figure lit in its own hue (the wall's own
+                    // light adds to it), its outline and the wall around it dark.
+                    if (sharp == crown) {
+                        ASSERT_GT(Channel(seen, 1), Channel(seen, 0)) << x << ", " << y;
+                    } else if (sharp == trunk) {
+                        ASSERT_GT(Channel(seen, 0), Channel(seen, 1)) << x << ", " << y;
+                    } else if (sharp == wallGrey) {
+                        ASSERT_EQ(seen, wallGrey) << x << ", " << y;
+                    }
+                }
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 10);
+}
+
+// Half the lens covered: at the sharp distance the whole image, with half the
+// light (light as the cube of a pixel's value, above the wall's own); away
+// from it, every spot a half of the figure.
+TEST_F(LensTest, HalfALensGivesTheWholeImageWithHalfTheLight)
+{
+    // f 100, g 200: sharp at b 200. D 4 gives E = 16, a quarter of full colours.
+    const Page whole = Frame({4, HoleShape::circle, 1, 100}, 200, 200, 100);
+    for (const HoleCover cover : {HoleCover::upper, HoleCover::lower}) {
+        const Page half = Frame({4, HoleShape::circle, 1, 100, cover}, 200, 200, 100);
+        const int Q = pinholeX + 200;
+        int crownPixels = 0;
+        for (int y = axisY; y <= axisY + imageSize; ++y)
+            for (int x = Q - 25; x <= Q + 25; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * pageWidth + x;
+                // The bundles' lines end on the wall: they are no light.
+                const auto ray = [](Colour p) { return p == 0xFF00FF00 || p == trunk; };
+                if (ray(whole[at]) || ray(half[at])) continue;
+                ASSERT_EQ(whole[at] == wallGrey, half[at] == wallGrey) << "the same pixels lit at " << x << ", " << y;
+                if (whole[at] == wallGrey || Channel(whole[at], 1) <= Channel(whole[at], 0)) continue;  // the crown's
+                ++crownPixels;
+                const auto light = [](double value) { return std::pow(value, 3) - std::pow(0x20, 3); };
+                const int green = Channel(whole[at], 1), halfGreen = Channel(half[at], 1);
+                // Within the rounding of 8 bits: half a step either way.
+                EXPECT_LE(light(halfGreen - 0.5), light(green + 0.5) / 2) << x << ", " << y;
+                EXPECT_GE(light(halfGreen + 0.5), light(green - 0.5) / 2) << x << ", " << y;
+            }
+        EXPECT_GT(crownPixels, 200);
+    }
+    // Away from the sharp place: a spot's pixels all on one side of its point,
+    // below it (the lens's lower half open, the spot upright) before bSharp.
+    const double size = SpotSize({20, HoleShape::circle, 1, 100}, 200, 150);
+    const Spot spot = SpotOf(HoleShape::circle, size, false, HoleCover::upper);
+    for (const SpotRow& row : spot.rows) EXPECT_GE(row.dy, 0);
+    for (const SpotEdge& edge : spot.edges) EXPECT_GE(edge.dy, 0);
+    EXPECT_GE(spot.rows.back().dy, static_cast<int>(size / 2) - 1);
+}
+
+// The principal rays from the tree's tip meet at the sharp image point: each
+// ray's pixels near it, fitted to a line, pass within a pixel of it.
+TEST_F(LensTest, ThePrincipalRaysMeetAtTheSharpImagePoint)
+{
+    constexpr Colour colours[] = {0xFFFF3030, 0xFFFFA000, 0xFF40A0FF};
+    const std::pair<int, int> states[][2] = {{{50, 150}, {75, 100}}, {{80, 240}, {120, 200}}, {{60, 150}, {100, 258}}};
+    for (const auto& state : states) {
+        const auto [f, g] = state[0];
+        const auto [bSharp, b] = state[1];  // a wall behind the crossing, or before it (dashed there)
+        SCOPED_TRACE(testing::Message() << "f " << f << " g " << g << " b " << b);
+        const Page frame = Frame({10, HoleShape::circle, 1, f}, g, b, 100, true);
+        const double crossX = pinholeX + bSharp, crossY = axisY + 100.0 * bSharp / g;
+        for (const Colour colour : colours) {
+            double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+            for (int x = static_cast<int>(crossX) - 12; x <= static_cast<int>(crossX) + 12; ++x)
+                for (int y = static_cast<int>(crossY) - 40; y <= static_cast<int>(crossY) + 40; ++y)
+                    if (x < pageWidth && frame[static_cast<std::size_t>(y) * pageWidth + x] == colour)
+                        n += 1, sx += x, sy += y, sxx += double(x) * x, sxy += double(x) * y;
+            ASSERT_GE(n, 6) << std::hex << colour;
+            const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+            const double at = (sy - slope * sx) / n + slope * crossX;
+            EXPECT_NEAR(at, crossY, 1.0) << std::hex << colour;
+        }
+    }
+    // Off, the picture is the lens's plain picture.
+    const Page plain = Frame({10, HoleShape::circle, 1, 50}, 150, 100, 100);
+    for (const Colour pixel : plain)
+        for (const Colour colour : colours) ASSERT_NE(pixel, colour);
+}
+
+// While the lesson hides f, nothing in the panel gives the sharp place away:
+// no f, no sharp distance, no "scharf", no spot size; revealed, all of it.
+TEST_F(LensTest, AHiddenFocalLengthShowsNothingThatGivesItAway)
+{
+    const char* argv[] = {"spektrolin", "--linse", "60", "--verdeckt", "f"};
+    std::vector<LessonProblem> problems;
+    std::vector<std::string> others;
+    ReadLessonOptions(5, argv, 1, lesson, problems, others);
+    ASSERT_TRUE(problems.empty());
+    for (const int b : {80, 86, 150}) {  // bSharp 85.7 at g 200
+        Frame(lesson.aperture, 200, b, 100);
+        std::string said;
+        for (const std::string& line : ApertureValueLines()) said += line + "\n";
+        EXPECT_EQ(said.find("f\u00A0=\u00A060"), std::string::npos) << said;
+        EXPECT_EQ(said.find("85,7"), std::string::npos) << said;
+        EXPECT_EQ(said.find("scharf bei"), std::string::npos) << said;
+        EXPECT_EQ(said.find("Das Bild ist scharf"), std::string::npos) << said;
+        EXPECT_EQ(said.find("Unscharf"), std::string::npos) << said;
+        EXPECT_NE(said.find("S\u00A0=\u00A0?"), std::string::npos) << said;
+    }
+    ToggleRevealed();
+    std::string said;
+    for (const std::string& line : ApertureValueLines()) said += line + "\n";
+    EXPECT_NE(said.find("f\u00A0=\u00A060\u00A0cm: scharf bei b\u00A0=\u00A085,7"), std::string::npos) << said;
+    ToggleRevealed();
+}
+
+// What the panel says of the sharp place: in reach, beyond the camera's
+// lengths, and where no screen gives one (g = f and g < f).
+TEST_F(LensTest, ThePanelSaysWhereTheSharpImageIsAndWhenThereIsNone)
+{
+    struct Row {
+        int f, g;
+        const char* said;
+    };
+    const Row rows[] = {
+        {120, 250, "scharf bei b\u00A0=\u00A0230,8\u00A0cm"},
+        {120, 200, "länger als die Kamera"},
+        {40, 370, "kürzer als die Kamera"},
+        {100, 100, "g\u00A0=\u00A0f: kein scharfes Bild"},
+        {150, 100, "Lupe"},
+    };
+    for (const Row& row : rows) {
+        Frame({10, HoleShape::circle, 1, row.f}, row.g, 200, 100);
+        std::string said;
+        for (const std::string& line : ApertureValueLines()) said += line + "\n";
+        EXPECT_NE(said.find(row.said), std::string::npos) << said;
+        EXPECT_EQ(said.find("Das Bild ist scharf"), std::string::npos) << said;
+    }
+}
