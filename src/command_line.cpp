@@ -87,8 +87,10 @@ std::string HelpText()
         "         spektrolin-bild-YYYY-MM-DD-HHMM.png beside the series file\n"
         "  b      show or hide the aperture (Blende) beside the picture\n"
         "  While the aperture is shown: + and - make the hole larger and smaller,\n"
-        "  f changes its shape, h the number of holes, s the lens (off, 80, 100, 120,\n"
-        "  150 cm); a click on its buttons does the same.\n"
+        "  f changes its shape, h the number of holes, s the lens (off, then f from 40\n"
+        "  to 150 cm), u covers the hole's upper or lower half, x shows the lens's\n"
+        "  construction (F, F' and the principal rays); a click on its buttons does the\n"
+        "  same. With a lens, the panel magnifies the wall's image 4 times.\n"
         "\n"
         "Files:\n"
         "  The series is kept in spektrolin-messreihe.csv in your documents folder\n"
@@ -113,8 +115,10 @@ std::string HelpText()
     }
     text +=
         "  --verdeckt VALUES\n"
-        "                 hide g, b, G or B (comma-separated, e.g. B or g,B) as \"?\"\n"
-        "                 until the key a reveals them (a again hides them): predict\n"
+        "                 hide g, b, G, B or the lens's f (comma-separated, e.g. B or\n"
+        "                 g,B) as \"?\" (f with all that gives it away: the sharp\n"
+        "                 distance, the spot S), until the key a reveals them (a again\n"
+        "                 hides them): predict\n"
         "                 first. While the series is shown, digits type a prediction\n"
         "                 of B (or of the last hidden value), Backspace corrects it,\n"
         "                 Enter checks it: the value shows for that state, and a row\n"
@@ -142,7 +146,12 @@ std::string HelpText()
             "  --loecher " + countList + "\n"
             "                 the number of holes, " + std::to_string(holeSpacing) + " cm apart (default 1)\n"
             "  --linse " + StepList(focalLengths, "", "|") + "|aus\n"
-            "                 a lens of that focal length in the hole (default aus, none)\n";
+            "                 a lens of that focal length in the hole (default aus, none);\n"
+            "                 without --blende, the hole is " + std::to_string(lensDiameter) + " cm\n"
+            "  --abdeckung keine|oben|unten\n"
+            "                 cover the upper or lower half of the hole (default keine)\n"
+            "  --konstruktion [1|0]\n"
+            "                 draw the lens's construction from the start (default 0)\n";
     text +=
         "  \"Startwerte\" returns to the lesson's start values. A value outside its range\n"
         "  is refused with status 2, and so are start values whose image is taller than\n"

@@ -14,6 +14,7 @@
 #include "loop/startup.h"
 #include "model/aperture.h"
 #include "model/lesson.h"
+#include "model/series.h"
 #include "model/state.h"
 #include "pages_fixture.h"
 #include "pictures/aperture_panel.h"
@@ -243,4 +244,56 @@ TEST_F(LensTest, ThePanelSaysWhereTheSharpImageIsAndWhenThereIsNone)
         EXPECT_NE(said.find(row.said), std::string::npos) << said;
         EXPECT_EQ(said.find("Das Bild ist scharf"), std::string::npos) << said;
     }
+}
+
+// The lens law from a series: rows at the sharp distance give f itself;
+// rows at the edges of the sharp zone (where the spot grows to a pixel,
+// b = bSharp (1 +- 1 / D)) give f within the stated spread.
+TEST(LensSeries, TheLawGivesTheFocalLengthWithinItsSpread)
+{
+    for (const int f : focalLengths) {
+        std::vector<SeriesRow> rows;
+        for (const auto& [g, b] : WholeSharpPlaces(f)) rows.push_back({g, b, 50, 50 * b / g, true, 10, f});
+        if (rows.size() < 2) continue;
+        const LensFit exact = FitLensLaw(rows);
+        EXPECT_NEAR(exact.f, f, 1e-9) << f;
+        EXPECT_NEAR(exact.spread, 0, 1e-9) << f;
+        for (const int D : {10, 20, 40}) {
+            std::vector<SeriesRow> edges;
+            for (int g = f + 10; g <= 370; g += 23) {
+                const double bSharp = 1 / (1.0 / f - 1.0 / g);
+                for (const int side : {-1, 1}) {
+                    const int b = static_cast<int>(std::lround(bSharp * (1 + side * 1.0 / D)));
+                    if (b >= 60 && b <= 258) edges.push_back({g, b, 50, 50 * b / g, true, D, f});
+                }
+            }
+            if (edges.size() < 2) continue;
+            const LensFit fit = FitLensLaw(edges);
+            EXPECT_LE(std::abs(std::lround(fit.f) - f), std::lround(fit.spread) + 0.5) << "f " << f << " D " << D;
+        }
+    }
+    const std::vector<SeriesRow> five = {{150, 75, 50, 25, true, 10, 50}, {100, 100, 50, 50, true, 10, 50},
+                                         {75, 150, 50, 100, true, 10, 50}, {200, 67, 50, 17, true, 10, 50},
+                                         {300, 60, 50, 10, true, 10, 50}};
+    // The rows' own f: 50, 50, 50, 50,19 and 50: f 50 cm, spread 0,1 cm.
+    EXPECT_EQ(LensLaw(five, Language::german), "1/g + 1/b = 1/f, f = 50\u00A0cm ± 0\u00A0cm (5 Messungen)");
+    EXPECT_EQ(LensLaw(five, Language::english, true), "1/u + 1/v = 1/f, f = ?\u00A0cm ± ?\u00A0cm (5 measurements)");
+    EXPECT_EQ(LensLaw({{300, 200, 120, 80}}, Language::german), "");
+}
+
+// While f is hidden, the table says "?" for it and for all that gives it
+// away; a class's reader takes such a row back, its f unknown.
+TEST_F(LensTest, AHiddenFocalLengthIsAQuestionMarkInTheTableAndReadBack)
+{
+    seriesRows = {{200, 86, 50, 22, true, 10, 60}};
+    HiddenValues hidden{};
+    hidden[focalQuantity] = true;
+    const std::string shown = SeriesCsv(hidden);
+    EXPECT_NE(shown.find("\r\n1;200;86;50;22;0,440;0,430;10;Kreis;1;?;?;540,83;?;?;0,500;1,163;?\r\n"), std::string::npos)
+        << shown;
+    std::vector<SeriesRow> read;
+    EXPECT_FALSE(ReadSeriesCsv(shown, read));
+    ASSERT_TRUE(ReadSeriesCsv(shown, read, true));
+    EXPECT_EQ(read[0].f, -1);
+    seriesRows.clear();
 }

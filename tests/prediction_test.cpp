@@ -298,16 +298,18 @@ TEST_F(PredictionSeries, TextsWithPredictionsInBothLanguagesAreReadBackWholeAndC
     seriesRows[2].predictedQuantity = valueb;
     EXPECT_EQ(SeriesCsv(),
               "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
-              "Helligkeit;f in cm;scharf;b vorhergesagt;Abweichung;B vorhergesagt;Abweichung\r\n"
-              "1;300;200;120;80;0,667;0,667;;;;;;;;;;;85;5\r\n"
-              "2;250;200;120;96;0,800;0,800;;;;;;;;;;;;\r\n"
-              "3;296;200;120;81;0,675;0,676;5;Quadrat;2;4,1;0,824;25,00;80;nein;7;-193;;\r\n");
+              "Helligkeit;f in cm;scharf;1/g in 1/m;1/b in 1/m;gb/(g+b) in cm;b vorhergesagt;Abweichung;B vorhergesagt;"
+              "Abweichung\r\n"
+              "1;300;200;120;80;0,667;0,667;;;;;;;;;;;;;;85;5\r\n"
+              "2;250;200;120;96;0,800;0,800;;;;;;;;;;;;;;;\r\n"
+              "3;296;200;120;81;0,675;0,676;5;Quadrat;2;4,1;0,824;25,00;80;nein;0,338;0,500;119,4;7;-193;;\r\n");
     EXPECT_EQ(SeriesCsv({}, false),
               "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
-              "Helligkeit;f in cm;scharf;b vorhergesagt;Abweichung;B vorhergesagt;Abweichung\r\n"
-              "1;300;200;120;80;;;;;;;;;;;;;85;\r\n"
-              "2;250;200;120;96;;;;;;;;;;;;;;\r\n"
-              "3;296;200;120;81;;;5;Quadrat;2;;;;80;;7;;;\r\n");
+              "Helligkeit;f in cm;scharf;1/g in 1/m;1/b in 1/m;gb/(g+b) in cm;b vorhergesagt;Abweichung;B vorhergesagt;"
+              "Abweichung\r\n"
+              "1;300;200;120;80;;;;;;;;;;;;;;;;85;\r\n"
+              "2;250;200;120;96;;;;;;;;;;;;;;;;;\r\n"
+              "3;296;200;120;81;;;5;Quadrat;2;;;;80;;;;;7;;;\r\n");
     const std::vector<SeriesRow> written = seriesRows;
     for (const Language in : {Language::german, Language::english}) {
         language = in;
@@ -319,7 +321,8 @@ TEST_F(PredictionSeries, TextsWithPredictionsInBothLanguagesAreReadBackWholeAndC
     }
     EXPECT_EQ(SeriesTabText().substr(0, SeriesTabText().find("\r\n")),
               "No.\tu in cm\tv in cm\th in cm\th' in cm\th' : h\tv : u\tD in cm\tShape\tHoles\tS in cm\tS : D\t"
-              "Brightness\tf in cm\tsharp\tv predicted\tDeviation\th' predicted\tDeviation");
+              "Brightness\tf in cm\tsharp\t1/u in 1/m\t1/v in 1/m\tuv/(u+v) in cm\tv predicted\tDeviation\th' predicted\t"
+              "Deviation");
     // Two predictions in one row, a pair out of order, a pair cut short: refused.
     language = Language::german;
     const std::string header = "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g";

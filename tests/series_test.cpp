@@ -118,7 +118,8 @@ TEST_F(Series, CsvAndTabTextByteForByte)
 
 // The aperture lesson's columns, worked out by hand from its optics:
 // S = D (g + b) / g, or D |b - bSharp| / bSharp with bSharp = f g / (g - f),
-// and the brightness D^2 (200 / b)^2.
+// and the brightness D^2 (200 / b)^2; with a lens, 100 / g and 100 / b in
+// 1/m and the row's own focal length g b / (g + b).
 TEST_F(Series, ApertureColumnsFollowTheRowsThatHaveThem)
 {
     RecordRow({300, 200, 120, 80, true, 10, 0});     // S 16,67, S : D 5/3, E 100
@@ -127,12 +128,12 @@ TEST_F(Series, ApertureColumnsFollowTheRowsThatHaveThem)
     RecordRow({100, 200, 120, 240, true, 5, 150, HoleShape::square, 2});  // g < f: bSharp = -300, no sharp image; S = 5 * 5/3
     RecordRow({300, 200, 120, 80, true, 0, 80});     // bSharp = 109,09; no spot, so no S : D, no brightness factor
     EXPECT_EQ(SeriesCsv(), "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
-                           "Helligkeit;f in cm;scharf\r\n"
-                           "1;300;200;120;80;0,667;0,667;10;Kreis;1;16,7;1,667;100,00;;\r\n"
-                           "2;300;150;120;60;0,500;0,500;4;Dreieck;3;0,0;0,000;28,44;100;ja\r\n"
-                           "3;300;200;120;80;0,667;0,667;;;;;;;;\r\n"
-                           "4;100;200;120;240;2,000;2,000;5;Quadrat;2;8,3;1,667;25,00;150;nein\r\n"
-                           "5;300;200;120;80;0,667;0,667;0;Kreis;1;0,0;;;80;ja\r\n");
+                           "Helligkeit;f in cm;scharf;1/g in 1/m;1/b in 1/m;gb/(g+b) in cm\r\n"
+                           "1;300;200;120;80;0,667;0,667;10;Kreis;1;16,7;1,667;100,00;;;;;\r\n"
+                           "2;300;150;120;60;0,500;0,500;4;Dreieck;3;0,0;0,000;28,44;100;ja;0,333;0,667;100,0\r\n"
+                           "3;300;200;120;80;0,667;0,667;;;;;;;;;;;\r\n"
+                           "4;100;200;120;240;2,000;2,000;5;Quadrat;2;8,3;1,667;25,00;150;nein;1,000;0,500;66,7\r\n"
+                           "5;300;200;120;80;0,667;0,667;0;Kreis;1;0,0;;;80;ja;0,333;0,500;120,0\r\n");
     std::vector<SeriesRow> read;
     ASSERT_TRUE(ReadSeriesCsv(SeriesCsv(), read));
     EXPECT_EQ(read, seriesRows);
@@ -188,13 +189,14 @@ TEST_F(Series, EnglishFilesHaveCommasAndDecimalPointsAndEitherLanguageReadsBoth)
     language = Language::english;
     const std::string english = SeriesCsv();
     EXPECT_EQ(english, "\xEF\xBB\xBFNo.,u in cm,v in cm,h in cm,h' in cm,h' : h,v : u,D in cm,Shape,Holes,S in cm,S : D,"
-                       "Brightness,f in cm,sharp\r\n"
-                       "1,300,200,120,80,0.667,0.667,,,,,,,,\r\n"
-                       "2,300,150,120,60,0.500,0.500,4,Triangle,2,0.0,0.000,28.44,100,yes\r\n");
+                       "Brightness,f in cm,sharp,1/u in 1/m,1/v in 1/m,uv/(u+v) in cm\r\n"
+                       "1,300,200,120,80,0.667,0.667,,,,,,,,,,,\r\n"
+                       "2,300,150,120,60,0.500,0.500,4,Triangle,2,0.0,0.000,28.44,100,yes,0.333,0.667,100.0\r\n");
     EXPECT_EQ(SeriesTabText(), "No.\tu in cm\tv in cm\th in cm\th' in cm\th' : h\tv : u\tD in cm\tShape\tHoles\tS in cm\t"
-                               "S : D\tBrightness\tf in cm\tsharp\r\n"
-                               "1\t300\t200\t120\t80\t0.667\t0.667\t\t\t\t\t\t\t\t\r\n"
-                               "2\t300\t150\t120\t60\t0.500\t0.500\t4\tTriangle\t2\t0.0\t0.000\t28.44\t100\tyes\r\n");
+                               "S : D\tBrightness\tf in cm\tsharp\t1/u in 1/m\t1/v in 1/m\tuv/(u+v) in cm\r\n"
+                               "1\t300\t200\t120\t80\t0.667\t0.667\t\t\t\t\t\t\t\t\t\t\t\r\n"
+                               "2\t300\t150\t120\t60\t0.500\t0.500\t4\tTriangle\t2\t0.0\t0.000\t28.44\t100\tyes\t0.333\t"
+                               "0.667\t100.0\r\n");
     for (const Language in : {Language::english, Language::german}) {
         language = in;
         for (const std::string& text : {german, english}) {

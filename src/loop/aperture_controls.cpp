@@ -21,7 +21,9 @@ bool Apply(ApertureControl control, int value)
     case ApertureControl::larger: StepHoleDiameter(+1); break;
     case ApertureControl::shape: aperture.shape = static_cast<HoleShape>(value); break;
     case ApertureControl::holes: aperture.holes = value; break;
-    case ApertureControl::lens: aperture.focalLength = value; break;
+    case ApertureControl::lens:
+        if (!FocalLengthHidden()) aperture.focalLength = value;
+        break;
     case ApertureControl::cover: aperture.cover = static_cast<HoleCover>(value); break;
     case ApertureControl::construction: constructionShown = !constructionShown; break;
     }
@@ -49,7 +51,9 @@ bool ApplyPageRequest(unsigned char request)
     if (request < shapeRequests) aperture.diameter = holeDiameters[request - firstRequest];
     else if (request < holeRequests) aperture.shape = static_cast<HoleShape>(request - shapeRequests);
     else if (request < lensRequests) aperture.holes = request - holeRequests + 1;
-    else if (request < coverRequests) aperture.focalLength = request == lensRequests ? 0 : focalLengths[request - lensRequests - 1];
+    else if (request < coverRequests && !FocalLengthHidden())
+        aperture.focalLength = request == lensRequests ? 0 : focalLengths[request - lensRequests - 1];
+    else if (request < coverRequests) return false;
     else if (request < constructionRequests) aperture.cover = static_cast<HoleCover>(request - coverRequests);
     else constructionShown = request > constructionRequests;
     GiveLensAHole(aperture);
@@ -112,7 +116,7 @@ void PublishApertureState()
     published = std::move(now);
     // A hidden f is not sent: the page's lens list shows "?" alone.
     PublishAperture(aperture.diameter, static_cast<int>(aperture.shape), aperture.holes,
-                    FocalLengthHidden() && aperture.focalLength > 0 ? -1 : aperture.focalLength, lines,
+                    FocalLengthHidden() ? -1 : aperture.focalLength, lines,
                     static_cast<int>(aperture.cover), constructionShown);
     PublishLoupe(loupe, loupeWidth, loupeHeight);
     RedrawAperturePanel();

@@ -152,6 +152,12 @@ void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSetti
             others.emplace_back(argument);
             continue;
         }
+        // --konstruktion alone switches it on; a value follows only as 1 or 0.
+        if (name == "konstruktion" && !valueGiven &&
+            (i + 1 >= argc || (std::string_view(argv[i + 1]) != "1" && std::string_view(argv[i + 1]) != "0"))) {
+            value = "1";
+            valueGiven = true;
+        }
         if (!valueGiven && i + 1 < argc) {
             value = argv[++i];
             valueGiven = true;
@@ -226,7 +232,11 @@ void StartLessonValues()
 
 HiddenValues HiddenInSeries()
 {
-    return valuesRevealed ? HiddenValues{} : lesson.hidden;
+    if (valuesRevealed) return {};
+    HiddenValues hidden{};
+    std::copy(lesson.hidden.begin(), lesson.hidden.end(), hidden.begin());
+    hidden[focalQuantity] = FocalLengthHidden();
+    return hidden;
 }
 
 bool AnyValueHidden()
@@ -243,7 +253,7 @@ bool LessonHidesValues()
 
 bool FocalLengthHidden()
 {
-    return lesson.focalHidden && !valuesRevealed;
+    return lesson.focalHidden && lesson.aperture.focalLength > 0 && !valuesRevealed;
 }
 
 void ToggleRevealed()

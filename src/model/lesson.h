@@ -109,8 +109,9 @@ HiddenValues HiddenInSeries();
 bool AnyValueHidden();
 // Whether the lesson hides any value, revealed or not: the switch is offered.
 bool LessonHidesValues();
-// Whether the lens's f is hidden now, with all that gives it away: the sharp
-// distance, "scharf", the spot S, each row's g b / (g + b).
+// Whether the lesson's lens's f is hidden now, with all that gives it away:
+// the sharp distance, "scharf", the spot S, each row's g b / (g + b). The
+// lens cannot be changed meanwhile, or trying each would tell.
 bool FocalLengthHidden();
 // Reveals what the lesson hides, or hides it again.
 void ToggleRevealed();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "model/aperture.h"
@@ -35,6 +36,12 @@ bool AnyWithAperture()
     return std::any_of(seriesRows.begin(), seriesRows.end(), [](const SeriesRow& row) { return row.withAperture; });
 }
 
+// 1 / x cm in 1/m, three decimals.
+std::string InverseText(int centimetres, char mark)
+{
+    return centimetres > 0 ? DecimalText(100, centimetres, 3, mark) : "";
+}
+
 // Which quantities (g, b, G, B) some row holds a prediction of.
 std::array<bool, 4> PredictedQuantities()
 {
@@ -54,12 +61,14 @@ std::string Lines(char separator, const HiddenValues& hidden, bool derived)
 {
     const SeriesTexts& texts = CurrentTexts().series;
     const char mark = DecimalMarkOf(language);
-    const bool aperture = AnyWithAperture();
+    const bool aperture = AnyWithAperture(), lens = AnyWithLens(seriesRows);
     const std::array<bool, 4> predicted = PredictedQuantities();
     std::string text;
     const int columns = aperture ? static_cast<int>(texts.columns.size()) : rowColumns;
     for (int column = 0; column < columns; ++column)
         text += (column ? std::string(1, separator) : "") + std::string(texts.columns[column]);
+    if (lens)
+        for (const std::string_view name : texts.lensColumns) text += separator + std::string(name);
     for (int quantity = 0; quantity < 4; ++quantity)
         if (predicted[static_cast<std::size_t>(quantity)])
             text += separator + PredictedColumn(quantity, language) + separator + std::string(texts.deviation);
@@ -88,7 +97,15 @@ std::string Lines(char separator, const HiddenValues& hidden, bool derived)
             text += separator + (with ? std::to_string(row.holes) : "");
             text += cell(with && masked.spot, cells.spot) + cell(with && masked.spot, cells.spread);
             text += cell(with && row.D > 0 && masked.brightness, cells.brightness);
-            text += separator + cells.focalLength + cell(with && row.f > 0 && masked.sharp, cells.sharp);
+            const bool withLens = with && row.f != 0;
+            text += (withLens && masked.focal ? separator + std::string(hiddenCell) : separator + cells.focalLength) +
+                    cell(withLens && masked.sharp, cells.sharp);
+        }
+        if (lens) {
+            const LensCells lensCells = LensCellsOf(row, language);
+            const bool withLens = row.withAperture && row.f != 0;
+            text += cell(withLens && masked.g, lensCells.inverseG) + cell(withLens && masked.b, lensCells.inverseB) +
+                    cell(withLens && masked.rowFocal, lensCells.focalLength);
         }
         for (int quantity = 0; quantity < 4; ++quantity) {
             if (!predicted[static_cast<std::size_t>(quantity)]) continue;
@@ -119,7 +136,8 @@ bool WholeNumber(std::string_view cell, int& value)
 // D, the shape and the number of holes (where the file has them), then S,
 // S : D and the brightness (which follow from the values), f and whether
 // sharp (which follows too): an empty D is a row without the lesson.
-bool ReadApertureCells(std::string_view& line, char separator, Language in, bool withShapes, SeriesRow& row)
+bool ReadApertureCells(std::string_view& line, char separator, Language in, bool withShapes, bool hiddenTaken,
+                       SeriesRow& row)
 {
     const std::string_view D = NextCell(line, separator);
     const std::string_view shape = withShapes ? NextCell(line, separator) : std::string_view{};
@@ -137,7 +155,9 @@ bool ReadApertureCells(std::string_view& line, char separator, Language in, bool
         else return false;
         if (!ReadHoleCount(holes, row.holes)) return false;
     }
-    return ReadHoleDiameter(D, row.D) && (f.empty() || (ReadFocalLength(f, row.f) && row.f > 0));
+    // A lens whose f the lesson hid: -1.
+    if (hiddenTaken && f == hiddenCell) row.f = -1;
+    return ReadHoleDiameter(D, row.D) && (f.empty() || row.f < 0 || (ReadFocalLength(f, row.f) && row.f > 0));
 }
 }  // namespace
 
@@ -167,8 +187,8 @@ int ValueOf(const SeriesRow& row, int quantity)
 
 HiddenCells HiddenCellsOf(const HiddenValues& hidden)
 {
-    const bool g = hidden[0], b = hidden[1], G = hidden[2], B = hidden[3];
-    return {g, b, G, B, B || G, b || g, g || b, b, B || g || b, g, g || b};
+    const bool g = hidden[0], b = hidden[1], G = hidden[2], B = hidden[3], f = hidden[focalQuantity];
+    return {g, b, G, B, B || G, b || g, g || b || f, b, B || g || b, g || f, g || b || f, f, g || b || f};
 }
 
 char DecimalMarkOf(Language in)
@@ -180,6 +200,12 @@ ApertureCells ApertureCellsOf(const SeriesRow& row, Language in)
 {
     const char mark = DecimalMarkOf(in);
     if (!row.withAperture || row.g <= 0 || row.b <= 0) return {};
+    if (row.f < 0) {
+        // A lens whose f a lesson hid: what follows from f is not known.
+        const std::string unknown(hiddenCell);
+        return {unknown, unknown, row.D > 0 ? DecimalText(40000LL * row.D * row.D, 1LL * row.b * row.b, 2, mark) : "",
+                unknown, unknown};
+    }
     // The spread factor as a fraction of whole numbers: (g + b) / g, or with
     // a lens 1 - b / bSharp = |f g - b (g - f)| / (f g).
     const long long g = row.g, b = row.b, f = row.f;
@@ -264,6 +290,46 @@ std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language i
     return std::string(symbol[3]) + " = " + slope + " \u00B7 " + over + " (" + quotient + ")";
 }
 
+LensCells LensCellsOf(const SeriesRow& row, Language in)
+{
+    if (!row.withAperture || row.f == 0 || row.g <= 0 || row.b <= 0) return {};
+    const char mark = DecimalMarkOf(in);
+    return {InverseText(row.g, mark), InverseText(row.b, mark),
+            DecimalText(1LL * row.g * row.b, row.g + row.b, 1, mark)};
+}
+
+bool AnyWithLens(const std::vector<SeriesRow>& rows)
+{
+    return std::any_of(rows.begin(), rows.end(), [](const SeriesRow& row) { return row.withAperture && row.f != 0; });
+}
+
+LensFit FitLensLaw(const std::vector<SeriesRow>& rows)
+{
+    LensFit fit;
+    double sum = 0, lowest = 0, highest = 0;
+    for (const SeriesRow& row : rows) {
+        if (!row.withAperture || row.f == 0 || row.g <= 0 || row.b <= 0) continue;
+        sum += 1.0 / row.g + 1.0 / row.b;
+        const double own = static_cast<double>(row.g) * row.b / (row.g + row.b);
+        lowest = fit.rows == 0 ? own : std::min(lowest, own);
+        highest = fit.rows == 0 ? own : std::max(highest, own);
+        ++fit.rows;
+    }
+    if (fit.rows == 0) return fit;
+    fit.f = fit.rows / sum;
+    fit.spread = (highest - lowest) / 2;
+    return fit;
+}
+
+std::string LensLaw(const std::vector<SeriesRow>& rows, Language in, bool focalHidden)
+{
+    const LensFit fit = FitLensLaw(rows);
+    if (fit.rows == 0) return "";
+    const auto whole = [](double value) { return std::to_string(static_cast<long long>(std::floor(value + 0.5))); };
+    return Filled(TextsOf(in).series.lensLaw,
+                  {focalHidden ? "?" : whole(fit.f), focalHidden ? "?" : whole(fit.spread), std::to_string(fit.rows)});
+}
+
 std::string SeriesCsv(const HiddenValues& hidden, bool derived)
 {
     return std::string(byteOrderMark) + Lines(SeparatorOf(language), hidden, derived);
@@ -282,7 +348,7 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hid
     if (text.substr(0, byteOrderMark.size()) == byteOrderMark) text.remove_prefix(byteOrderMark.size());
     std::vector<SeriesRow> read;
     bool header = true;
-    bool withApertureColumns = false, withShapes = false;
+    bool withApertureColumns = false, withShapes = false, withLensColumns = false;
     std::vector<int> predictedColumns;  // the quantity of each pair of prediction columns
     Language fileLanguage = Language::german;
     char separator = ';';
@@ -313,6 +379,9 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hid
             withApertureColumns = withShapes || begins(older);
             rest.erase(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(
                                                        withShapes ? written.size() : withApertureColumns ? older.size() : 0));
+            const auto& lensNames = TextsOf(in).series.lensColumns;
+            withLensColumns = withShapes && begins({lensNames.begin(), lensNames.end()});
+            if (withLensColumns) rest.erase(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(lensNames.size()));
             // Then a pair for each quantity predicted, in the order g, b, G, B.
             for (std::size_t pair = 0; pair < rest.size(); pair += 2) {
                 int quantity = predictedColumns.empty() ? 0 : predictedColumns.back() + 1;
@@ -326,7 +395,7 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hid
         }
         // Every row has the header's cells, no more and no fewer.
         const auto separators = std::count(line.begin(), line.end(), separator);
-        const int columns = (!withApertureColumns ? rowColumns : withShapes ? 15 : 13) +
+        const int columns = (!withApertureColumns ? rowColumns : withShapes ? 15 : 13) + (withLensColumns ? 3 : 0) +
                             2 * static_cast<int>(predictedColumns.size());
         if (separators != columns - 1) return false;
         int number = 0;
@@ -341,7 +410,11 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hid
         // The quotients follow from the values; they are written, not read.
         NextCell(line, separator);
         NextCell(line, separator);
-        if (withApertureColumns && !ReadApertureCells(line, separator, fileLanguage, withShapes, row)) return false;
+        if (withApertureColumns && !ReadApertureCells(line, separator, fileLanguage, withShapes, hiddenTaken, row))
+            return false;
+        // 1/g, 1/b and g b / (g + b) follow from the values too.
+        if (withLensColumns)
+            for (int skipped = 0; skipped < 3; ++skipped) NextCell(line, separator);
         for (const int quantity : predictedColumns) {
             const std::string_view prediction = NextCell(line, separator);
             NextCell(line, separator);  // the deviation follows from it

@@ -84,16 +84,19 @@ std::string DecimalText(long long numerator, long long denominator, int decimals
 // read 0,30), so the slope shows as "?".
 std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in, bool slopeHidden = false);
 
-// Which of g, b, G and B (in that order) a lesson hides now.
-using HiddenValues = std::array<bool, 4>;
+// Which of g, b, G, B and the lens's f (in that order) a lesson hides now.
+using HiddenValues = std::array<bool, 5>;
+inline constexpr int focalQuantity = 4;
 
 // What a table, a panel or a said text must not show while `hidden` hides
 // values: the values themselves and every one computed from them, which
 // would give them away (B : G gives B or G, b : g gives b or g, B + S gives
 // B, the spot S and S : D give g or b, the brightness b, the sharp distance
-// g, and whether the image is sharp g or b).
+// g, and whether the image is sharp g or b; a hidden f hides f, and the
+// spot, the sharp distance, sharp and each row's g b / (g + b), which say
+// where the image is sharp).
 struct HiddenCells {
-    bool g, b, G, B, sizes, distances, spot, brightness, imagePlusSpot, sharpDistance, sharp;
+    bool g, b, G, B, sizes, distances, spot, brightness, imagePlusSpot, sharpDistance, sharp, focal, rowFocal;
 };
 HiddenCells HiddenCellsOf(const HiddenValues& hidden);
 // What stays hidden of one row: a checked prediction revealed its quantity.
@@ -113,6 +116,29 @@ struct ApertureCells {
 };
 ApertureCells ApertureCellsOf(const SeriesRow& row, Language in = Language::german);
 
+// The lens lesson's cells of a row with a lens: 1/g and 1/b in 1/m (three
+// decimals) and the focal length g b / (g + b) the row gives, in cm (one);
+// all "" without a lens.
+struct LensCells {
+    std::string inverseG, inverseB, focalLength;
+};
+LensCells LensCellsOf(const SeriesRow& row, Language in = Language::german);
+
+// The lens law the rows with a lens give: the straight line of slope -1
+// through their points (1/g, 1/b) that fits them best, 1/b = 1/f - 1/g,
+// whose intercept is the mean of 1/g + 1/b; f from it, and its spread, half
+// the range of the rows' own g b / (g + b), both rounded to whole cm, as
+// "1/g + 1/b = 1/f, f = 119 cm ± 3 cm (5 Messungen)". "" without a row
+// with a lens; f as "?" while hidden. `exact` gets f and the spread unrounded.
+struct LensFit {
+    int rows = 0;
+    double f = 0, spread = 0;
+};
+LensFit FitLensLaw(const std::vector<SeriesRow>& rows);
+std::string LensLaw(const std::vector<SeriesRow>& rows, Language in, bool focalHidden = false);
+// Whether some row was recorded with a lens: the lens's columns and diagram.
+bool AnyWithLens(const std::vector<SeriesRow>& rows);
+
 // The decimal mark of a language: a comma in German, a point in English.
 char DecimalMarkOf(Language in);
 
@@ -122,7 +148,8 @@ char DecimalMarkOf(Language in);
 // semicolons, decimal commas, CRLF line ends, one header line ("Nr.;g in
 // cm;b in cm;G in cm;B in cm;B : G;b : g"), followed by "D in cm;S in cm;
 // S : D;Helligkeit;f in cm;scharf" when some row was recorded with the
-// aperture lesson (other rows leave those empty). English: the same with
+// aperture lesson (other rows leave those empty), and "1/g in 1/m;1/b in
+// 1/m;gb/(g+b) in cm" when some row has a lens. English: the same with
 // commas, decimal points and English names, as English spreadsheets open
 // it. While some row holds a checked prediction, a pair "B vorhergesagt;
 // Abweichung" (the prediction, and how far it lay from the value: predicted

@@ -58,7 +58,11 @@ struct SeriesTexts {
     // then the aperture lesson's eight (D, the hole's shape and number, S,
     // S : D, the brightness, f, sharp); and its words for sharp or not.
     std::array<std::string_view, 15> columns;
+    // The lens lesson's three, after them: 1/g, 1/b, g b / (g + b).
+    std::array<std::string_view, 3> lensColumns;
     std::string_view yes, no;
+    // The lens law: f, its spread, the rows ("{} Messungen").
+    std::string_view lensLaw;
     // A checked prediction's two columns: "{} vorhergesagt" (the symbol) and
     // the deviation; short in the desktop panel's table.
     std::string_view predicted, deviation;

@@ -67,13 +67,15 @@ std::vector<PanelButton> Buttons()
     };
     // One button per choice of the aperture's table; while the lesson hides
     // f, the lens in use is "?" and no other is offered.
-    Items shapes, counts, lenses{{0, std::string(texts.lensOff)}}, covers;
+    Items shapes, counts, lenses, covers;
     for (int shape = 0; shape < holeShapeCount; ++shape) shapes.push_back({shape, std::string(texts.shapes[shape])});
     for (const int count : holeCounts) counts.push_back({count, std::to_string(count)});
-    if (FocalLengthHidden() && aperture.focalLength > 0)
+    if (FocalLengthHidden()) {
         lenses.push_back({aperture.focalLength, "?"});
-    else
+    } else {
+        lenses.push_back({0, std::string(texts.lensOff)});
         for (const int f : focalLengths) lenses.push_back({f, Filled(texts.lensButton, {std::to_string(f)})});
+    }
     for (int cover = 0; cover < holeCoverCount; ++cover) covers.push_back({cover, std::string(texts.covers[cover])});
     row(Control::shape, shapeRow, shapes, static_cast<int>(aperture.shape));
     row(Control::holes, holesRow, counts, aperture.holes);

@@ -7,8 +7,9 @@ import { Text } from "./texts.js";
 
 // The steps the program offers; the controls ask for them by index.
 export const steps = { diameters: [0], lenses: [] };
-// The aperture as the program last showed it: indexes of D and the lens.
-let shown = { diameter: 0, shape: 0, holes: 1, lens: 0 };
+// The aperture as the program last showed it: indexes of D and the lens
+// (-1 while the lesson hides f), the cover and the construction.
+let shown = { diameter: 0, shape: 0, holes: 1, lens: 0, cover: 0, construction: false };
 
 export function SetApertureSteps(diameters, lenses) {
   steps.diameters = diameters.split(",").map(Number);
@@ -29,9 +30,9 @@ function FillSelect(select, labels, chosen) {
 // while the panel is hidden, only once it opens.
 let waiting = null;
 
-export function ShowAperture(diameter, shape, holes, focalLength, lines) {
+export function ShowAperture(diameter, shape, holes, focalLength, lines, cover, construction) {
   shown = { diameter: Math.max(0, steps.diameters.indexOf(diameter)), shape, holes,
-            lens: steps.lenses.indexOf(focalLength) + 1 };
+            lens: focalLength < 0 ? -1 : steps.lenses.indexOf(focalLength) + 1, cover, construction: !!construction };
   waiting = [diameter, shape, holes, focalLength, lines];
   if (IsOpen("aperture")) FillControls();
   else document.getElementById("aperture-values").replaceChildren();  // no stale value lingers, hidden values included
@@ -44,9 +45,17 @@ function FillControls() {
   FillSelect(document.getElementById("aperture-diameter"),
              steps.diameters.map((D) => D === 0 ? Text("apertureIdeal") : D + " cm"),
              Math.max(0, steps.diameters.indexOf(diameter)));
-  FillSelect(document.getElementById("aperture-lens"),
-             [Text("apertureLensOff")].concat(steps.lenses.map((f) => "f = " + f + " cm")),
-             steps.lenses.indexOf(focalLength) + 1);
+  // A hidden f: the lens in use as "?", which cannot be changed (trying each would tell).
+  const lens = document.getElementById("aperture-lens");
+  if (focalLength < 0) FillSelect(lens, [Text("apertureLensHidden")], 0);
+  else FillSelect(lens, [Text("apertureLensOff")].concat(steps.lenses.map((f) => "f = " + f + " cm")),
+                  steps.lenses.indexOf(focalLength) + 1);
+  lens.disabled = focalLength < 0;
+  const construction = document.getElementById("aperture-construction");
+  construction.hidden = focalLength === 0;
+  construction.setAttribute("aria-pressed", String(shown.construction));
+  document.getElementById("aperture-loupe").hidden = focalLength === 0;
+  document.querySelector("input[name=aperture-cover][value='" + shown.cover + "']").checked = true;
   document.querySelector("input[name=aperture-shape][value='" + shape + "']").checked = true;
   document.querySelector("input[name=aperture-holes][value='" + holes + "']").checked = true;
   const values = document.getElementById("aperture-values");
@@ -56,6 +65,29 @@ function FillControls() {
     p.textContent = line;
     values.appendChild(p);
   });
+}
+
+// The wall's image, each pixel a block of 4 x 4: the program's pixels are
+// 0xAARRGGBB, in memory B, G, R, A.
+export function ShowLoupe(bytes, width, height) {
+  if (!width) return;
+  const rgba = new Uint8ClampedArray(bytes.length);
+  for (let i = 0; i < bytes.length; i += 4) {
+    rgba[i] = bytes[i + 2];
+    rgba[i + 1] = bytes[i + 1];
+    rgba[i + 2] = bytes[i];
+    rgba[i + 3] = 255;
+  }
+  const canvas = document.getElementById("aperture-loupe-canvas");
+  const zoom = canvas.width / width;
+  const context = canvas.getContext("2d");
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const i = 4 * (y * width + x);
+      context.fillStyle = "rgb(" + rgba[i] + "," + rgba[i + 1] + "," + rgba[i + 2] + ")";
+      context.fillRect(x * zoom, y * zoom, zoom, zoom);
+    }
+  }
 }
 
 function Request(what, value) {
@@ -69,7 +101,8 @@ function Open(open) {
 }
 
 // "b" shows and hides the panel, and while it is shown + and - change D,
-// f the shape, h the holes and s the lens. True when the key was taken.
+// f the shape, h the holes, s the lens, u the cover and x the construction.
+// True when the key was taken.
 export function ApertureKey(key) {
   const open = IsOpen("aperture");
   if (key === "b") Open(!open);
@@ -78,7 +111,9 @@ export function ApertureKey(key) {
   else if (key === "-") Request(0, Math.max(shown.diameter - 1, 0));
   else if (key === "f") Request(1, (shown.shape + 1) % 3);
   else if (key === "h") Request(2, shown.holes % 3 + 1);
-  else if (key === "s") Request(3, (shown.lens + 1) % (steps.lenses.length + 1));
+  else if (key === "s" && shown.lens >= 0) Request(3, (shown.lens + 1) % (steps.lenses.length + 1));
+  else if (key === "u") Request(4, (shown.cover + 1) % 3);
+  else if (key === "x" && shown.lens !== 0) Request(5, shown.construction ? 0 : 1);
   else return false;
   return true;
 }
@@ -100,6 +135,10 @@ export function WatchAperture() {
   document.querySelectorAll("input[name=aperture-holes]").forEach((input) => {
     input.addEventListener("change", () => Request(2, Number(input.value)));
   });
+  document.querySelectorAll("input[name=aperture-cover]").forEach((input) => {
+    input.addEventListener("change", () => Request(4, Number(input.value)));
+  });
+  on("aperture-construction", () => Request(5, shown.construction ? 0 : 1));
   // Keys in the panel's controls stay there: arrows choose, Space and Enter press.
   document.getElementById("aperture").addEventListener("keydown", (event) => {
     if (["BUTTON", "INPUT", "SELECT"].indexOf(event.target.tagName) >= 0) {

@@ -7,7 +7,7 @@
 // The program reaches the page only through the spektrolin* functions set on
 // the window here (its EM_JS code calls them by these names). This script
 // comes packed in the page; boot.js unpacks and runs it before the program.
-import { SetApertureSteps, ShowAperture, WatchAperture } from "./aperture.js";
+import { SetApertureSteps, ShowAperture, ShowLoupe, WatchAperture } from "./aperture.js";
 import { SetNamedKey, WatchFocus, WatchInput } from "./input.js";
 import { WatchLanguage } from "./language.js";
 import { ShowReveal, ShowSettingsNote, WatchReveal } from "./lesson.js";
@@ -52,6 +52,7 @@ Object.assign(window, {
   spektrolinSetLessonRange: SetLessonRange,
   spektrolinSetApertureSteps: (diameters, lenses) => { SetApertureSteps(diameters, lenses); FillTeacherAperture(); },
   spektrolinShowAperture: ShowAperture,
+  spektrolinShowLoupe: ShowLoupe,
   spektrolinShowSeries: ShowSeries,
   spektrolinShowLaw: ShowLaw,
   spektrolinReadSeries: ReadSeries,
