@@ -269,14 +269,14 @@ TEST(LensSeries, TheLawGivesTheFocalLengthWithinItsSpread)
             }
             if (edges.size() < 2) continue;
             const LensFit fit = FitLensLaw(edges);
-            EXPECT_LE(std::abs(std::lround(fit.f) - f), std::lround(fit.spread) + 0.5) << "f " << f << " D " << D;
+            EXPECT_LE(std::abs(std::lround(fit.f) - f), std::ceil(fit.spread)) << "f " << f << " D " << D;
         }
     }
     const std::vector<SeriesRow> five = {{150, 75, 50, 25, true, 10, 50}, {100, 100, 50, 50, true, 10, 50},
                                          {75, 150, 50, 100, true, 10, 50}, {200, 67, 50, 17, true, 10, 50},
                                          {300, 60, 50, 10, true, 10, 50}};
-    // The rows' own f: 50, 50, 50, 50,19 and 50: f 50 cm, spread 0,1 cm.
-    EXPECT_EQ(LensLaw(five, Language::german), "1/g + 1/b = 1/f, f = 50\u00A0cm ± 0\u00A0cm (5 Messungen)");
+    // The rows' own f: 50, 50, 50, 50,19 and 50: f 50 cm, spread 0,1 cm, said as 1 cm.
+    EXPECT_EQ(LensLaw(five, Language::german), "1/g + 1/b = 1/f, f = 50\u00A0cm ± 1\u00A0cm (5 Messungen)");
     EXPECT_EQ(LensLaw(five, Language::english, true), "1/u + 1/v = 1/f, f = ?\u00A0cm ± ?\u00A0cm (5 measurements)");
     EXPECT_EQ(LensLaw({{300, 200, 120, 80}}, Language::german), "");
 }

@@ -674,14 +674,45 @@ TEST_F(Series, DSwitchesToTheQuotientsDiagramWhichHidesWhatIsHidden)
     InteractionLocals locals;
     const auto pointShown = [] { return (PageRow(sidePage, 295)[219] & 0xFFFFFF) == 0xC00000; };
     ApplyPanelKey("d", locals);
-    EXPECT_TRUE(quotientDiagram);
+    EXPECT_EQ(seriesDiagram, SeriesDiagram::quotients);
     EXPECT_TRUE(pointShown());
     lesson.hidden[3] = true;
     RedrawSeriesPanel();
     EXPECT_FALSE(pointShown()) << "B : G gives B away";
     lesson.hidden[3] = false;
     ApplyPanelKey("d", locals);
-    EXPECT_FALSE(quotientDiagram);
+    EXPECT_EQ(seriesDiagram, SeriesDiagram::image) << "no lens, no lens diagram";
     EXPECT_FALSE(pointShown());
+    ShowSidePage(false);
+}
+
+// With a lens row, "d" goes on to 1/b over 1/g: the point (1/300 cm,
+// 1/200 cm) = (0,333, 0,5) in 1/m at the top of a frame of 0,5 and the
+// line of f = 120 cm; while f is hidden, the point alone.
+TEST_F(Series, DGoesOnToTheLensDiagramWhoseLineWaitsWhileFIsHidden)
+{
+    RecordRow({300, 200, 120, 80, true, 10, 120});
+    ShowSidePage(true);
+    InteractionLocals locals;
+    ApplyPanelKey("d", locals);
+    ApplyPanelKey("d", locals);
+    EXPECT_EQ(seriesDiagram, SeriesDiagram::lens);
+    const auto pixel = [](int x, int y) { return PageRow(sidePage, y)[x] & 0xFFFFFF; };
+    EXPECT_EQ(pixel(40 + 178, 262), 0xC00000u);
+    // 1/b = 8,33 - 1/g: within the frame from (3,33; 5) to (5; 3,33) 1/m.
+    const auto blueAt = [&] {
+        int blue = 0;
+        for (int x = 41; x < 308; ++x)
+            for (int y = 263; y < 360; ++y) blue += pixel(x, y) == 0x0060C0;
+        return blue;
+    };
+    EXPECT_GT(blueAt(), 50);
+    lesson.focalHidden = true;
+    lesson.aperture.focalLength = 120;
+    RedrawSeriesPanel();
+    EXPECT_EQ(blueAt(), 0);
+    EXPECT_EQ(pixel(40 + 178, 262), 0xC00000u);
+    ApplyPanelKey("d", locals);
+    EXPECT_EQ(seriesDiagram, SeriesDiagram::image);
     ShowSidePage(false);
 }

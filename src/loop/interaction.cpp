@@ -65,7 +65,7 @@ void StartNewLesson()
     lawShown = !lesson.lawHidden;
     checkedState.reset();  // the next class predicts afresh
     revealedStates.clear();
-    quotientDiagram = false;
+    seriesDiagram = SeriesDiagram::image;
     predictionTyped.clear();
     aperturePanelShown = false;
     ShowSidePage(false);
@@ -185,7 +185,7 @@ bool ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
         return false;
     }
     if (keyText == "d") {
-        quotientDiagram = !quotientDiagram;  // B over b, or B : G over b : g
+        NextSeriesDiagram();
         if (askedBefore || newLessonAskedBefore) seriesNote.clear();
     } else if (keyText == "c") {
         CopyToClipboard(SeriesTabText(HiddenInSeries()));

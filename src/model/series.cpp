@@ -325,9 +325,11 @@ std::string LensLaw(const std::vector<SeriesRow>& rows, Language in, bool focalH
 {
     const LensFit fit = FitLensLaw(rows);
     if (fit.rows == 0) return "";
-    const auto whole = [](double value) { return std::to_string(static_cast<long long>(std::floor(value + 0.5))); };
+    // f to the nearest cm, its spread up to the next: never less than the rows' own.
+    const std::string f = std::to_string(static_cast<long long>(std::floor(fit.f + 0.5)));
+    const std::string spread = std::to_string(static_cast<long long>(std::ceil(fit.spread - 1e-9)));
     return Filled(TextsOf(in).series.lensLaw,
-                  {focalHidden ? "?" : whole(fit.f), focalHidden ? "?" : whole(fit.spread), std::to_string(fit.rows)});
+                  {focalHidden ? "?" : f, focalHidden ? "?" : spread, std::to_string(fit.rows)});
 }
 
 std::string SeriesCsv(const HiddenValues& hidden, bool derived)

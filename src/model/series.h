@@ -127,9 +127,10 @@ LensCells LensCellsOf(const SeriesRow& row, Language in = Language::german);
 // The lens law the rows with a lens give: the straight line of slope -1
 // through their points (1/g, 1/b) that fits them best, 1/b = 1/f - 1/g,
 // whose intercept is the mean of 1/g + 1/b; f from it, and its spread, half
-// the range of the rows' own g b / (g + b), both rounded to whole cm, as
-// "1/g + 1/b = 1/f, f = 119 cm ± 3 cm (5 Messungen)". "" without a row
-// with a lens; f as "?" while hidden. `exact` gets f and the spread unrounded.
+// the range of the rows' own g b / (g + b); said with f to the nearest cm
+// and the spread up to the next, as "1/g + 1/b = 1/f, f = 119 cm ± 3 cm (5
+// Messungen)": "" without a row with a lens, f and its spread as "?" while
+// f is hidden.
 struct LensFit {
     int rows = 0;
     double f = 0, spread = 0;

@@ -155,9 +155,61 @@ void DrawQuotientDiagram()
     }
 }
 
+// 1/b over 1/g in 1/m, in thousandths, with the straight line of slope -1
+// that fits them, 1/b = 1/f - 1/g, and the law with f and its spread; while
+// f is hidden the line and f would give it away: the points alone.
+void DrawLensDiagram()
+{
+    const auto thousandths = [](int centimetres) { return static_cast<int>((200000LL + centimetres) / (2LL * centimetres)); };
+    std::vector<std::array<int, 2>> points;
+    std::vector<SeriesRow> lensRows;
+    for (const SeriesRow& row : seriesRows) {
+        const HiddenCells hidden = HiddenCellsOf(HiddenInRow(row, HiddenInSeries()));
+        if (!row.withAperture || row.f == 0 || hidden.g || hidden.b || row.g <= 0 || row.b <= 0) continue;
+        points.push_back({thousandths(row.g), thousandths(row.b)});
+        lensRows.push_back(row);
+    }
+    int largestX = 100, largestY = 100;
+    for (const auto& [px, py] : points) {
+        largestX = std::max(largestX, px);
+        largestY = std::max(largestY, py);
+    }
+    const int xStep = QuotientTickStep(largestX), yStep = QuotientTickStep(largestY);
+    const SeriesTexts& texts = CurrentTexts().series;
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    const std::string yName = "1/" + std::string(symbol[1]) + " in 1/m", xName = "1/" + std::string(symbol[0]) + " in 1/m";
+    DrawFrame(xStep, yStep, !points.empty(), true, yName, xName);
+    if (points.empty()) return;
+    const bool focalHidden = HiddenInSeries()[focalQuantity];
+    const LensFit fit = FitLensLaw(lensRows);
+    if (!focalHidden && fit.f > 0) {
+        // From (0, 1/f) to (1/f, 0), within the frame.
+        const double intercept = 100000.0 / fit.f;
+        const double right = std::min({intercept, 5.0 * xStep}), top = std::min(intercept, 5.0 * yStep);
+        const auto column = [&](double v) { return plotLeft + static_cast<int>(v * (plotRight - plotLeft) / (5 * xStep) + 0.5); };
+        const auto row = [&](double v) { return plotBottom - static_cast<int>(v * (plotBottom - plotTop) / (5 * yStep) + 0.5); };
+        Line(column(intercept - top), row(top), column(right), row(intercept - right), fitBlue);
+    }
+    // "1/g + 1/b = 1/f" above the frame; f with its spread left of the
+    // axis's name under it, where a prediction being typed goes first.
+    const std::string law = lawShown ? LensLaw(lensRows, language, focalHidden) : std::string(texts.lawKey);
+    const std::size_t comma = law.find(", ");
+    const std::string equation = comma == std::string::npos ? law : law.substr(0, comma);
+    PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(equation), equation, fitBlue);
+    if (comma != std::string::npos && !PredictionOffered()) {
+        const std::string rest = law.substr(comma + 2);
+        PrintSideText(diagramBelowRow, 2, rest.substr(0, rest.find(" (")), fitBlue);
+    }
+    for (const auto& [px, py] : points) {
+        const int column = ColumnOf(px, xStep), row = RowOf(py, yStep);
+        Line(column - 2, row - 2, column + 2, row + 2, pointRed, filledBoxShape);
+    }
+}
+
 void DrawDiagram()
 {
-    if (quotientDiagram) return DrawQuotientDiagram();
+    if (seriesDiagram == SeriesDiagram::quotients) return DrawQuotientDiagram();
+    if (seriesDiagram == SeriesDiagram::lens) return DrawLensDiagram();
     // While no point may be drawn, the frame alone.
     bool plotted = false;
     int largestB = 10, largestb = 10;
@@ -209,6 +261,13 @@ void DrawDiagram()
         if (Plotted(row)) Line(x(row.b) - 2, y(row.B) - 2, x(row.b) + 2, y(row.B) + 2, pointRed, filledBoxShape);
 }
 }  // namespace
+
+void NextSeriesDiagram()
+{
+    seriesDiagram = seriesDiagram == SeriesDiagram::image       ? SeriesDiagram::quotients
+                    : seriesDiagram == SeriesDiagram::quotients && AnyWithLens(seriesRows) ? SeriesDiagram::lens
+                                                                                            : SeriesDiagram::image;
+}
 
 void ToggleSeriesPanel()
 {

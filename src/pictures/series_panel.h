@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
-// Which diagram the panel shows: B over b, or ("d") B : G over b : g.
-inline bool quotientDiagram = false;
+// Which diagram the panel shows: B over b, ("d") B : G over b : g, and
+// while some row has a lens 1/b over 1/g.
+enum class SeriesDiagram { image, quotients, lens };
+inline SeriesDiagram seriesDiagram = SeriesDiagram::image;
+// "d": the next of them.
+void NextSeriesDiagram();
 
 // "t" shows and hides the panel; "m" shows it.
 void ToggleSeriesPanel();
