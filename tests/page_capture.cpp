@@ -4,8 +4,11 @@
 
 #include "loop/page_port.h"
 
-void PublishSeries(const std::string& text, const std::string& spoken, const std::string& note)
+void PublishSeries(const std::string& text, const std::string& columns, const std::string& lensLaw, double,
+                   const std::string& spoken, const std::string& note)
 {
+    publishedColumns = columns;
+    publishedLensLaw = lensLaw;
     publishedSeries = text;
     publishedSpoken = spoken;
     publishedNote = note;
@@ -22,6 +25,7 @@ void PublishLessonRange(std::string_view, int, int, int) {}
 void PublishPageText(std::string_view, std::string_view) {}
 void PublishLawSwitch(bool, bool) {}
 void PublishTeacherTexts() {}
+void PublishPageTexts() {}
 void PublishAperture(int, int, int, int, const std::string&, int, bool) {}
 void PublishLoupe(const std::vector<std::uint32_t>&, int, int) {}
 void PublishApertureSteps(const std::string&, const std::string&) {}

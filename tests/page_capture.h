@@ -13,5 +13,5 @@ struct PublishedInteraction {
 
 // The last series published (its table's text, what was said and noted),
 // and every interaction since the test cleared them.
-inline std::string publishedSeries, publishedSpoken, publishedNote;
+inline std::string publishedSeries, publishedSpoken, publishedNote, publishedColumns, publishedLensLaw;
 inline std::vector<PublishedInteraction> publishedInteractions;

@@ -19,6 +19,7 @@
 #include "screen/spoken.h"
 #include "loop/startup.h"
 #include "model/state.h"
+#include "model/page_texts.h"
 #include "model/texts.h"
 
 namespace {
@@ -139,10 +140,11 @@ TEST_F(Languages, EveryTextFitsItsPlace)
         EXPECT_EQ(texts.symbols[1].size(), 1u);
         for (const std::string_view name : texts.buttonNames) EXPECT_FALSE(name.empty());
         // The page's texts: the same names in both tables, each with a text.
-        ASSERT_EQ(texts.page.size(), TextsOf(Language::german).page.size()) << NameOf(each);
-        for (std::size_t i = 0; i < texts.page.size(); ++i) {
-            EXPECT_EQ(texts.page[i].name, TextsOf(Language::german).page[i].name) << i;
-            EXPECT_FALSE(texts.page[i].text.empty()) << NameOf(each) << " " << i;
+        const std::span<const PageText> page = PageTextsOf(each), german = PageTextsOf(Language::german);
+        ASSERT_EQ(page.size(), german.size()) << NameOf(each);
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            EXPECT_EQ(page[i].name, german[i].name) << i;
+            EXPECT_FALSE(page[i].text.empty()) << NameOf(each) << " " << i;
         }
     }
 }

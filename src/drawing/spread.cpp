@@ -27,6 +27,7 @@ namespace {
 using Sum = std::uint16_t;  // a prefix count of one source row: at most a page's width
 static_assert(largestSpotPixels * largestCopies < 65536);
 static_assert(largestEdgedSpotPixels * wholePixel * largestCopies < (1LL << 32));
+static_assert(1LL * pageWidth * pageHeight * wholePixel * largestCopies < (1LL << 32));  // any whole spot
 
 // Kept between calls so that their storage is reused.
 std::vector<Sum> rowSums;  // per source row and colour: prefix counts
@@ -340,12 +341,10 @@ void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const Colour> pale
                  std::min(plan.out.right + shifts.right, wall.right),
                  std::min(plan.out.bottom + shifts.down, wall.bottom)};
     if (Empty(plan.area)) return;
-    // Small whole spots count in 16 bits; a spot wider than the wall (a lens
-    // far from its sharp place) in 32.
+    // Small whole spots count in 16 bits; a spot with edges, or one wider
+    // than the wall (a lens far from its sharp place), in 256ths and 32.
     if (spotEdges.empty() && spotPixels <= largestSpotPixels)
         LightTheWall<std::uint16_t, 1>(plan, palette, spotRows, spotEdges, copies, scale, receiver);
-    else if (spotEdges.empty())
-        LightTheWall<std::uint32_t, 1>(plan, palette, spotRows, spotEdges, copies, scale, receiver);
     else
         LightTheWall<std::uint32_t, wholePixel>(plan, palette, spotRows, spotEdges, copies, scale, receiver);
 }

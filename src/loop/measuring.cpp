@@ -44,6 +44,20 @@ void Note(const std::string& text)
     seriesNote = text;
 }
 
+// The table's text as it may be shown, what its columns hold, and the lens
+// law (f only while it is not hidden; the page keeps it back while the
+// lesson hides the law), to the page.
+void PublishTable(const std::string& spoken)
+{
+    const HiddenValues hidden = HiddenInSeries();
+    std::string columns;
+    for (const std::string& role : SeriesColumns()) columns += (columns.empty() ? "" : ",") + role;
+    const bool focalHidden = hidden[focalQuantity];
+    const LensFit fit = FitLensLaw(seriesRows);
+    PublishSeries(SeriesCsv(hidden), columns, LensLaw(seriesRows, language, focalHidden),
+                  focalHidden ? 0 : fit.f, spoken, pageNote);
+}
+
 // The page's table gets what may be shown: hidden values as "?". What is
 // kept has them all, so that they show once revealed. `asNote`: the page
 // shows what is said as a note too (a problem, a refused record), not only
@@ -53,7 +67,7 @@ void PublishShown(const std::string& spoken, bool asNote)
 {
     const std::string said = spoken == seriesNote ? NoteWithWarning() : spoken;
     pageNote = asNote || !seriesWarning.empty() ? NoteWithWarning() : "";
-    PublishSeries(SeriesCsv(HiddenInSeries()), said, pageNote);
+    PublishTable(said);
 }
 
 // Keeps and publishes the series after a change; says `spoken`, and while
@@ -166,7 +180,7 @@ void ShowSeriesAnew()
 {
     RedrawSeriesPanel();
     PublishLawSwitch(lesson.lawHidden, lawShown);
-    PublishSeries(SeriesCsv(HiddenInSeries()), "", pageNote);  // nothing new is said; the note stays
+    PublishTable("");  // nothing new is said; the note stays
 }
 
 std::string_view CauseText(KeepResult why)
@@ -260,5 +274,5 @@ void ForgetPassingNote()
     RedrawSeriesPanel();
     if (pageNote.empty()) return;
     pageNote.clear();
-    PublishSeries(SeriesCsv(HiddenInSeries()), "", pageNote);
+    PublishTable("");
 }

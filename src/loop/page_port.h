@@ -11,10 +11,13 @@
 #include <string_view>
 
 // The series changed: a platform that shows it itself (the page's table and
-// diagram) takes the new text; `spoken` is said in the live region, and
-// `note` is the panel's note ("" for none: a record or a deletion the table
-// shows itself; a problem or a refused record stays there).
-void PublishSeries(const std::string& text, const std::string& spoken, const std::string& note);
+// diagram) takes the new text, what each of its columns holds (SeriesColumns,
+// separated by commas), and the lens law with its f in cm (0 while there is
+// none or f is hidden); `spoken` is said in the live region, and `note` is
+// the panel's note ("" for none: a record or a deletion the table shows
+// itself; a problem or a refused record stays there).
+void PublishSeries(const std::string& text, const std::string& columns, const std::string& lensLaw,
+                   double lensFocalLength, const std::string& spoken, const std::string& note);
 
 // Whether the lesson hides values, and whether they are hidden now: the page
 // shows its switch while the lesson hides any, "Werte aufdecken" while they
@@ -32,6 +35,10 @@ void PublishLawSwitch(bool offered, bool shown);
 // A text of the page around the picture, by its name (the page's language
 // comes from the program's table); nothing where there is no page.
 void PublishPageText(std::string_view name, std::string_view text);
+// All of the page's texts in the picture's language, the teacher's view's
+// and the lesson's settings as the printed heading names them; nothing
+// where there is no page (the desktop programs carry none of them).
+void PublishPageTexts();
 
 // The aperture lesson's state, for the page's controls to show (D in cm,
 // the shape 0 circle, 1 square, 2 triangle, 1 to 3 holes, f in cm, 0 for

@@ -32,17 +32,6 @@ void SayValues()
 }
 }  // namespace
 
-void PublishPageTexts()
-{
-    for (const PageText& text : CurrentTexts().page) PublishPageText(text.name, text.text);
-    PublishTeacherTexts();
-    // The printed heading's settings, as the program took them (not the address's).
-    PublishPageText("lessonSettings", LessonSettingsText(lesson));
-    // "Neue Stunde" asks about what it restores: the link's aperture, where it set one.
-    if (lesson.aperture.diameter > 0)
-        PublishPageText("newLessonAsk", Filled(PageTextNamed("newLessonAskAperture"), {std::to_string(lesson.aperture.diameter)}));
-}
-
 void PublishLessonRanges()
 {
     const LessonSettings standard;

@@ -11,9 +11,6 @@ void ShowFirstFrame();
 // Composes a later frame (labels under the figures) and shows it.
 void RecomposeFrame();
 
-// The page's texts in the language of the picture (nothing without a page).
-void PublishPageTexts();
-
 // The picture, its buttons' names, the series panel and the page in another
 // language; the state stays. The next frame shows it.
 void ShowInLanguage(Language chosen);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/page_texts.h"
 #include "model/series.h"
 #include "model/texts.h"
 

@@ -57,21 +57,34 @@ std::string PredictedColumn(int quantity, Language in)
     return Filled(TextsOf(in).series.predicted, {std::string(TextsOf(in).symbols[static_cast<std::size_t>(quantity)])});
 }
 
+// The short names of the columns every row, the aperture's and the lens's
+// have, in the order of their names in the texts.
+constexpr std::string_view rowRoles[] = {"n", "g", "b", "G", "B", "BG", "bg", "D", "shape", "holes", "S", "SD", "E",
+                                         "f", "sharp"};
+constexpr std::string_view lensRoles[] = {"ig", "ib", "fr"};
+static_assert(std::size(rowRoles) == std::tuple_size_v<decltype(SeriesTexts::columns)> &&
+              std::size(lensRoles) == std::tuple_size_v<decltype(SeriesTexts::lensColumns)>);
+
+// A column's name in the file's header, from its short name.
+std::string ColumnName(std::string_view role, Language in)
+{
+    const SeriesTexts& texts = TextsOf(in).series;
+    for (std::size_t i = 0; i < std::size(rowRoles); ++i)
+        if (role == rowRoles[i]) return std::string(texts.columns[i]);
+    for (std::size_t i = 0; i < std::size(lensRoles); ++i)
+        if (role == lensRoles[i]) return std::string(texts.lensColumns[i]);
+    const int quantity = role.size() == 2 ? role[1] - '0' : 0;
+    return role[0] == 'p' ? PredictedColumn(quantity, in) : std::string(texts.deviation);
+}
+
 std::string Lines(char separator, const HiddenValues& hidden, bool derived)
 {
-    const SeriesTexts& texts = CurrentTexts().series;
     const char mark = DecimalMarkOf(language);
     const bool aperture = AnyWithAperture(), lens = AnyWithLens(seriesRows);
     const std::array<bool, 4> predicted = PredictedQuantities();
     std::string text;
-    const int columns = aperture ? static_cast<int>(texts.columns.size()) : rowColumns;
-    for (int column = 0; column < columns; ++column)
-        text += (column ? std::string(1, separator) : "") + std::string(texts.columns[column]);
-    if (lens)
-        for (const std::string_view name : texts.lensColumns) text += separator + std::string(name);
-    for (int quantity = 0; quantity < 4; ++quantity)
-        if (predicted[static_cast<std::size_t>(quantity)])
-            text += separator + PredictedColumn(quantity, language) + separator + std::string(texts.deviation);
+    for (const std::string& role : SeriesColumns())
+        text += (text.empty() ? "" : std::string(1, separator)) + ColumnName(role, language);
     text += lineEnd;
     const auto cell = [&](bool isHidden, const std::string& shown) {
         return separator + (isHidden ? std::string(hiddenCell) : derived ? shown : "");
@@ -330,6 +343,20 @@ std::string LensLaw(const std::vector<SeriesRow>& rows, Language in, bool focalH
     const std::string spread = std::to_string(static_cast<long long>(std::ceil(fit.spread - 1e-9)));
     return Filled(TextsOf(in).series.lensLaw,
                   {focalHidden ? "?" : f, focalHidden ? "?" : spread, std::to_string(fit.rows)});
+}
+
+std::vector<std::string> SeriesColumns()
+{
+    const std::size_t shown = AnyWithAperture() ? std::size(rowRoles) : rowColumns;
+    std::vector<std::string> roles(std::begin(rowRoles), std::begin(rowRoles) + shown);
+    if (AnyWithLens(seriesRows)) roles.insert(roles.end(), std::begin(lensRoles), std::end(lensRoles));
+    const std::array<bool, 4> predicted = PredictedQuantities();
+    for (int quantity = 0; quantity < 4; ++quantity) {
+        if (!predicted[static_cast<std::size_t>(quantity)]) continue;
+        roles.push_back("p" + std::to_string(quantity));
+        roles.push_back("d" + std::to_string(quantity));
+    }
+    return roles;
 }
 
 std::string SeriesCsv(const HiddenValues& hidden, bool derived)

@@ -163,6 +163,14 @@ char DecimalMarkOf(Language in);
 // takes as well.
 std::string SeriesCsv(const HiddenValues& hidden = {}, bool derived = true);
 
+// What each column of SeriesCsv's text holds now, in its order, as a short
+// name: "n", "g", "b", "G", "B", "BG", "bg"; the aperture's "D", "shape",
+// "holes", "S", "SD", "E", "f", "sharp"; the lens's "ig", "ib" (1/g, 1/b)
+// and "fr" (the row's gb / (g + b)); and a pair "p0", "d0" (prediction,
+// deviation) per quantity predicted, 0 to 3 for g, b, G, B. The page places
+// and reads its cells by these.
+std::vector<std::string> SeriesColumns();
+
 // The series as tab-separated lines with the language's decimal mark, header
 // first, to paste into the cells of a spreadsheet; hidden cells as above.
 std::string SeriesTabText(const HiddenValues& hidden = {});

@@ -127,14 +127,6 @@ struct ApertureTexts {
     std::string_view diffraction;  // what the model leaves out
 };
 
-// A text of the page around the picture (the browser's): the name by which
-// the page finds where it goes, and the text, UTF-8, with "{}" where the page
-// fills in a value.
-struct PageText {
-    std::string_view name;
-    std::string_view text;
-};
-
 struct Texts {
     std::string_view objectGroup;  // the label over the object's buttons
     std::string_view cameraGroup;  // the label over the camera's buttons
@@ -159,16 +151,12 @@ struct Texts {
     // Start values the buttons never reach together: g, b, G, the image's
     // size, the most it may be, and the usual g, b, G that hold instead.
     std::string_view startOutOfReach;
-    // Every text of the page, in the same order in both languages.
-    std::span<const PageText> page;
     ApertureTexts aperture;
 };
 
 const Texts& TextsOf(Language of);
 inline const Texts& CurrentTexts() { return TextsOf(language); }
 
-// The page's text of that name in the current language ("" for none).
-std::string_view PageTextNamed(std::string_view name);
 
 // `pattern` with each "{}" replaced by the next of `values`.
 std::string Filled(std::string_view pattern, std::initializer_list<std::string> values);

@@ -3,12 +3,14 @@
 // side page, the key a is their reveal switch, and their texts are drawn.
 #include "loop/page_port.h"
 
-void PublishSeries(const std::string&, const std::string&, const std::string&) {}
+void PublishSeries(const std::string&, const std::string&, const std::string&, double, const std::string&,
+                   const std::string&) {}
 void PublishRevealSwitch(bool, bool) {}
 void PublishLessonRange(std::string_view, int, int, int) {}
 void PublishPageText(std::string_view, std::string_view) {}
 void PublishLawSwitch(bool, bool) {}
 void PublishTeacherTexts() {}
+void PublishPageTexts() {}
 void PublishAperture(int, int, int, int, const std::string&, int, bool) {}
 void PublishLoupe(const std::vector<std::uint32_t>&, int, int) {}
 void PublishApertureSteps(const std::string&, const std::string&) {}

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "loop/page_port.h"
+#include "model/lesson.h"
+#include "model/page_texts.h"
 
 namespace {
 // clang-format off
@@ -40,8 +42,10 @@ EM_JS(void, WebSetApertureSteps, (const char* diameters, const char* focalLength
     spektrolinSetApertureSteps(UTF8ToString(diameters), UTF8ToString(focalLengths));
 });
 
-EM_JS(void, WebShowSeries, (const char* text, const char* spoken, const char* note), {
-    spektrolinShowSeries(UTF8ToString(text), UTF8ToString(spoken), UTF8ToString(note));
+EM_JS(void, WebShowSeries, (const char* text, const char* columns, const char* lensLaw, double lensFocalLength,
+                            const char* spoken, const char* note), {
+    spektrolinShowSeries(UTF8ToString(text), UTF8ToString(columns), UTF8ToString(lensLaw), lensFocalLength,
+                         UTF8ToString(spoken), UTF8ToString(note));
 });
 EM_JS(void, WebShowPrediction, (int offered, const char* symbol, int checked), {
     spektrolinShowPrediction(offered, UTF8ToString(symbol), checked);
@@ -55,14 +59,26 @@ EM_JS(void, WebReport, (const char* id, const char* type, const char* response, 
 // clang-format on
 }  // namespace
 
-void PublishSeries(const std::string& text, const std::string& spoken, const std::string& note)
+void PublishSeries(const std::string& text, const std::string& columns, const std::string& lensLaw,
+                   double lensFocalLength, const std::string& spoken, const std::string& note)
 {
-    WebShowSeries(text.c_str(), spoken.c_str(), note.c_str());
+    WebShowSeries(text.c_str(), columns.c_str(), lensLaw.c_str(), lensFocalLength, spoken.c_str(), note.c_str());
 }
 
 void PublishPageText(std::string_view name, std::string_view text)
 {
     WebSetPageText(std::string(name).c_str(), std::string(text).c_str());
+}
+
+void PublishPageTexts()
+{
+    for (const PageText& text : PageTextsOf(language)) PublishPageText(text.name, text.text);
+    PublishTeacherTexts();
+    // The printed heading's settings, as the program took them (not the address's).
+    PublishPageText("lessonSettings", LessonSettingsText(lesson));
+    // "Neue Stunde" asks about what it restores: the link's aperture, where it set one.
+    if (lesson.aperture.diameter > 0)
+        PublishPageText("newLessonAsk", Filled(PageTextNamed("newLessonAskAperture"), {std::to_string(lesson.aperture.diameter)}));
 }
 
 void PublishLessonRange(std::string_view name, int lowest, int highest, int standard)

@@ -524,13 +524,13 @@ export async function RunApertureScenario(driver, frames, check) {
     await driver.open("?blende=7&form=oval&linse=90");
     await WaitForFrame(driver, frames, "first");
     const note = await read("function () { return document.getElementById('settings-note').textContent; }");
-    for (const part of ["blende=7", "15 oder 20", "form=oval", "kreis, quadrat oder dreieck", "linse=90"])
+    for (const part of ["blende=7", "30 oder 40", "form=oval", "kreis, quadrat oder dreieck", "linse=90"])
       if (!note.includes(part)) throw new Error("the note says: " + note);
   });
   await check("Blende: the teacher's view puts the aperture into the link, which opens it", async () => {
     await driver.open("#lehrkraft");
     await waitFor("the teacher's view learns the steps", () => read(`function () {
-      return document.getElementById("teacher-blende").options.length === 11 ||
+      return document.getElementById("teacher-blende").options.length === 13 ||
              document.getElementById("teacher-blende").options.length; }`));
     const link = await SetTeacherFields(driver, { "teacher-blende": "10", "teacher-form": "dreieck",
                                                   "teacher-loecher": "3" });
@@ -565,7 +565,7 @@ export async function RunApertureScenario(driver, frames, check) {
       await driver.click(x, y);
       await driver.press("-");
       await WaitForFrame(driver, frames, "a15,dreieck,3,0@200,120,80");
-      await choose("aperture-lens", 3);  // f = 120 cm: sharp at b = 120 * 300 / 180 = 200 cm
+      await choose("aperture-lens", 6);  // f = 120 cm: sharp at b = 120 * 300 / 180 = 200 cm
       await WaitForFrame(driver, frames, "a15,dreieck,3,120@200,120,80");
     });
   await check("Blende: the panel shows and the live region says S, the brightness and the sharp distance", async () => {
@@ -591,7 +591,7 @@ export async function RunApertureScenario(driver, frames, check) {
     await waitFor("the row", () => read(`function () {
       const row = document.querySelector("#series-table tbody tr:last-child");
       return row && [...row.children].slice(7).map((cell) => cell.textContent).join(" ") ===
-               "15 Dreieck 3 0,0 0,000 225,00 120 ja" &&
+               "15 Dreieck 3 0,0 0,000 225,00 120 ja 0,333 0,500 120,0" &&
              document.getElementById("series-table").classList.contains("with-aperture") ||
              (row ? row.textContent : "no row"); }`));
     const violations = await AxeViolations(driver);

@@ -721,9 +721,10 @@ await Check("English: the storage's messages, the table's numbers and words, the
     const [row, saved, copied] = await page.evaluate(() => [
       [...document.querySelector("#series-table tbody tr").children].map((cell) => cell.textContent).join(" "),
       spektrolinSeriesText, spektrolinTabText()]);
-    if (row !== "1 300 150 120 60 0.500 0.500 4 Circle 1 0.0 0.000 28.44 100 yes") throw new Error("the row: " + row);
+    if (row !== "1 300 150 120 60 0.500 0.500 4 Circle 1 0.0 0.000 28.44 100 yes 0.333 0.667 100.0")
+      throw new Error("the row: " + row);
     if (!saved.startsWith("No.,u in cm,v in cm,h in cm,h' in cm,h' : h,v : u,D in cm,Shape,Holes") ||
-        !saved.endsWith("1,300,150,120,60,0.500,0.500,4,Circle,1,0.0,0.000,28.44,100,yes\r\n"))
+        !saved.endsWith("1,300,150,120,60,0.500,0.500,4,Circle,1,0.0,0.000,28.44,100,yes,0.333,0.667,100.0\r\n"))
       throw new Error("the file: " + JSON.stringify(saved));
     if (!copied.includes("\t0.500\t0.500\t4\tCircle\t1\t0.0\t")) throw new Error("the clipboard's text: " + JSON.stringify(copied));
     await page.goto(pageUrl + "?sprache=en#lehrkraft");

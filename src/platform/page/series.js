@@ -31,33 +31,50 @@ function SeriesRows(text) {
     .map((line) => line.split(separator));
 }
 
+// What each column of the text holds, as the program names it ("g", "BG",
+// "ig", "p3", ...), and the lens law with its f (0: none, or hidden).
+let columns = [];
+let lensLaw = "", lensFocalLength = 0;
+
+// The column that holds `role`, or -1.
+function Column(role) {
+  return columns.indexOf(role);
+}
+
 // `spoken` is said; `note` is the panel's note (a problem, a refused
 // record), "" for none.
-export function ShowSeries(text, spoken, note) {
+export function ShowSeries(text, columnList, law, focalLength, spoken, note) {
   seriesText = text;
+  columns = columnList.split(",");
+  lensLaw = law;
+  lensFocalLength = focalLength;
   const rows = SeriesRows(text);
-  // The aperture lesson's columns, while some row has them ("D in cm" in
-  // either language); then a pair for each quantity predicted.
-  const header = text.replace(/^\uFEFF/, "").split("\r\n")[0].split(Separator(text));
-  const withAperture = /^D /.test(header[7] || "");
   const table = document.getElementById("series-table");
-  if (table.classList.contains("with-aperture") !== withAperture) {
+  const withAperture = Column("D") >= 0, withLens = Column("ig") >= 0;
+  if (table.classList.contains("with-aperture") !== withAperture || table.classList.contains("with-lens") !== withLens) {
     table.classList.toggle("with-aperture", withAperture);
+    table.classList.toggle("with-lens", withLens);
+    document.getElementById("series").classList.toggle("with-lens", withLens);
+    // No lens diagram without a lens row.
+    const lensAxis = document.querySelector("input[name=series-axis][value='4']");
+    if (!withLens && lensAxis.checked) document.querySelector("input[name=series-axis][value='1']").checked = true;
     PlacePanel();  // the panel's width follows the table's
   }
-  const first = withAperture ? 15 : 7;
-  ShowPredictionColumns(header.slice(first));
+  const header = text.replace(/^\uFEFF/, "").split("\r\n")[0].split(Separator(text));
+  ShowPredictionColumns(header.filter((name, index) => /^[pd]/.test(columns[index])));
   const body = document.querySelector("#series-table tbody");
-  const headers = [...document.querySelectorAll("#series-table thead tr:first-child th")];
+  // A cell takes its header's classes: the fixed ones by what they hold, the
+  // predictions' after them.
+  const headers = new Map([...document.querySelectorAll("#series-table thead tr:first-child th")]
+    .map((cell) => [cell.dataset.role || "prediction", cell]));
   body.replaceChildren();
   rows.forEach((cells) => {
     const row = document.createElement("tr");
     cells.forEach((cell, index) => {
       const element = document.createElement(index === 0 ? "th" : "td");
       if (index === 0) element.scope = "row";
-      // Past the aperture's place, the prediction's columns (after all 15).
-      const column = index < first ? index : 15 + index - first;
-      if (headers[column]) element.className = headers[column].className;
+      const heading = headers.get(/^[pd]\d$/.test(columns[index]) ? "prediction" : columns[index]);
+      if (heading) element.className = heading.className;
       element.textContent = cell;
       row.appendChild(element);
     });
@@ -93,16 +110,11 @@ function ShowPredictionColumns(names) {
   PlacePanel();
 }
 
-// The predictions of each row, by quantity (0 g, 1 b, 2 G, 3 B): the
-// header's pairs name their quantity by its symbol.
-function Predictions(text) {
-  const header = text.replace(/^\uFEFF/, "").split("\r\n")[0].split(Separator(text));
-  const first = /^D /.test(header[7] || "") ? 15 : 7;
-  const symbols = [0, 1, 2, 3].map((q) => Text("symbol" + q) || "gbGB"[q]);
-  const pairs = [];
-  for (let column = first; column + 1 < header.length; column += 2)
-    pairs.push([column, symbols.findIndex((symbol) => header[column].startsWith(symbol + " "))]);
-  return SeriesRows(text).map((cells) => {
+// The prediction of each row, if any: its quantity (0 g, 1 b, 2 G, 3 B) and value.
+function Predictions(rows) {
+  const pairs = columns.map((role, column) => [column, /^p\d$/.test(role) ? Number(role[1]) : -1])
+    .filter(([, quantity]) => quantity >= 0);
+  return rows.map((cells) => {
     const found = pairs.find(([column]) => cells[column] !== "" && cells[column] !== undefined);
     return found ? { quantity: found[1], value: Number(cells[found[0]]) } : null;
   });
@@ -147,90 +159,138 @@ export function Law(points, over, slopeHidden) {
   return symbol(3) + " = " + slope + " \u00B7 " + symbol(over) + " (" + quotient + ")";
 }
 
+// One element of a diagram's SVG: its attributes escaped, and its text.
+export function Svg(tag, attributes, text) {
+  const listed = Object.entries(attributes).map(([name, value]) => " " + name + '="' + Escaped(value) + '"').join("");
+  return "<" + tag + listed + (text === undefined ? "/>" : ">" + Escaped(text) + "</" + tag + ">");
+}
+
+// A diagram's frame: 5 ticks `xStep` and `yStep` apart with their values,
+// the grid, the axes and their names; `x` and `y` place a value, and `line`
+// and `law` draw the fitted line and state its law above the frame.
+export function DiagramFrame(xStep, yStep, xName, yName) {
+  const left = 44, top = 26, width = 296, height = 200;
+  const x = (value) => left + value / (5 * xStep) * width;
+  const y = (value) => top + height - value / (5 * yStep) * height;
+  // A tick's value with as many decimals as its step has.
+  const tick = (value, step) => Decimal(value, step === 0.25 ? 2 : step < 1 ? 1 : 0);
+  const parts = [];
+  for (let i = 0; i <= 5; ++i) {
+    parts.push(Svg("line", { x1: x(i * xStep), y1: top + height, x2: x(i * xStep), y2: top + height + 4, stroke: "#000" }));
+    parts.push(Svg("text", { x: x(i * xStep), y: top + height + 17, "font-size": 11, "text-anchor": "middle" },
+                   tick(i * xStep, xStep)));
+    parts.push(Svg("line", { x1: left - 4, y1: y(i * yStep), x2: left + width, y2: y(i * yStep), stroke: i ? "#ddd" : "#000" }));
+    parts.push(Svg("text", { x: left - 6, y: y(i * yStep) + 4, "font-size": 11, "text-anchor": "end" },
+                   tick(i * yStep, yStep)));
+  }
+  parts.push(Svg("line", { x1: left, y1: top, x2: left, y2: top + height, stroke: "#000" }));
+  parts.push(Svg("text", { x: left + width, y: top + height + 34, "font-size": 12, "text-anchor": "end" }, xName));
+  parts.push(Svg("text", { x: left - 30, y: 14, "font-size": 12 }, yName));
+  const line = (x1, y1, x2, y2) => parts.push(Svg("line", { class: "fit", x1: x(x1), y1: y(y1), x2: x(x2), y2: y(y2),
+                                                             stroke: "#0060c0", "stroke-width": 1.5 }));
+  const law = (text) => parts.push(Svg("text", { class: "law", x: left + width, y: 14, "font-size": 12,
+                                                  "text-anchor": "end", fill: "#0060c0" }, text));
+  const point = (p) => parts.push(Svg("circle", { class: "point", cx: x(p[0]), cy: y(p[1]), r: 4, fill: "#c00000" }));
+  return { parts, x, y, line, law, point, xEnd: 5 * xStep, yEnd: 5 * yStep };
+}
+
+const quotientSteps = [0.1, 0.2, 0.25, 0.5, 1, 2];
+
 // B over the chosen quantity (0 g, 1 b, 2 G), with a line through the
 // origin fitted to the points for b and G, where B grows in proportion, and
-// the law it states; or (3) B : G over b : g, with the line where they are
-// equal.
+// the law it states; (3) B : G over b : g, with the line where they are
+// equal; or (4) 1/b over 1/g, with the line of the lens law.
 export function DrawDiagram() {
   const svg = document.getElementById("series-diagram");
   const axis = Number(document.querySelector("input[name=series-axis]:checked").value);
+  if (axis === 4) {
+    svg.innerHTML = LensDiagram();
+    return;
+  }
   const quotients = axis === 3;
   const names = [Text("symbol0") || "g", Text("symbol1") || "b", Text("symbol2") || "G"];
   const rows = SeriesRows(seriesText);
   // A hidden value ("?") gives no point: the point would give it away.
   const number = (cell) => Number(String(cell).replace(",", "."));
-  const points = rows.map((cells) => quotients ? [number(cells[6]), number(cells[5])] : [Number(cells[1 + axis]), Number(cells[4])])
+  const cell = (cells, role) => cells[Column(role)];
+  const over = ["g", "b", "G"][axis];
+  const points = rows.map((cells) => quotients ? [number(cell(cells, "bg")), number(cell(cells, "BG"))]
+                                               : [Number(cell(cells, over)), Number(cell(cells, "B"))])
     .filter((p) => isFinite(p[0]) && isFinite(p[1]) && !(quotients && (p[0] === 0 && p[1] === 0)));
   // A prediction of the axis's quantity or of B: its point beside the measured one.
-  const predictions = Predictions(seriesText);
+  const predictions = Predictions(rows);
   const predicted = [];
   if (!quotients) rows.forEach((cells, index) => {
     const p = predictions[index];
     if (!p || (p.quantity !== axis && p.quantity !== 3)) return;
-    const point = [p.quantity === axis ? p.value : Number(cells[1 + axis]), p.quantity === 3 ? p.value : Number(cells[4])];
-    if (isFinite(point[0]) && isFinite(point[1]) && isFinite(Number(cells[1 + axis])) && isFinite(Number(cells[4])))
+    const point = [p.quantity === axis ? p.value : Number(cell(cells, over)), p.quantity === 3 ? p.value : Number(cell(cells, "B"))];
+    if (isFinite(point[0]) && isFinite(point[1]) && isFinite(Number(cell(cells, over))) && isFinite(Number(cell(cells, "B"))))
       predicted.push(point);
   });
-  const steps = quotients ? [0.1, 0.2, 0.25, 0.5, 1, 2] : [10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000];
+  const steps = quotients ? quotientSteps : [10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000];
   const least = quotients ? 0.1 : 10;
   const xStep = Nice(Math.max(least, ...points.map((p) => p[0]), ...predicted.map((p) => p[0])), steps);
   const yStep = Nice(Math.max(least, ...points.map((p) => p[1]), ...predicted.map((p) => p[1])), steps);
-  // A tick's value with as many decimals as its step has.
-  const tick = (value, step) => Decimal(value, step === 0.25 ? 2 : step < 1 ? 1 : 0);
-  // B's name and the law above the frame, where no point lies.
-  const left = 44, top = 26, width = 296, height = 200;
-  const x = (value) => left + value / (5 * xStep) * width;
-  const y = (value) => top + height - value / (5 * yStep) * height;
   const count = points.length === 1 ? Text("onePoint") : Text("points", points.length);
-  const slopeHidden = rows.some((cells) => cells.slice(1, 5).includes("?"));
+  const slopeHidden = rows.some((cells) => ["g", "b", "G", "B"].some((role) => cell(cells, role) === "?"));
   const lawHidden = lawState === 1;
   const law = !quotients && axis !== 0 && !lawHidden ? Law(points, axis, slopeHidden) : "";
   const xName = quotients ? Text("columnDistances") || "b : g" : names[axis] + " in cm";
   const yName = quotients ? Text("columnSizes") || "B : G" : Text("imageAxis") || "B in cm";
   const title = quotients ? Text("diagramQuotientsTitle", count) : Text("diagramTitle", names[axis], count) + (law ? ", " + law : "");
-  const parts = ['<title id="series-diagram-title">' + Escaped(title) + "</title>"];
-  for (let i = 0; i <= 5; ++i) {
-    parts.push('<line x1="' + x(i * xStep) + '" y1="' + (top + height) + '" x2="' + x(i * xStep) + '" y2="' +
-               (top + height + 4) + '" stroke="#000"/>');
-    parts.push('<text x="' + x(i * xStep) + '" y="' + (top + height + 17) + '" font-size="11" text-anchor="middle">' +
-               tick(i * xStep, xStep) + "</text>");
-    parts.push('<line x1="' + (left - 4) + '" y1="' + y(i * yStep) + '" x2="' + (left + width) + '" y2="' +
-               y(i * yStep) + '" stroke="' + (i ? "#ddd" : "#000") + '"/>');
-    parts.push('<text x="' + (left - 6) + '" y="' + (y(i * yStep) + 4) + '" font-size="11" text-anchor="end">' +
-               tick(i * yStep, yStep) + "</text>");
-  }
-  parts.push('<line x1="' + left + '" y1="' + top + '" x2="' + left + '" y2="' + (top + height) + '" stroke="#000"/>');
-  parts.push('<text x="' + (left + width) + '" y="' + (top + height + 34) + '" font-size="12" text-anchor="end">' +
-             Escaped(xName) + "</text>");
-  parts.push('<text x="' + (left - 30) + '" y="14" font-size="12">' + Escaped(yName) + "</text>");
+  const frame = DiagramFrame(xStep, yStep, xName, yName);
+  frame.parts.unshift(Svg("title", { id: "series-diagram-title" }, title));
   // While the lesson keeps the law for the class to state, the line alone.
   const fitted = !quotients && axis !== 0 && points.some((p) => p[0] > 0);
   if (quotients && points.length) {
     // Equal quotients: the points lie on this line, off it only by rounding.
-    const end = Math.min(5 * xStep, 5 * yStep);
-    parts.push('<line class="fit" x1="' + x(0) + '" y1="' + y(0) + '" x2="' + x(end) + '" y2="' + y(end) +
-               '" stroke="#0060c0" stroke-width="1.5"/>');
-    if (!lawHidden)
-      parts.push('<text class="law" x="' + (left + width) + '" y="14" font-size="12" text-anchor="end" fill="#0060c0">' +
-                 Escaped(yName + " = " + xName) + "</text>");
+    const end = Math.min(frame.xEnd, frame.yEnd);
+    frame.line(0, 0, end, end);
+    if (!lawHidden) frame.law(yName + " = " + xName);
   } else if (fitted) {
     let xy = 0, xx = 0;
     points.forEach((p) => { xy += p[0] * p[1]; xx += p[0] * p[0]; });
-    const slope = xy / xx, end = Math.min(5 * xStep, 5 * yStep / Math.max(slope, 1e-9));
-    parts.push('<line class="fit" x1="' + x(0) + '" y1="' + y(0) + '" x2="' + x(end) + '" y2="' + y(slope * end) +
-               '" stroke="#0060c0" stroke-width="1.5"/>');
-    if (law)
-      parts.push('<text class="law" x="' + (left + width) + '" y="14" font-size="12" text-anchor="end" fill="#0060c0">' +
-                 Escaped(law) + "</text>");
+    const slope = xy / xx, end = Math.min(frame.xEnd, frame.yEnd / Math.max(slope, 1e-9));
+    frame.line(0, 0, end, slope * end);
+    if (law) frame.law(law);
   }
   predicted.forEach((p) => {
-    parts.push('<rect class="predicted" x="' + (x(p[0]) - 4) + '" y="' + (y(p[1]) - 4) +
-               '" width="8" height="8" fill="none" stroke="#008000" stroke-width="1.5"/>');
+    frame.parts.push(Svg("rect", { class: "predicted", x: frame.x(p[0]) - 4, y: frame.y(p[1]) - 4, width: 8, height: 8,
+                                   fill: "none", stroke: "#008000", "stroke-width": 1.5 }));
   });
-  points.forEach((p) => {
-    parts.push('<circle class="point" cx="' + x(p[0]) + '" cy="' + y(p[1]) + '" r="4" fill="#c00000"/>');
-  });
-  svg.innerHTML = parts.join("");
+  points.forEach(frame.point);
+  svg.innerHTML = frame.parts.join("");
+}
+
+// 1/b over 1/g in 1/m, the rows with a lens: the program's fitted line of
+// slope -1, 1/b = 1/f - 1/g, and its law (while f is hidden, neither).
+function LensDiagram() {
+  const number = (cell) => Number(String(cell).replace(",", "."));
+  const rows = SeriesRows(seriesText);
+  const points = rows.map((cells) => [number(cells[Column("ig")]), number(cells[Column("ib")])])
+    .filter((p) => isFinite(p[0]) && isFinite(p[1]) && p[0] > 0);
+  const xStep = Nice(Math.max(0.1, ...points.map((p) => p[0])), quotientSteps);
+  const yStep = Nice(Math.max(0.1, ...points.map((p) => p[1])), quotientSteps);
+  const frame = DiagramFrame(xStep, yStep, Text("inverseAxis") || "1/g in 1/m", Text("inverseImageAxis") || "1/b in 1/m");
+  const count = points.length === 1 ? Text("onePoint") : Text("points", points.length);
+  const lawHidden = lawState === 1;
+  const law = lawHidden ? "" : lensLaw;
+  frame.parts.unshift(Svg("title", { id: "series-diagram-title" }, Text("diagramLensTitle", count) + (law ? ", " + law : "")));
+  if (points.length && lensFocalLength > 0) {
+    // From (0, 1/f) to (1/f, 0), within the frame.
+    const intercept = 100 / lensFocalLength;
+    const top = Math.min(intercept, frame.yEnd), right = Math.min(intercept, frame.xEnd);
+    frame.line(intercept - top, top, right, intercept - right);
+  }
+  if (points.length && law) {
+    // The equation above the frame, f with its spread under it, left of the axis's name.
+    const comma = law.indexOf(", ");
+    frame.law(comma < 0 ? law : law.slice(0, comma));
+    if (comma >= 0)
+      frame.parts.push(Svg("text", { class: "law", x: 4, y: 260, "font-size": 12, fill: "#0060c0" }, law.slice(comma + 2)));
+  }
+  points.forEach(frame.point);
+  return frame.parts.join("");
 }
 
 // No cell holds the separator (English numbers have decimal points).
