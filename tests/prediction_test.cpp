@@ -75,14 +75,27 @@ TEST(PredictionRule, TheShownPercentAndTheAllowedDeviationAgreeWithTheVerdict)
 TEST(PredictionRule, BIsPredictedWhenHiddenElseTheLastHiddenValue)
 {
     const LessonSettings before = lesson;
+    // With a lens, a hidden f comes before a hidden sharp distance, both after B.
     const struct {
         std::array<bool, 4> hidden;
-        ShownValue predicted;
-    } cases[] = {{{false, false, false, true}, valueImageSize}, {{true, false, false, true}, valueImageSize},
-                 {{true, true, false, false}, valueb},           {{false, false, true, false}, valueObjectSize},
-                 {{true, false, false, false}, valueG},          {{false, false, false, false}, shownValues}};
+        int focalLength;
+        bool focalHidden, sharpHidden;
+        int predicted;
+    } cases[] = {{{false, false, false, true}, 0, false, false, valueImageSize},
+                 {{true, false, false, true}, 0, false, false, valueImageSize},
+                 {{true, true, false, false}, 0, false, false, valueb},
+                 {{false, false, true, false}, 0, false, false, valueObjectSize},
+                 {{true, false, false, false}, 0, false, false, valueG},
+                 {{false, false, false, false}, 0, false, false, quantityCount},
+                 {{false, false, false, true}, 50, true, true, valueImageSize},
+                 {{true, false, false, false}, 50, true, true, focalQuantity},
+                 {{false, false, false, false}, 50, false, true, sharpQuantity},
+                 {{false, false, false, false}, 0, true, true, quantityCount}};  // no lens, no f
     for (const auto& c : cases) {
         lesson.hidden = c.hidden;
+        lesson.aperture.focalLength = c.focalLength;
+        lesson.focalHidden = c.focalHidden;
+        lesson.sharpHidden = c.sharpHidden;
         EXPECT_EQ(PredictedValue(), c.predicted);
     }
     lesson = before;
@@ -435,3 +448,58 @@ TEST_F(PredictionSeries, AHeldKeyActsOnceAndItsRepeatsNeverDeleteNorAnswer)
     EXPECT_EQ(objectX, 186);
 }
 }  // namespace
+
+// The lens lesson: with f hidden the learners predict f, with f shown (and
+// the sharp place hidden) the sharp distance for their g; each check is a
+// row with its prediction and the platform's interaction, and shows the
+// value for that state.
+TEST_F(PredictionSeries, TheLensLessonPredictsFOrTheSharpDistance)
+{
+    publishedInteractions.clear();
+    lesson.hidden = {};
+    lesson.aperture = {10, HoleShape::circle, 1, 60};
+    aperture = lesson.aperture;
+    lesson.focalHidden = true;
+    SetState(200, 100, 100, 50);  // bSharp = 60 * 200 / 140 = 85,7
+    ASSERT_TRUE(PredictionOffered());
+    EXPECT_EQ(PredictedValue(), focalQuantity);
+    Keys({"6", "2", enter.c_str()});
+    ASSERT_EQ(seriesRows.size(), 1u);
+    EXPECT_EQ(seriesRows[0].prediction, 62);
+    EXPECT_EQ(seriesRows[0].predictedQuantity, focalQuantity);
+    EXPECT_FALSE(HiddenNow()[focalQuantity]) << "the check shows f for its state";
+    // The row's own interaction, then the prediction's.
+    const auto predictions = [] {
+        std::vector<PublishedInteraction> found;
+        std::copy_if(publishedInteractions.begin(), publishedInteractions.end(), std::back_inserter(found),
+                     [](const PublishedInteraction& item) { return item.id.starts_with("vorhersage-"); });
+        return found;
+    };
+    ASSERT_EQ(predictions().size(), 1u);
+    EXPECT_EQ(predictions()[0].id, "vorhersage-1-f");
+    EXPECT_EQ(predictions()[0].correct, "60");
+    EXPECT_EQ(predictions()[0].result, "correct");  // 62 is within 5 % of 60
+    EXPECT_NE(SeriesCsv().find("f vorhergesagt;Abweichung"), std::string::npos);
+
+    lesson.focalHidden = false;
+    lesson.sharpHidden = true;
+    checkedState.reset();
+    SetState(200, 100, 100, 50);
+    EXPECT_EQ(PredictedValue(), sharpQuantity);
+    EXPECT_TRUE(HiddenNow()[sharpQuantity]);
+    Keys({"9", "5", enter.c_str()});
+    ASSERT_EQ(predictions().size(), 2u);
+    EXPECT_EQ(predictions()[1].id, "vorhersage-2-bscharf");
+    EXPECT_EQ(predictions()[1].correct, "86");
+    EXPECT_EQ(predictions()[1].result, "wrong");  // 9 cm off, where 5 % of 86 allows 4
+    EXPECT_FALSE(HiddenNow()[sharpQuantity]) << "the check shows the sharp distance for its state";
+    EXPECT_NE(SeriesCsv().find("b scharf vorhergesagt;Abweichung"), std::string::npos);
+    std::vector<SeriesRow> read;
+    ASSERT_TRUE(ReadSeriesCsv(SeriesCsv(), read));
+    EXPECT_EQ(read, seriesRows);
+    // Inside f there is no sharp distance to predict.
+    checkedState.reset();
+    SetState(50, 100, 100, 200);
+    EXPECT_FALSE(PredictionOffered());
+    aperture = {};
+}

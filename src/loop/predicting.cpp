@@ -148,8 +148,7 @@ void NoteStateShown()
 
 void PublishPredictionState()
 {
-    const ShownValue quantity = PredictedValue();
-    PublishPredictionField(PredictionOffered(),
-                           quantity == shownValues ? "" : CurrentTexts().symbols[static_cast<std::size_t>(quantity)],
+    const int quantity = PredictedValue();
+    PublishPredictionField(PredictionOffered(), quantity == quantityCount ? "" : QuantitySymbol(quantity, language),
                            CheckRevealsNow());
 }

@@ -27,11 +27,11 @@ bool WholeNumberIn(std::string_view text, const Range& range, int& value)
     return true;
 }
 
-// "B", or "g,B", or "B, G", or "f": each of g, b, G, B and f at most once.
-bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden, bool& focalHidden)
+// "B", or "g,B", or "B, G", or "f": each of g, b, G, B, f and bscharf at most once.
+bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden, bool& focalHidden, bool& sharpHidden)
 {
     std::array<bool, shownValues> read{};
-    bool any = false, focal = false;
+    bool any = false, focal = false, sharp = false;
     while (true) {
         const std::size_t comma = text.find(',');
         std::string_view item = text.substr(0, comma);
@@ -41,6 +41,8 @@ bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden, bo
                                : item == "B" ? valueImageSize : shownValues;
         if (item == "f" && !focal) {
             focal = any = true;
+        } else if (item == "bscharf" && !sharp) {
+            sharp = any = true;
         } else {
             if (value == shownValues || read[value]) return false;
             read[value] = any = true;
@@ -51,6 +53,7 @@ bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden, bo
     if (!any) return false;
     hidden = read;
     focalHidden = focal;
+    sharpHidden = sharp;
     return true;
 }
 }  // namespace
@@ -68,7 +71,7 @@ bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSett
         int& target = name == "g" ? settings.g : name == "b" ? settings.b : name == "G" ? settings.G : settings.tolerance;
         return WholeNumberIn(value, *range, target);
     }
-    if (name == "verdeckt") return HiddenList(value, settings.hidden, settings.focalHidden);
+    if (name == "verdeckt") return HiddenList(value, settings.hidden, settings.focalHidden, settings.sharpHidden);
     if (name == "aufdecken" && (value == "ja" || value == "nein")) {
         settings.revealLocked = value == "nein";
         return true;
@@ -114,8 +117,8 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
                       : "a whole number from " + std::to_string(range->lowest) + " to " +
                             std::to_string(range->highest) + " (cm)";
     if (name == "verdeckt")
-        return german ? "g, b, G, B oder f, mehrere durch Kommas getrennt (etwa B oder g,B)"
-                      : "g, b, G, B or f, several separated by commas (such as B or g,B)";
+        return german ? "g, b, G, B, f oder bscharf, mehrere durch Kommas getrennt (etwa B oder g,B)"
+                      : "g, b, G, B, f or bscharf, several separated by commas (such as B or g,B)";
     if (name == "sprache" || name == "lang") return german ? "de oder en" : "de or en";
     if (name == "aufdecken") return german ? "ja oder nein" : "ja or nein";
     if (name == "gesetz") return german ? "sichtbar oder verdeckt" : "sichtbar or verdeckt";
@@ -236,6 +239,7 @@ HiddenValues HiddenInSeries()
     HiddenValues hidden{};
     std::copy(lesson.hidden.begin(), lesson.hidden.end(), hidden.begin());
     hidden[focalQuantity] = FocalLengthHidden();
+    hidden[sharpQuantity] = SharpPlaceHidden();
     return hidden;
 }
 
@@ -248,12 +252,17 @@ bool LessonHidesValues()
 {
     for (const bool hidden : lesson.hidden)
         if (hidden) return true;
-    return lesson.focalHidden;
+    return (lesson.focalHidden || lesson.sharpHidden) && lesson.aperture.focalLength > 0;
 }
 
 bool FocalLengthHidden()
 {
     return lesson.focalHidden && lesson.aperture.focalLength > 0 && !valuesRevealed;
+}
+
+bool SharpPlaceHidden()
+{
+    return lesson.sharpHidden && lesson.aperture.focalLength > 0 && !valuesRevealed;
 }
 
 void ToggleRevealed()
@@ -286,6 +295,7 @@ std::string LessonSettingsText(const LessonSettings& settings)
     for (int value = 0; value < shownValues; ++value)
         if (settings.hidden[value]) hidden += (hidden.empty() ? "" : ", ") + std::string(names[value]);
     if (settings.focalHidden) hidden += (hidden.empty() ? "" : ", ") + std::string("f");
+    if (settings.sharpHidden) hidden += (hidden.empty() ? "" : ", ") + std::string("bscharf");
     if (!hidden.empty()) parts.push_back("verdeckt = " + hidden);
     if (settings.tolerance != standard.tolerance) parts.push_back("toleranz = " + std::to_string(settings.tolerance) + " %");
     if (settings.revealLocked) parts.push_back("aufdecken = nein");

@@ -29,6 +29,7 @@ struct LessonSettings {
     bool revealLocked = false;  // aufdecken=nein: learners cannot reveal what the lesson hides
     bool lawHidden = false;     // gesetz=verdeckt: the diagrams' law waits until "Gesetz zeigen"
     bool focalHidden = false;   // verdeckt=f: the lens's f and all that gives it away
+    bool sharpHidden = false;   // verdeckt=bscharf: where the lens's image is sharp
     bool construction = false;  // konstruktion=1: the lens's construction shows from the start
 };
 
@@ -109,6 +110,9 @@ HiddenValues HiddenInSeries();
 bool AnyValueHidden();
 // Whether the lesson hides any value, revealed or not: the switch is offered.
 bool LessonHidesValues();
+// Whether the lesson hides, with a lens, where the image is sharp (bscharf):
+// the sharp distance, "scharf" and the spot S, f staying in view.
+bool SharpPlaceHidden();
 // Whether the lesson's lens's f is hidden now, with all that gives it away:
 // the sharp distance, "scharf", the spot S, each row's g b / (g + b). The
 // lens cannot be changed meanwhile, or trying each would tell.

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-ShownValue PredictedValue()
+int PredictedValue()
 {
     if (lesson.hidden[valueImageSize]) return valueImageSize;
+    const bool lens = lesson.aperture.focalLength > 0;
+    if (lens && lesson.focalHidden) return focalQuantity;
+    if (lens && lesson.sharpHidden) return sharpQuantity;
     for (int value = valueObjectSize; value >= valueG; --value)
-        if (lesson.hidden[static_cast<std::size_t>(value)]) return static_cast<ShownValue>(value);
-    return shownValues;
+        if (lesson.hidden[static_cast<std::size_t>(value)]) return value;
+    return quantityCount;
 }
 
 bool PredictionRight(int predicted, int measured, int tolerance)
@@ -41,19 +44,20 @@ int AllowedOff(int measured, int tolerance)
 
 bool ValueHidden(ShownValue value)
 {
-    return HiddenNow()[value];
+    return HiddenNow()[static_cast<std::size_t>(value)];
 }
 
 HiddenValues HiddenNow()
 {
     HiddenValues hidden = HiddenInSeries();
-    if (CheckRevealsNow()) hidden[static_cast<std::size_t>(PredictedValue())] = false;
+    if (CheckRevealsNow()) hidden[static_cast<std::size_t>(PredictedValue() % quantityCount)] = false;
     return hidden;
 }
 
 bool PredictionOffered()
 {
-    return AnyValueHidden() && !CheckRevealsNow();
+    const int quantity = PredictedValue();
+    return AnyValueHidden() && quantity < quantityCount && ValueOf(CurrentRow(), quantity) >= 0 && !CheckRevealsNow();
 }
 
 bool CheckRevealsNow()

@@ -11,9 +11,10 @@
 #include "model/lesson.h"
 #include "model/series.h"
 
-// The quantity predicted: B when the lesson hides it, else the last hidden
-// of G, b and g (shownValues when nothing is hidden).
-ShownValue PredictedValue();
+// The quantity predicted (series.h's numbers): B when the lesson hides it,
+// else with a lens in f, else the sharp distance, else the last hidden of
+// G, b and g; quantityCount when nothing is hidden.
+int PredictedValue();
 
 // Right when within the tolerance in % of the value, or within 1 cm where
 // that is more: 100 |p - m| <= max(100, tolerance m).
@@ -50,8 +51,8 @@ HiddenValues HiddenNow();
 std::string SaidValues(const std::array<std::string_view, shownValues>& words,
                        const std::array<int, shownValues>& numbers);
 
-// Whether a prediction can be typed now: a value is hidden and this state's
-// is not checked yet.
+// Whether a prediction can be typed now: a value is hidden, this state has
+// it (a sharp distance needs g > f), and it is not checked yet.
 bool PredictionOffered();
 // Whether the check made in this state shows the predicted value now.
 bool CheckRevealsNow();

@@ -11,7 +11,9 @@ std::string RowInteractionId(int number)
 
 std::string PredictionInteractionId(int number, int quantity)
 {
-    return "vorhersage-" + std::to_string(number) + "-" + symbols[quantity & 3];
+    // The ids' own names, in neither language: g, b, G, B, f, bscharf.
+    constexpr const char* ids[quantityCount] = {"g", "b", "G", "B", "f", "bscharf"};
+    return "vorhersage-" + std::to_string(number) + "-" + ids[quantity < 0 || quantity >= quantityCount ? 3 : quantity];
 }
 
 std::string RevealInteractionId(int number)

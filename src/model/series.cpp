@@ -42,10 +42,10 @@ std::string InverseText(int centimetres, char mark)
     return centimetres > 0 ? DecimalText(100, centimetres, 3, mark) : "";
 }
 
-// Which quantities (g, b, G, B) some row holds a prediction of.
-std::array<bool, 4> PredictedQuantities()
+// Which quantities some row holds a prediction of.
+std::array<bool, quantityCount> PredictedQuantities()
 {
-    std::array<bool, 4> predicted{};
+    std::array<bool, quantityCount> predicted{};
     for (const SeriesRow& row : seriesRows)
         if (row.prediction >= 0) predicted[static_cast<std::size_t>(row.predictedQuantity)] = true;
     return predicted;
@@ -54,7 +54,7 @@ std::array<bool, 4> PredictedQuantities()
 // The column name of a quantity's predictions: "B vorhergesagt".
 std::string PredictedColumn(int quantity, Language in)
 {
-    return Filled(TextsOf(in).series.predicted, {std::string(TextsOf(in).symbols[static_cast<std::size_t>(quantity)])});
+    return Filled(TextsOf(in).series.predicted, {std::string(QuantitySymbol(quantity, in))});
 }
 
 // The short names of the columns every row, the aperture's and the lens's
@@ -81,7 +81,7 @@ std::string Lines(char separator, const HiddenValues& hidden, bool derived)
 {
     const char mark = DecimalMarkOf(language);
     const bool aperture = AnyWithAperture(), lens = AnyWithLens(seriesRows);
-    const std::array<bool, 4> predicted = PredictedQuantities();
+    const std::array<bool, quantityCount> predicted = PredictedQuantities();
     std::string text;
     for (const std::string& role : SeriesColumns())
         text += (text.empty() ? "" : std::string(1, separator)) + ColumnName(role, language);
@@ -120,7 +120,7 @@ std::string Lines(char separator, const HiddenValues& hidden, bool derived)
             text += cell(withLens && masked.g, lensCells.inverseG) + cell(withLens && masked.b, lensCells.inverseB) +
                     cell(withLens && masked.rowFocal, lensCells.focalLength);
         }
-        for (int quantity = 0; quantity < 4; ++quantity) {
+        for (int quantity = 0; quantity < quantityCount; ++quantity) {
             if (!predicted[static_cast<std::size_t>(quantity)]) continue;
             const bool here = row.prediction >= 0 && row.predictedQuantity == quantity;
             text += separator + (here ? std::to_string(row.prediction) : "");
@@ -195,13 +195,27 @@ HiddenValues HiddenInRow(const SeriesRow& row, HiddenValues hidden)
 
 int ValueOf(const SeriesRow& row, int quantity)
 {
+    if (quantity == focalQuantity) return row.withAperture && row.f > 0 ? row.f : -1;
+    if (quantity == sharpQuantity) {
+        if (!row.withAperture || row.f <= 0 || row.g <= row.f) return -1;
+        const long long f = row.f, g = row.g;
+        return static_cast<int>((2 * f * g + (g - f)) / (2 * (g - f)));  // f g / (g - f), halves up
+    }
     return quantity == 0 ? row.g : quantity == 1 ? row.b : quantity == 2 ? row.G : row.B;
+}
+
+std::string_view QuantitySymbol(int quantity, Language in)
+{
+    if (quantity == focalQuantity) return "f";
+    if (quantity == sharpQuantity) return TextsOf(in).series.sharpSymbol;
+    return TextsOf(in).symbols[static_cast<std::size_t>(quantity & 3)];
 }
 
 HiddenCells HiddenCellsOf(const HiddenValues& hidden)
 {
     const bool g = hidden[0], b = hidden[1], G = hidden[2], B = hidden[3], f = hidden[focalQuantity];
-    return {g, b, G, B, B || G, b || g, g || b || f, b, B || g || b, g || f, g || b || f, f, g || b || f};
+    const bool place = f || hidden[sharpQuantity];  // where the image is sharp
+    return {g, b, G, B, B || G, b || g, g || b || place, b, B || g || b, g || place, g || b || place, f, g || b || f};
 }
 
 char DecimalMarkOf(Language in)
@@ -350,8 +364,8 @@ std::vector<std::string> SeriesColumns()
     const std::size_t shown = AnyWithAperture() ? std::size(rowRoles) : rowColumns;
     std::vector<std::string> roles(std::begin(rowRoles), std::begin(rowRoles) + shown);
     if (AnyWithLens(seriesRows)) roles.insert(roles.end(), std::begin(lensRoles), std::end(lensRoles));
-    const std::array<bool, 4> predicted = PredictedQuantities();
-    for (int quantity = 0; quantity < 4; ++quantity) {
+    const std::array<bool, quantityCount> predicted = PredictedQuantities();
+    for (int quantity = 0; quantity < quantityCount; ++quantity) {
         if (!predicted[static_cast<std::size_t>(quantity)]) continue;
         roles.push_back("p" + std::to_string(quantity));
         roles.push_back("d" + std::to_string(quantity));
@@ -414,8 +428,8 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hid
             // Then a pair for each quantity predicted, in the order g, b, G, B.
             for (std::size_t pair = 0; pair < rest.size(); pair += 2) {
                 int quantity = predictedColumns.empty() ? 0 : predictedColumns.back() + 1;
-                while (quantity < 4 && rest[pair] != PredictedColumn(quantity, in)) ++quantity;
-                if (quantity == 4 || pair + 1 == rest.size() || rest[pair + 1] != TextsOf(in).series.deviation)
+                while (quantity < quantityCount && rest[pair] != PredictedColumn(quantity, in)) ++quantity;
+                if (quantity == quantityCount || pair + 1 == rest.size() || rest[pair + 1] != TextsOf(in).series.deviation)
                     return false;
                 predictedColumns.push_back(quantity);
             }

@@ -30,8 +30,8 @@ struct SeriesRow {
     HoleShape shape = HoleShape::circle;
     int holes = 1;
     // Recorded by checking a prediction: the learner's value in cm (-1 for
-    // none) of the quantity (0 g, 1 b, 2 G, 3 B) the lesson hid. The row's
-    // own value of it shows from then on, in every table.
+    // none) of the quantity (0 g, 1 b, 2 G, 3 B, 4 f, 5 bSharp) the lesson
+    // hid. The row's own value of it shows from then on, in every table.
     int prediction = -1;
     int predictedQuantity = 3;
     bool operator==(const SeriesRow&) const = default;
@@ -84,9 +84,11 @@ std::string DecimalText(long long numerator, long long denominator, int decimals
 // read 0,30), so the slope shows as "?".
 std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in, bool slopeHidden = false);
 
-// Which of g, b, G, B and the lens's f (in that order) a lesson hides now.
-using HiddenValues = std::array<bool, 5>;
-inline constexpr int focalQuantity = 4;
+// The quantities a lesson may hide and a learner predict: g, b, G and B
+// (0 to 3, ShownValue's), the lens's f, and the sharp distance bSharp.
+inline constexpr int focalQuantity = 4, sharpQuantity = 5, quantityCount = 6;
+// Which of them a lesson hides now.
+using HiddenValues = std::array<bool, quantityCount>;
 
 // What a table, a panel or a said text must not show while `hidden` hides
 // values: the values themselves and every one computed from them, which
@@ -94,7 +96,8 @@ inline constexpr int focalQuantity = 4;
 // B, the spot S and S : D give g or b, the brightness b, the sharp distance
 // g, and whether the image is sharp g or b; a hidden f hides f, and the
 // spot, the sharp distance, sharp and each row's g b / (g + b), which say
-// where the image is sharp).
+// where the image is sharp; a hidden sharp distance the spot, the sharp
+// distance and sharp).
 struct HiddenCells {
     bool g, b, G, B, sizes, distances, spot, brightness, imagePlusSpot, sharpDistance, sharp, focal, rowFocal;
 };
@@ -102,8 +105,12 @@ HiddenCells HiddenCellsOf(const HiddenValues& hidden);
 // What stays hidden of one row: a checked prediction revealed its quantity.
 HiddenValues HiddenInRow(const SeriesRow& row, HiddenValues hidden);
 
-// The row's own value of a quantity (0 g, 1 b, 2 G, 3 B).
+// The row's own value of a quantity (0 g, 1 b, 2 G, 3 B, 4 f, 5 bSharp to
+// the nearest cm; -1 where the row has none).
 int ValueOf(const SeriesRow& row, int quantity);
+// A quantity's symbol: g, b, G and B (u, v, h and h' in English), f, and
+// "b scharf" ("v sharp").
+std::string_view QuantitySymbol(int quantity, Language in);
 
 // The aperture lesson's cells of a row, with the language's decimal mark:
 // S in cm (one decimal), S : D (three), the brightness factor (two; "" for

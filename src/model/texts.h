@@ -63,6 +63,8 @@ struct SeriesTexts {
     std::string_view yes, no;
     // The lens law: f, its spread, the rows ("{} Messungen").
     std::string_view lensLaw;
+    // The sharp distance as a predicted quantity's symbol.
+    std::string_view sharpSymbol;
     // A checked prediction's two columns: "{} vorhergesagt" (the symbol) and
     // the deviation; short in the desktop panel's table.
     std::string_view predicted, deviation;

@@ -134,8 +134,9 @@ std::vector<std::string> ApertureValueLines()
                         aperture.focalLength};
     const ApertureCells cells = ApertureCellsOf(row, language);
     const long long g = objectDistance, b = imageDistance, f = aperture.focalLength;
-    // With a hidden f, the spot says how far b is from the sharp place.
-    const bool focalHidden = f > 0 && FocalLengthHidden();
+    // With a hidden f, the spot says how far b is from the sharp place (a
+    // check of f shows it for its state).
+    const bool focalHidden = f > 0 && hidden.focal;
     std::vector<std::string> lines;
     lines.push_back(Filled(texts.spot, {shown(hidden.spot || focalHidden, cells.spot)}));
     // With a lens, S : D and B + S belong to the bare holes' lesson and

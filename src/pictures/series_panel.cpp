@@ -344,7 +344,7 @@ void RedrawSeriesPanel()
     // While a prediction is offered: the line being typed, under the diagram,
     // and, until something else is said, how to give it.
     const bool offered = PredictionOffered();
-    const std::string predicted(offered ? symbol[static_cast<std::size_t>(PredictedValue())] : "");
+    const std::string predicted(offered ? QuantitySymbol(PredictedValue(), language) : "");
     if (offered) PrintSideText(25, 2, Filled(texts.myPrediction, {predicted, predictionTyped}));
     const std::vector<std::string> note = SeriesNoteLines(offered ? Filled(texts.predictionHint, {predicted}) : "");
     for (std::size_t i = 0; i < note.size(); ++i) PrintSideText(30 - sideNoteLines + static_cast<int>(i), 2, note[i]);
