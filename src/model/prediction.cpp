@@ -5,12 +5,17 @@
 
 int PredictedValue()
 {
-    if (lesson.hidden[valueImageSize]) return valueImageSize;
-    const bool lens = lesson.aperture.focalLength > 0;
-    if (lens && lesson.focalHidden) return focalQuantity;
-    if (lens && lesson.sharpHidden) return sharpQuantity;
+    return PredictedQuantityOf(lesson);
+}
+
+int PredictedQuantityOf(const LessonSettings& settings)
+{
+    if (settings.hidden[valueImageSize]) return valueImageSize;
+    const bool lens = settings.aperture.focalLength > 0;
+    if (lens && settings.focalHidden) return focalQuantity;
+    if (lens && settings.sharpHidden) return sharpQuantity;
     for (int value = valueObjectSize; value >= valueG; --value)
-        if (lesson.hidden[static_cast<std::size_t>(value)]) return value;
+        if (settings.hidden[static_cast<std::size_t>(value)]) return value;
     return quantityCount;
 }
 

@@ -15,6 +15,7 @@
 // else with a lens in f, else the sharp distance, else the last hidden of
 // G, b and g; quantityCount when nothing is hidden.
 int PredictedValue();
+int PredictedQuantityOf(const LessonSettings& settings);
 
 // Right when within the tolerance in % of the value, or within 1 cm where
 // that is more: 100 |p - m| <= max(100, tolerance m).

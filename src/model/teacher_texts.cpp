@@ -8,6 +8,10 @@ constexpr PageText germanTeacher[] = {
     {"classLearner", "Lernende"},
     {"teacherRevealLock", "„Werte aufdecken“ weglassen (eine geprüfte Vorhersage zeigt ihren Wert trotzdem)"},
     {"teacherLawHidden", "Gesetz im Diagramm verdecken, bis „Gesetz zeigen“"},
+    {"teacherHiddenLens", "Mit Linse auch:"},
+    {"teacherCover", "Halbe Linse abdecken"},
+    {"teacherCoverAsk", "Erst vorhersagen, dann beobachten: „Was zeigt die Rückwand, wenn die obere Hälfte der Linse abgedeckt ist?“"},
+    {"teacherConstruction", "Konstruktion (F, F′ und drei Hauptstrahlen) von Anfang an zeigen"},
     {"teacherOutOfReach", "Mit g = {} cm, b = {} cm und G = {} cm wäre das Bild {} cm groß, mehr als die halbe Kamera "
                           "({} cm): So weit kommen die Knöpfe nie. Diese Startwerte stehen nicht im Link."},
     {"packageHelp", "Das Lernpaket für Moodle und andere Lernplattformen startet mit den Einstellungen des Links. "
@@ -57,6 +61,10 @@ constexpr PageText englishTeacher[] = {
     {"classLearner", "Learner"},
     {"teacherRevealLock", "Leave out “Reveal the values” (a checked prediction still shows its value)"},
     {"teacherLawHidden", "Hide the law in the diagram until “Show the law”"},
+    {"teacherHiddenLens", "With a lens also:"},
+    {"teacherCover", "Cover half the lens"},
+    {"teacherCoverAsk", "Predict, then observe: “What does the back wall show when the upper half of the lens is covered?”"},
+    {"teacherConstruction", "Show the construction (F, F′ and three principal rays) from the start"},
     {"teacherOutOfReach", "With u = {} cm, v = {} cm and h = {} cm the image would be {} cm, more than half the camera "
                           "({} cm): the buttons never get that far. These start values are not in the link."},
     {"packageHelp", "The learning package for Moodle and other learning platforms starts with the link's settings. "

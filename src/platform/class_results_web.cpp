@@ -7,6 +7,7 @@
 
 #include "loop/page_port.h"
 #include "model/class_results.h"
+#include "model/prediction.h"
 
 namespace {
 // clang-format off
@@ -27,6 +28,7 @@ EM_JS(void, WebTellClassFile, (const char* learner, int fault, const char* rows)
     spektrolinClassFileRead(UTF8ToString(learner), fault, UTF8ToString(rows));
 });
 EM_JS(void, WebTellClassCsv, (const char* text), { spektrolinClassCsvMade(UTF8ToString(text)); });
+EM_JS(void, WebTellPredicted, (const char* symbol), { spektrolinPredictedMade(UTF8ToString(symbol)); });
 // clang-format on
 
 std::string Copied(int size, void (*copy)(char*, int))
@@ -71,5 +73,18 @@ EMSCRIPTEN_KEEPALIVE void WebReadClassFile()
 EMSCRIPTEN_KEEPALIVE void WebMakeClassCsv()
 {
     WebTellClassCsv(ClassCsv().c_str());
+}
+
+// The teacher's view: what a class predicts with these hidden values (bits
+// of g, b, G, B, f, bscharf) and this lens (0 for none), in its symbol.
+EMSCRIPTEN_KEEPALIVE void WebPredictedFor(int hiddenMask, int focalLength)
+{
+    LessonSettings settings;
+    for (int value = 0; value < shownValues; ++value) settings.hidden[static_cast<std::size_t>(value)] = hiddenMask >> value & 1;
+    settings.focalHidden = hiddenMask >> focalQuantity & 1;
+    settings.sharpHidden = hiddenMask >> sharpQuantity & 1;
+    settings.aperture.focalLength = focalLength;
+    const int quantity = PredictedQuantityOf(settings);
+    WebTellPredicted(quantity == quantityCount ? "" : std::string(QuantitySymbol(quantity, language)).c_str());
 }
 }

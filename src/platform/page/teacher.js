@@ -78,8 +78,12 @@ export function TeacherLink() {
     problems.push(Text("teacherOutOfReach", startValue("g"), startValue("b"), startValue("G"), image, largestImage));
     for (let i = parts.length - 1; i >= 0; --i) if (/^(g|b|G)=/.test(parts[i])) parts.splice(i, 1);
   }
+  // f and the sharp place are hidden only with a lens.
+  const lensChosen = !["", "aus"].includes(document.getElementById("teacher-linse").value);
   const hidden = [];
-  document.querySelectorAll("#teacher-hidden input[value]:checked").forEach((box) => hidden.push(box.value));
+  document.querySelectorAll("#teacher-hidden input[value]:checked").forEach((box) => {
+    if (lensChosen || !["f", "bscharf"].includes(box.value)) hidden.push(box.value);
+  });
   if (hidden.length) parts.push("verdeckt=" + hidden.join(","));
   if (hidden.length && document.getElementById("teacher-aufdecken").checked) parts.push("aufdecken=nein");
   if (document.getElementById("teacher-gesetz").checked) parts.push("gesetz=verdeckt");
@@ -100,7 +104,10 @@ export function TeacherLink() {
   if (value("teacher-blende") && value("teacher-blende") !== "0") parts.push("blende=" + value("teacher-blende"));
   if (value("teacher-form") !== "kreis") parts.push("form=" + value("teacher-form"));
   if (value("teacher-loecher") !== "1") parts.push("loecher=" + value("teacher-loecher"));
-  if (value("teacher-linse") && value("teacher-linse") !== "aus") parts.push("linse=" + value("teacher-linse"));
+  const lens = value("teacher-linse") && value("teacher-linse") !== "aus";
+  if (lens) parts.push("linse=" + value("teacher-linse"));
+  if (value("teacher-abdeckung") !== "keine") parts.push("abdeckung=" + value("teacher-abdeckung"));
+  if (lens && document.getElementById("teacher-konstruktion").checked) parts.push("konstruktion=1");
   // The view's language is the lesson's, whatever language a tablet is set to.
   parts.push("sprache=" + (texts.lang === "en" ? "en" : "de"));
   const base = window.location.href.split(/[?#]/)[0];
@@ -135,13 +142,21 @@ function DrawLinkCode(link) {
   qr.setAttribute("aria-label", Text("teacherCode", link));
 }
 
-// Which value the class predicts: B where it is hidden, else the last hidden one.
+// Which value the class predicts, as the program chooses it for these settings.
 function ShowPredicted() {
   const hidden = [...document.querySelectorAll("#teacher-hidden input[value]:checked")].map((box) => box.value);
-  const symbols = { g: "symbol0", b: "symbol1", G: "symbol2", B: "symbol3" };
-  const predicted = hidden.includes("B") ? "B" : ["G", "b", "g"].find((name) => hidden.includes(name));
+  const lens = document.getElementById("teacher-linse").value;
+  const withLens = lens && lens !== "aus";
+  let predicted = "";
+  window.spektrolinPredictedMade = (symbol) => { predicted = symbol; };
+  // (Before the program runs, nothing is said yet.)
+  if (window.Module && Module._WebPredictedFor) Module._WebPredictedFor(["g", "b", "G", "B", "f", "bscharf"].reduce((mask, name, bit) =>
+    mask | (hidden.includes(name) ? 1 << bit : 0), 0), withLens ? Number(lens) : 0);
   document.getElementById("teacher-predicted").textContent =
-    predicted ? Text("teacherPredicted", Text(symbols[predicted]) || predicted) : Text("teacherNoPrediction");
+    predicted ? Text("teacherPredicted", predicted) : Text("teacherNoPrediction");
+  // The half lens is asked about before it is seen.
+  document.getElementById("teacher-cover-ask").hidden = document.getElementById("teacher-abdeckung").value === "keine";
+  document.getElementById("teacher-hidden-lens").hidden = !withLens;
 }
 
 function UpdateTeacher() {
