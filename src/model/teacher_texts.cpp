@@ -9,9 +9,13 @@ constexpr PageText germanTeacher[] = {
     {"teacherRevealLock", "„Werte aufdecken“ weglassen (eine geprüfte Vorhersage zeigt ihren Wert trotzdem)"},
     {"teacherLawHidden", "Gesetz im Diagramm verdecken, bis „Gesetz zeigen“"},
     {"teacherHiddenLens", "Mit Linse auch:"},
-    {"teacherCover", "Halbe Linse abdecken"},
+    {"teacherHole", "Loch D"},
+    {"teacherShape", "Form"},
+    {"teacherHoles", "Löcher"},
+    {"teacherLens", "Linse"},
+    {"teacherCover", "Abdecken"},
     {"teacherCoverAsk", "Erst vorhersagen, dann beobachten: „Was zeigt die Rückwand, wenn die obere Hälfte der Linse abgedeckt ist?“"},
-    {"teacherConstruction", "Konstruktion (F, F′ und drei Hauptstrahlen) von Anfang an zeigen"},
+    {"teacherConstruction", "Konstruktion zeigen"},
     {"teacherOutOfReach", "Mit g = {} cm, b = {} cm und G = {} cm wäre das Bild {} cm groß, mehr als die halbe Kamera "
                           "({} cm): So weit kommen die Knöpfe nie. Diese Startwerte stehen nicht im Link."},
     {"packageHelp", "Das Lernpaket für Moodle und andere Lernplattformen startet mit den Einstellungen des Links. "
@@ -62,9 +66,13 @@ constexpr PageText englishTeacher[] = {
     {"teacherRevealLock", "Leave out “Reveal the values” (a checked prediction still shows its value)"},
     {"teacherLawHidden", "Hide the law in the diagram until “Show the law”"},
     {"teacherHiddenLens", "With a lens also:"},
-    {"teacherCover", "Cover half the lens"},
+    {"teacherHole", "Hole D"},
+    {"teacherShape", "Shape"},
+    {"teacherHoles", "Holes"},
+    {"teacherLens", "Lens"},
+    {"teacherCover", "Cover"},
     {"teacherCoverAsk", "Predict, then observe: “What does the back wall show when the upper half of the lens is covered?”"},
-    {"teacherConstruction", "Show the construction (F, F′ and three principal rays) from the start"},
+    {"teacherConstruction", "Show the construction"},
     {"teacherOutOfReach", "With u = {} cm, v = {} cm and h = {} cm the image would be {} cm, more than half the camera "
                           "({} cm): the buttons never get that far. These start values are not in the link."},
     {"packageHelp", "The learning package for Moodle and other learning platforms starts with the link's settings. "
