@@ -5,7 +5,7 @@
 import { writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
-import { CheckPrintedPage, Checker, CssPointOf, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunTeacherLockScenario, RunClassScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
+import { CheckPrintedPage, Checker, CssPointOf, DrawFrames, RunApertureScenario, RunLensScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunTeacherLockScenario, RunClassScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 import { TempFolder } from "./temp_folder.mjs";
 
@@ -40,6 +40,7 @@ await RunSeriesScenario(driver, frames, Check);
 await RunLessonScenario(driver, frames, Check);
 await RunLanguageScenario(driver, frames, Check);
 await RunApertureScenario(driver, frames, Check);
+await RunLensScenario(driver, frames, Check);
 await RunKeepingScenario(driver, frames, Check);
 await RunPredictionScenario(driver, frames, Check);
 await RunPictureScenario(driver, frames, Check);

@@ -1069,3 +1069,81 @@ export async function RunTeacherLockScenario(driver, frames, check) {
     if (/[?&](g|b)=/.test(link) || !said.includes("300 cm")) throw new Error(link + " / " + said);
   });
 }
+
+// The lens lesson as a class does it: rows recorded at the sharp distance
+// for several g (each from its link), the lens columns and 1/b over 1/g with
+// the law and f; the construction switch and the loupe beside the picture;
+// then verdeckt=f: f hidden everywhere, a prediction of f checked.
+export async function RunLensScenario(driver, frames, check) {
+  const read = (source) => driver.evaluate(source, null);
+  const waitFor = (what, test) => WaitUntil(driver, what, test);
+  const record = async () => {
+    const before = await read("function () { return document.querySelectorAll('#series-table tbody tr').length; }");
+    await read("function () { document.getElementById('series-record').click(); }");
+    await waitFor("the row", () => read(`function () {
+      return document.querySelectorAll('#series-table tbody tr').length === ${before + 1} || 'rows: ' +
+             document.querySelectorAll('#series-table tbody tr').length; }`));
+  };
+  await check("Linse: a series at the sharp distances gives 1/g, 1/b, gb/(g+b) and the law f = 50 cm", async () => {
+    await driver.open("?linse=50&g=150&b=75&G=50");
+    await read("function () { localStorage.removeItem('spektrolin-messreihe'); }");
+    // f = 50 cm: b = 50 g / (g - 50) is 75, 100, 150 and 60 at g = 150, 100, 75 and 300.
+    for (const [g, b] of [[150, 75], [100, 100], [75, 150], [300, 60]]) {
+      await driver.open(`?linse=50&g=${g}&b=${b}&G=50`);
+      await waitFor("the program", () => read("function () { return !!window.spektrolinWholePictureAt && !!window.Module && !!Module._WebApertureRequest || 'not yet'; }"));
+      await read("function () { if (document.getElementById('series').hidden) document.getElementById('series-toggle').click(); }");
+      await record();
+    }
+    const table = await read(`function () {
+      return [...document.querySelectorAll("#series-table tbody tr:last-child td")]
+        .filter((cell) => getComputedStyle(cell).display !== "none").map((cell) => cell.textContent).join(" "); }`);
+    if (!table.endsWith("50 ja 0,333 1,667 50,0")) throw new Error("the last row: " + table);
+    await read("function () { document.querySelector('input[name=series-axis][value=\"4\"]').click(); }");
+    const law = await read(`function () {
+      return [...document.querySelectorAll("#series-diagram .law")].map((text) => text.textContent).join(" | ") +
+             " | " + document.querySelectorAll("#series-diagram .point").length + " | " +
+             document.querySelectorAll("#series-diagram .fit").length; }`);
+    if (law !== "1/g + 1/b = 1/f | f = 50\u00A0cm ± 0\u00A0cm (4 Messungen) | 4 | 1") throw new Error("the diagram: " + law);
+  });
+  await check("Linse: the construction switch and the loupe, beside an unchanged panel", async () => {
+    await driver.open("?linse=50&g=150&b=90");
+    await waitFor("the program", () => read("function () { return !!window.spektrolinWholePictureAt && !!window.Module && !!Module._WebApertureRequest || 'not yet'; }"));
+    await read("function () { document.getElementById('aperture-toggle').click(); }");
+    const state = () => read(`function () {
+      const button = document.getElementById("aperture-construction");
+      const loupe = document.getElementById("aperture-loupe-canvas").getContext("2d").getImageData(66, 40, 1, 1).data;
+      return [button.hidden, button.getAttribute("aria-pressed"), document.getElementById("aperture-loupe").hidden,
+              loupe[3] === 255, document.getElementById("aperture-values").textContent.replace(/\u00A0/g, " ")]; }`);
+    await waitFor("the loupe shows", async () => { const now = await state(); return !now[0] && !now[2] && now[3] || JSON.stringify(now); });
+    if (!(await state())[4].includes("f = 50 cm: scharf bei b = 75,0 cm")) throw new Error("the values: " + (await state())[4]);
+    await read("function () { document.getElementById('aperture-construction').click(); }");
+    await waitFor("the construction on", async () => (await state())[1] === "true" || JSON.stringify(await state()));
+  });
+  await check("Linse, verdeckt=f: nothing shows f, and a prediction of f is checked", async () => {
+    await driver.open("?linse=60&verdeckt=f&g=200&b=100&G=50");
+    await read("function () { localStorage.removeItem('spektrolin-messreihe'); }");
+    await driver.open("?linse=60&verdeckt=f&g=200&b=100&G=50");
+    await waitFor("the program", () => read("function () { return !!window.spektrolinWholePictureAt && !!window.Module && !!Module._WebApertureRequest || 'not yet'; }"));
+    await read("function () { document.getElementById('aperture-toggle').click(); }");
+    const values = await read(`function () {
+      return [document.getElementById("aperture-values").textContent, document.getElementById("aperture-lens").disabled,
+              document.getElementById("aperture-lens").selectedOptions[0].text, document.getElementById("status").textContent]
+        .join(" | ").replace(/\u00A0/g, " "); }`);
+    for (const secret of ["60 cm", "85,7", "scharf bei", "Unscharf"])
+      if (values.includes(secret)) throw new Error("gives f away: " + values);
+    if (!values.includes("| true | f = ? cm")) throw new Error("the lens control: " + values);
+    await read(`function () {
+      document.getElementById("aperture-toggle").click();
+      document.getElementById("series-toggle").click();
+      const field = document.getElementById("prediction-value");
+      field.value = "62";
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+      document.getElementById("prediction-check").click();
+    }`);
+    await waitFor("the checked row", () => read(`function () {
+      const row = document.querySelector("#series-table tbody tr");
+      const symbol = document.getElementById("prediction-symbol").textContent;
+      const text = row ? [...row.children].map((cell) => cell.textContent).join(" ") : "no row";
+      return symbol === "f" && / 60 nein .* 62 2$/.test(text) || symbol + ": " + text; }`));
+  });
+}

@@ -9,7 +9,7 @@ import { readFileSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
-import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunPredictionScenario, RunTeacherLockScenario, RunClassScenario, CheckPrintedPage,
+import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunLensScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunPredictionScenario, RunTeacherLockScenario, RunClassScenario, CheckPrintedPage,
   WaitForFrame,
   breachesInPage }
   from "./scenario.mjs";
@@ -76,6 +76,7 @@ const browser = await chromium.launch({
   await RunLessonScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunLanguageScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunApertureScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
+  await RunLensScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunKeepingScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunPredictionScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);
   await RunPictureScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check);

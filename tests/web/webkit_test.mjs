@@ -7,7 +7,7 @@ import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { Builder, Key, Origin } from "selenium-webdriver";
-import { Checker, CssPointOf, DrawFrames, RunApertureScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunTeacherLockScenario, RunClassScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
+import { Checker, CssPointOf, DrawFrames, RunApertureScenario, RunLensScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunTeacherLockScenario, RunClassScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 
 const [page_, framesTool] = process.argv.slice(2);
@@ -58,6 +58,7 @@ await Check("the driver starts the browser and runs the scenario", async () => {
   await RunLessonScenario(wrapper, frames, Check);
   await RunLanguageScenario(wrapper, frames, Check);
   await RunApertureScenario(wrapper, frames, Check);
+  await RunLensScenario(wrapper, frames, Check);
   await RunKeepingScenario(wrapper, frames, Check);
   await RunPredictionScenario(wrapper, frames, Check);
   await RunPictureScenario(wrapper, frames, Check);
