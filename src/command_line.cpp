@@ -9,6 +9,7 @@
 
 #include "model/aperture.h"
 #include "model/lesson.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ std::string HelpText()
         "Usage: spektrolin [--g CM] [--b CM] [--G CM] [--verdeckt VALUES] [--toleranz PERCENT]\n"
         "                  [--sprache de|en]\n"
         "                  [--blende CM] [--form SHAPE] [--loecher " + countList + "] [--linse CM|aus]\n"
+        "                  [--abdeckung keine|oben|unten] [--konstruktion]\n"
         "       spektrolin --help | --version\n"
         "\n"
         "spektrolin is an interactive pinhole camera for physics lessons, with a German\n"
@@ -82,13 +84,16 @@ std::string HelpText()
         "  the last row, Delete pressed twice removes all rows, N pressed twice starts\n"
         "  a new lesson: the start values, the lesson's aperture, no panel, no rows\n"
         "  (anything else between the two cancels); d switches its diagram between\n"
-        "  B over b (with the law its line states) and B : G over b : g.\n"
-        "  p      save the picture (alone, each pixel a block of 2 x 2) as a PNG file,\n"
+        "  B over b (with the law its line states), B : G over b : g and, while a row\n"
+        "  has a lens, 1/b over 1/g (with f and its spread).\n"
+        "  p      save the picture (alone, each pixel a block of " + std::to_string(savedPictureFactor) + " x " +
+        std::to_string(savedPictureFactor) + ") as a PNG file,\n"
         "         spektrolin-bild-YYYY-MM-DD-HHMM.png beside the series file\n"
         "  b      show or hide the aperture (Blende) beside the picture\n"
         "  While the aperture is shown: + and - make the hole larger and smaller,\n"
-        "  f changes its shape, h the number of holes, s the lens (off, then f from 40\n"
-        "  to 150 cm), u covers the hole's upper or lower half, x shows the lens's\n"
+        "  f changes its shape, h the number of holes, s the lens (off, then f from " +
+        std::to_string(focalLengths.front()) + "\n"
+        "  to " + std::to_string(focalLengths.back()) + " cm), u covers the hole's upper or lower half, x shows the lens's\n"
         "  construction (F, F' and the principal rays); a click on its buttons does the\n"
         "  same. With a lens, the panel magnifies the wall's image 4 times.\n"
         "\n"
@@ -125,7 +130,8 @@ std::string HelpText()
         "                 holds the prediction and its deviation\n"
         "  --toleranz PERCENT\n"
         "                 a prediction within this many % of the value, or within\n"
-        "                 1 cm, counts as right: 1 to 50 (default 5)\n"
+        "                 1 cm, counts as right: " + std::to_string(toleranceRange.lowest) + " to " +
+        std::to_string(toleranceRange.highest) + " (default " + std::to_string(standard.tolerance) + ")\n"
         "  --aufdecken ja|nein\n"
         "                 nein: the key a does not reveal hidden values (checked\n"
         "                 predictions still show theirs)\n"

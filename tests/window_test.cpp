@@ -22,6 +22,7 @@
 #include "model/lesson.h"
 #include "loop/measuring.h"
 #include "model/series.h"
+#include "model/state.h"
 #include "pictures/series_panel.h"
 #include "loop/startup.h"
 #include "scaling/view.h"
@@ -927,16 +928,17 @@ TEST(Aperture, OptionsPanelClicksAndKeysGiveTheirFramesBesideThePicture)
     session.Xdotool("key plus");
     expectBoth({15, HoleShape::square, 1, 0}, "+ makes the hole larger");
     session.Xdotool("key s s");
-    expectBoth({15, HoleShape::square, 1, 100}, "s twice: the second lens");
+    expectBoth({15, HoleShape::square, 1, 50}, "s twice: the second lens");
     session.Xdotool("key m");
     const std::string seriesFile = session.HomeFolder() + "/spektrolin-messreihe.csv";
-    const std::string row = ";Form;Lochzahl;S in cm;S : D;Helligkeit;f in cm;scharf\r\n"
-                            "1;300;200;120;80;0,667;0,667;15;Quadrat;1;5,0;0,333;225,00;100;nein\r\n";
+    // f 50 cm at g 300 cm: sharp at 60 cm, so at b 200 cm S = 15 cm * (200 - 60) / 60 = 35 cm.
+    const std::string row = ";Form;Lochzahl;S in cm;S : D;Helligkeit;f in cm;scharf;1/g in 1/m;1/b in 1/m;gb/(g+b) in cm\r\n"
+                            "1;300;200;120;80;0,667;0,667;15;Quadrat;1;35,0;2,333;225,00;50;nein;0,333;0,500;120,0\r\n";
     const std::string file = ReadOnce([&] { return FileText(seriesFile); },
                                       [&](const std::string& text) { return text.find(row) != std::string::npos; });
     EXPECT_NE(file.find(row), std::string::npos) << file;
-    seriesNote = "Messwert 1 übernommen: g = 300 cm, b = 200 cm, G = 120 cm, B = 80 cm, D = 15 cm, f = 100 cm";
-    expectBoth({15, HoleShape::square, 1, 100}, "m records beside the aperture panel, which says so");
+    seriesNote = "Messwert 1 übernommen: g = 300 cm, b = 200 cm, G = 120 cm, B = 80 cm, D = 15 cm, f = 50 cm";
+    expectBoth({15, HoleShape::square, 1, 50}, "m records beside the aperture panel, which says so");
     seriesNote.clear();
     session.Xdotool("key b");
     EXPECT_EQ(WaitForWindowWidth(session, window, 640), 640) << "b hides the panel: the window is 640 x 480 again";
@@ -973,4 +975,76 @@ TEST(Aperture, RefusedOptionsEndWithStatusTwoAndSayWhy)
     const std::string said((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(said.find("--blende"), std::string::npos) << said;
     EXPECT_NE(said.find("15 or 20"), std::string::npos) << said;
+}
+
+// The lens lesson in a real window: rows recorded with the keys at a lens's
+// sharp distance carry its columns, "d" twice shows 1/b over 1/g with its
+// law beside the picture; with f hidden, typed digits and Enter check a
+// prediction of f into the file.
+TEST(Lens, ASeriesItsDiagramAndAPredictionOfF)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const pid_t pid = session.StartCommand({program, "--linse", "50", "--g", "150", "--b", "75", "--G", "50"}, {});
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    lesson = {};
+    lesson.g = 150, lesson.b = 75, lesson.G = 50;
+    lesson.aperture = {lensDiameter, HoleShape::circle, 1, 50};
+    const RgbPicture first = FirstFrame();
+    ASSERT_EQ(Differences(session.WaitForPicture(window, first), first), 0) << "the first frame with the lens";
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    session.Xdotool("key m");
+    SleepMs(200);
+    session.Xdotool("key l");
+    SleepMs(200);
+    session.Xdotool("key m");
+    const std::string seriesFile = session.HomeFolder() + "/spektrolin-messreihe.csv";
+    // At g 150 cm the sharp distance is 75 cm: the row gives f = 50 cm; at 152 cm, 50,3 cm.
+    const std::string rows = "1;150;75;50;25;0,500;0,500;10;Kreis;1;0,0;0,000;711,11;50;ja;0,667;1,333;50,0\r\n"
+                             "2;152;75;50;25;0,500;0,493;10;Kreis;1;0,1;0,007;711,11;50;ja;0,658;1,333;50,2\r\n";
+    const std::string file = ReadOnce([&] { return FileText(seriesFile); },
+                                      [&](const std::string& text) { return text.find(rows) != std::string::npos; });
+    EXPECT_NE(file.find(rows), std::string::npos) << file;
+    session.Xdotool("key d d");
+    // The diagram's part of the panel (its rows of text, frame and ticks), as drawn here.
+    seriesDiagram = SeriesDiagram::lens;
+    const RgbPicture expected = PictureBesidePanel(LaterFrame(75, 50, pinholeX - 152),
+                                                   PanelOf({{150, 75, 50, 25, true, 10, 50}, {152, 75, 50, 25, true, 10, 50}}, ""));
+    seriesDiagram = SeriesDiagram::image;
+    const auto diagramOf = [](const RgbPicture& picture) {
+        std::vector<std::uint32_t> part;
+        for (int y = 16 * 15; y < 16 * 25; ++y)
+            for (int x = 640; x < 960; ++x) part.push_back(picture.pixels[static_cast<std::size_t>(y) * 960 + x]);
+        return part;
+    };
+    RgbPicture shown;
+    for (int tries = 0; tries < 50; ++tries) {
+        shown = session.Screenshot(window, 960, 480);
+        if (Differences(shown, expected) >= 0 && diagramOf(shown) == diagramOf(expected)) break;
+        SleepMs(100);
+    }
+    EXPECT_TRUE(Differences(shown, expected) >= 0 && diagramOf(shown) == diagramOf(expected)) << "1/b over 1/g with f = 50 cm";
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+    lesson = {};
+    seriesRows.clear();
+
+    const pid_t hidden = session.StartCommand({program, "--linse", "60", "--verdeckt", "f", "--g", "200", "--b", "100",
+                                               "--G", "50"}, {});
+    const unsigned long second = session.FindWindow("spektrolin");
+    ASSERT_NE(second, 0ul);
+    SleepMs(500);
+    session.Xdotool("windowfocus --sync " + std::to_string(second));
+    for (const char* key : {"6", "2", "Return"}) {
+        session.Xdotool("key " + std::string(key));
+        SleepMs(100);
+    }
+    const std::string predicted = ";f vorhergesagt;Abweichung\r\n";
+    const std::string checked = ReadOnce([&] { return FileText(seriesFile); }, [&](const std::string& text) {
+        return text.find(predicted) != std::string::npos && text.find(";60;nein;0,500;1,000;66,7;62;2\r\n") != std::string::npos;
+    });
+    EXPECT_NE(checked.find(";60;nein;0,500;1,000;66,7;62;2\r\n"), std::string::npos) << checked;
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(hidden, 3000), std::optional<int>(0));
 }

@@ -353,6 +353,43 @@ TEST(WineProgram, TakesTheLessonSettingsAndSaysWhatItCannotTake)
     session.RequestClose(window);
     ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
 
+    // The lens lesson: its first frame, a row at the sharp distance with the
+    // lens's columns, then with f hidden a prediction of f checked.
+    std::filesystem::remove(file);
+    pid = session.StartCommand({"wine", program, "--linse", "50", "--g", "150", "--b", "75", "--G", "50"},
+                               prefix.environment);
+    window = session.FindWindow("spektrolin", 30000);
+    ASSERT_NE(window, 0ul);
+    lesson = {};
+    lesson.g = 150, lesson.b = 75, lesson.G = 50;
+    lesson.aperture = {lensDiameter, HoleShape::circle, 1, 50};
+    const RgbPicture lens = FirstFrame();
+    lesson = {};
+    EXPECT_EQ(Differences(session.WaitForPicture(window, lens, 10000), lens), 0) << "the lens's first frame";
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    session.Xdotool("key m");
+    const std::string sharpRow = "1;150;75;50;25;0,500;0,500;10;Kreis;1;0,0;0,000;711,11;50;ja;0,667;1,333;50,0\r\n";
+    for (int attempt = 0; attempt < 100 && ReadFile(file).find(sharpRow) == std::string::npos; ++attempt) SleepMs(100);
+    EXPECT_NE(ReadFile(file).find(sharpRow), std::string::npos) << ReadFile(file);
+    session.RequestClose(window);
+    ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
+    pid = session.StartCommand({"wine", program, "--linse", "60", "--verdeckt", "f", "--g", "200", "--b", "100", "--G", "50"},
+                               prefix.environment);
+    window = session.FindWindow("spektrolin", 30000);
+    ASSERT_NE(window, 0ul);
+    SleepMs(500);
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    for (const char* key : {"6", "2", "Return"}) {
+        session.Xdotool("key " + std::string(key));
+        SleepMs(100);
+    }
+    const std::string checkedRow = ";60;nein;0,500;1,000;66,7;62;2\r\n";
+    for (int attempt = 0; attempt < 100 && ReadFile(file).find(checkedRow) == std::string::npos; ++attempt) SleepMs(100);
+    EXPECT_NE(ReadFile(file).find(checkedRow), std::string::npos) << ReadFile(file);
+    EXPECT_NE(ReadFile(file).find(";f vorhergesagt;Abweichung\r\n"), std::string::npos);
+    session.RequestClose(window);
+    ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
+
     pid = session.StartCommand({"wine", program, "--g", "999"}, prefix.environment);
     window = session.FindWindow("spektrolin", 30000);
     ASSERT_NE(window, 0ul) << "no message box";

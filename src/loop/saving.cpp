@@ -18,7 +18,7 @@
 #include "screen/screen.h"
 
 namespace {
-constexpr int factor = 2;
+constexpr int factor = savedPictureFactor;
 
 // The picture as a PNG file's bytes (stb's writer), each pixel a block.
 std::string PictureAsPng()

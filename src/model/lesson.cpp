@@ -110,7 +110,8 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
 {
     const std::string_view either = german ? "oder" : "or";
     if (name == toleranceRange.name)
-        return german ? "eine ganze Zahl von 1 bis 50 (%)" : "a whole number from 1 to 50 (%)";
+        return (german ? "eine ganze Zahl von " : "a whole number from ") + std::to_string(toleranceRange.lowest) +
+               (german ? " bis " : " to ") + std::to_string(toleranceRange.highest) + " (%)";
     if (const Range* range = RangeOf(name))
         return german ? "eine ganze Zahl von " + std::to_string(range->lowest) + " bis " +
                             std::to_string(range->highest) + " (cm)"

@@ -74,6 +74,10 @@ void PublishPageTexts()
 {
     for (const PageText& text : PageTextsOf(language)) PublishPageText(text.name, text.text);
     PublishTeacherTexts();
+    const LessonSettings standard;
+    PublishPageText("printNoSettings", Filled(PageTextNamed("printNoSettings"), {std::to_string(standard.g),
+                                                                                 std::to_string(standard.b),
+                                                                                 std::to_string(standard.G)}));
     // The printed heading's settings, as the program took them (not the address's).
     PublishPageText("lessonSettings", LessonSettingsText(lesson));
     // "Neue Stunde" asks about what it restores: the link's aperture, where it set one.

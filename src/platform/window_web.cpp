@@ -43,8 +43,8 @@ EM_JS(void, WebPutRows, (const std::uint8_t* rows, int left, int top, int width,
     spektrolinPutRows(HEAPU8.subarray(rows, rows + width * count * 4), left, top, width, count);
 });
 
-EM_JS(void, WebShowPicture, (const std::uint8_t* rgba, int width, int height), {
-    spektrolinTakePicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, WebShowPicture, (const std::uint8_t* rgba, int width, int height, int factor), {
+    spektrolinTakePicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, factor);
 });
 
 EM_JS(void, WebSetNamedKey, (const char* name, int number), {
@@ -253,7 +253,7 @@ EMSCRIPTEN_KEEPALIVE void WebTakePicture()
             pixel[3] = 255;
         }
     }
-    WebShowPicture(rgba.data(), pageWidth, pageHeight);
+    WebShowPicture(rgba.data(), pageWidth, pageHeight, savedPictureFactor);
 }
 
 // The prediction field's value, 0 to 9999 cm, checked; others are ignored.

@@ -28,8 +28,10 @@ const std::string& ScreenFailureReason();
 void SetPages(int work, int shown);
 
 // The shown page's pixels, row by row: the picture as the window shows it
-// (without the side page), to save it.
+// (without the side page), to save it. Saved and printed, each pixel is a
+// block of savedPictureFactor x savedPictureFactor: crisp on paper.
 std::vector<Colour> ShownPicture();
+inline constexpr int savedPictureFactor = 2;
 // A box of a page, row by row; what lies outside the page is black.
 std::vector<Colour> PageBox(int page, int left, int top, int width, int height);
 

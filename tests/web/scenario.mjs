@@ -1077,22 +1077,22 @@ export async function RunTeacherLockScenario(driver, frames, check) {
 export async function RunLensScenario(driver, frames, check) {
   const read = (source) => driver.evaluate(source, null);
   const waitFor = (what, test) => WaitUntil(driver, what, test);
-  const record = async () => {
-    const before = await read("function () { return document.querySelectorAll('#series-table tbody tr').length; }");
-    await read("function () { document.getElementById('series-record').click(); }");
-    await waitFor("the row", () => read(`function () {
-      return document.querySelectorAll('#series-table tbody tr').length === ${before + 1} || 'rows: ' +
-             document.querySelectorAll('#series-table tbody tr').length; }`));
-  };
+  const rowsShown = (count) => waitFor(count + " rows", () => read(`function () {
+    return document.querySelectorAll('#series-table tbody tr').length === ${count} || 'rows: ' +
+           document.querySelectorAll('#series-table tbody tr').length; }`));
   await check("Linse: a series at the sharp distances gives 1/g, 1/b, gb/(g+b) and the law f = 50 cm", async () => {
     await driver.open("?linse=50&g=150&b=75&G=50");
     await read("function () { localStorage.removeItem('spektrolin-messreihe'); }");
     // f = 50 cm: b = 50 g / (g - 50) is 75, 100, 150 and 60 at g = 150, 100, 75 and 300.
-    for (const [g, b] of [[150, 75], [100, 100], [75, 150], [300, 60]]) {
+    const starts = [[150, 75], [100, 100], [75, 150], [300, 60]];
+    for (const [index, [g, b]] of starts.entries()) {
       await driver.open(`?linse=50&g=${g}&b=${b}&G=50`);
       await waitFor("the program", () => read("function () { return !!window.spektrolinWholePictureAt && !!window.Module && !!Module._WebApertureRequest || 'not yet'; }"));
+      // The rows kept so far are in the table before the next is recorded.
+      await rowsShown(index);
       await read("function () { if (document.getElementById('series').hidden) document.getElementById('series-toggle').click(); }");
-      await record();
+      await read("function () { document.getElementById('series-record').click(); }");
+      await rowsShown(index + 1);
     }
     const table = await read(`function () {
       return [...document.querySelectorAll("#series-table tbody tr:last-child td")]

@@ -8,11 +8,11 @@
 import { Download, DownloadName } from "./series.js";
 import { Text, texts } from "./texts.js";
 
-const factor = 2;
-let snapshot = null;  // the last picture taken, at the factor
+let snapshot = null;  // the last picture taken, at the program's factor
 
-// The program's picture, as it hands it over: its pixels onto the printed image.
-export function TakePicture(bytes, width, height) {
+// The program's picture, as it hands it over, and how large a block each of
+// its pixels becomes: its pixels onto the printed image.
+export function TakePicture(bytes, width, height, factor) {
   const small = document.createElement("canvas");
   small.width = width;
   small.height = height;
