@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/window_port.h"
+#include "screen/locale_port.h"
 #include "loop/interaction.h"
 #include "model/lesson.h"
 #include "loop/measuring.h"

@@ -22,6 +22,8 @@
 #include "platform/present.h"
 #include "scaling/view.h"
 #include "screen/window_port.h"
+#include "screen/locale_port.h"
+#include "screen/spoken_port.h"
 
 namespace {
 // The picture on the canvas, in device pixels; set by the page on resize.

@@ -35,6 +35,7 @@
 #include "platform/present.h"
 #include "scaling/view.h"
 #include "screen/window_port.h"
+#include "screen/locale_port.h"
 
 namespace {
 constexpr UINT stopMessage = WM_APP + 1;

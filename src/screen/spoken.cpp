@@ -1,7 +1,7 @@
 // Words for what the screen shows: kept, and passed to the platform when new.
 #include "screen/spoken.h"
 
-#include "screen/window_port.h"
+#include "screen/spoken_port.h"
 
 void NameButton(int index, int x, int y, int width, int height, const std::string& name)
 {

@@ -1,10 +1,10 @@
 // The window port: what the screen layer needs from a window system (the
 // window thread, presenting, input, waiting and the title), and what each
 // platform's window file (window_sdl.cpp, window_win32.cpp, window_web.cpp)
-// provides, with the two things a program asks its system as it starts (the
-// user's language, and where to show a note on its settings). Everything
-// else of the display layer is shared, and the screen never includes a
-// platform file.
+// provides. Everything else of the display layer is shared, and the screen
+// never includes a platform file. What a screen reader hears goes through
+// the spoken port, what a program asks its system as it starts through the
+// locale port.
 #pragma once
 
 #include <string>
@@ -42,23 +42,9 @@ void SleepUntilInput(int milliseconds);
 // presents and takes its events here now and then.
 void PollWindowSystem();
 
-// New words for screen readers (screen/spoken.h) to pass on; platforms
-// without an accessibility layer do nothing.
-void PublishSpokenButtons();
-void PublishSpokenStatus();
-void PublishSpokenPanel();
-
 // The path of the running program file, for the window title.
 std::string ProgramFilePath();
 
 // The program file's name without its directory and its last extension.
 std::string WindowTitleFor(std::string_view programPath);
 
-// The user's language as the system names it ("en_GB.UTF-8", "en-US"), or
-// "" where the program does not ask (the page chooses its own).
-std::string UserLocaleName();
-
-// A note about the lesson's settings that could not be taken (German, one
-// line each): the page shows it above the picture, the Windows program in a
-// message box; the Linux program refuses them on its command line instead.
-void ShowSettingsNote(const std::string& text);
