@@ -42,7 +42,7 @@ check "--help mentions keys" 0 'F11'                                 ''  --help
 check "--help names the file"  0 'spektrolin-messreihe.csv'            ''  --help
 check "--help names settings"  0 '\-\-verdeckt'                       ''  --help
 check "g out of range"         2 '' "^spektrolin: --g takes a whole number from 50 to 370 \\(cm\\), not '999'; try 'spektrolin --help'$" --g 999
-check "verdeckt malformed"     2 '' "^spektrolin: --verdeckt takes g, b, G or B" --verdeckt=X
+check "verdeckt malformed"     2 '' "^spektrolin: --verdeckt takes g, b, G, B, f or bscharf" --verdeckt=X
 check "G without a value"      2 '' "^spektrolin: --G takes a whole number from 30 to 160"  --G
 check "--help names languages" 0 '\-\-sprache de\|en'                  ''  --help
 check "unknown language"       2 '' "^spektrolin: --sprache takes de or en, not 'fr'; try 'spektrolin --help'$" --sprache fr

@@ -297,3 +297,28 @@ TEST_F(LensTest, AHiddenFocalLengthIsAQuestionMarkInTheTableAndReadBack)
     EXPECT_EQ(read[0].f, -1);
     seriesRows.clear();
 }
+
+// --konstruktion alone switches the construction on, before another option
+// or at the end; a value, where given, is 1 or 0.
+TEST(LensSettings, KonstruktionAloneOrWithAValue)
+{
+    struct Row {
+        std::vector<const char*> argv;
+        bool construction;
+        std::size_t problems;
+    };
+    const Row rows[] = {{{"spektrolin", "--konstruktion"}, true, 0},
+                        {{"spektrolin", "--konstruktion", "--g", "250"}, true, 0},
+                        {{"spektrolin", "--konstruktion", "0"}, false, 0},
+                        {{"spektrolin", "--konstruktion=1"}, true, 0},
+                        {{"spektrolin", "--konstruktion=ja"}, false, 1}};
+    for (const Row& row : rows) {
+        LessonSettings settings;
+        std::vector<LessonProblem> problems;
+        std::vector<std::string> others;
+        ReadLessonOptions(static_cast<int>(row.argv.size()), row.argv.data(), 1, settings, problems, others);
+        EXPECT_EQ(settings.construction, row.construction) << row.argv.back();
+        EXPECT_EQ(problems.size(), row.problems) << row.argv.back();
+        EXPECT_TRUE(others.empty());
+    }
+}

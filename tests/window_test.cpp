@@ -974,7 +974,7 @@ TEST(Aperture, RefusedOptionsEndWithStatusTwoAndSayWhy)
     std::ifstream in(errors);
     const std::string said((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(said.find("--blende"), std::string::npos) << said;
-    EXPECT_NE(said.find("15 or 20"), std::string::npos) << said;
+    EXPECT_NE(said.find("30 or 40"), std::string::npos) << said;
 }
 
 // The lens lesson in a real window: rows recorded with the keys at a lens's

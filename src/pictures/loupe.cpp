@@ -12,7 +12,9 @@ void TakeLoupePixels(int page)
 void DrawLoupe(int x, int y, const std::vector<Colour>& pixels)
 {
     const auto f = [](int v) { return static_cast<float>(v); };
-    for (int row = 0; row < loupeHeight; ++row)
+    // Before a frame with a lens took the wall, the frame alone.
+    const bool taken = pixels.size() == static_cast<std::size_t>(loupeWidth) * loupeHeight;
+    for (int row = 0; taken && row < loupeHeight; ++row)
         for (int column = 0; column < loupeWidth; ++column) {
             const int left = x + column * loupeZoom, top = y + row * loupeZoom;
             DrawLine(f(left), f(top), f(left + loupeZoom - 1), f(top + loupeZoom - 1),

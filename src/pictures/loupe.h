@@ -18,5 +18,6 @@ inline std::vector<Colour> loupePixels;
 void TakeLoupePixels(int page);
 
 // The magnified view with its frame, its top left corner at (x, y) of the
-// side page (between BeginSidePage and EndSidePage).
+// side page (between BeginSidePage and EndSidePage); the frame alone while
+// `pixels` holds no whole view.
 void DrawLoupe(int x, int y, const std::vector<Colour>& pixels);
