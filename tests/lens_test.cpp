@@ -232,8 +232,8 @@ TEST_F(LensTest, ThePanelSaysWhereTheSharpImageIsAndWhenThereIsNone)
     };
     const Row rows[] = {
         {120, 250, "scharf bei b\u00A0=\u00A0230,8\u00A0cm"},
-        {120, 200, "länger als die Kamera"},
-        {40, 370, "kürzer als die Kamera"},
+        {120, 200, "erst bei b\u00A0=\u00A0300,0\u00A0cm scharf, dafür ist die Kamera zu kurz"},
+        {40, 370, "schon bei b\u00A0=\u00A044,8\u00A0cm scharf, dafür ist die Kamera zu lang"},
         {100, 100, "g\u00A0=\u00A0f: kein scharfes Bild"},
         {150, 100, "Lupe"},
     };
