@@ -150,7 +150,7 @@ function ShowPredicted() {
   let predicted = "";
   window.spektrolinPredictedMade = (symbol) => { predicted = symbol; };
   // (Before the program runs, nothing is said yet.)
-  if (window.Module && Module._WebPredictedFor) Module._WebPredictedFor(["g", "b", "G", "B", "f", "bscharf"].reduce((mask, name, bit) =>
+  if (window.Module && Module.calledRun) Module._WebPredictedFor(["g", "b", "G", "B", "f", "bscharf"].reduce((mask, name, bit) =>
     mask | (hidden.includes(name) ? 1 << bit : 0), 0), withLens ? Number(lens) : 0);
   document.getElementById("teacher-predicted").textContent =
     predicted ? Text("teacherPredicted", predicted) : Text("teacherNoPrediction");
