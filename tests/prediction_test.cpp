@@ -357,8 +357,11 @@ TEST(Report, IdsAndResponsesAreReadable)
     EXPECT_EQ(PredictionInteractionId(12, valueb), "vorhersage-12-b");
     EXPECT_EQ(RowResponse({296, 200, 120, 81}), "g=296;b=200;G=120;B=81");
     EXPECT_EQ(RowResponse({296, 200, 120, 81, true, 5, 0}), "g=296;b=200;G=120;B=81;D=5");
+    // A lens's row, by hand: 100 / 200, 100 / 100 and 200 * 100 / 300.
+    EXPECT_EQ(RowResponse({200, 100, 50, 25, true, 10, 60}),
+              "g=200;b=100;G=50;B=25;D=10;f=60;1/g=0.500;1/b=1.000;gb/(g+b)=66.7");
     const SeriesRow widest{9999, 9999, 9999, 9999, true, 9999, 9999, HoleShape::triangle, 3};
-    EXPECT_EQ(RowResponse(widest), "g=9999;b=9999;G=9999;B=9999;D=9999;f=9999");
+    EXPECT_EQ(RowResponse(widest), "g=9999;b=9999;G=9999;B=9999;D=9999;f=9999;1/g=0.010;1/b=0.010;gb/(g+b)=4999.5");
 }
 
 TEST_F(PredictionSeries, FiftyRowsWithPredictionsAndTheApertureFitALearningPlatformsSuspendData)

@@ -28,5 +28,8 @@ std::string RowResponse(const SeriesRow& row)
         response += (quantity ? ";" : "") + std::string(symbols[quantity]) + "=" + std::to_string(ValueOf(row, quantity));
     if (row.withAperture) response += ";D=" + std::to_string(row.D);
     if (row.withAperture && row.f > 0) response += ";f=" + std::to_string(row.f);
+    // A lens's row also as the lens law reads it, with decimal points.
+    if (const LensCells lens = LensCellsOf(row, Language::english); !lens.focalLength.empty())
+        response += ";1/g=" + lens.inverseG + ";1/b=" + lens.inverseB + ";gb/(g+b)=" + lens.focalLength;
     return response;
 }
