@@ -5,6 +5,7 @@
 #include "model/state.h"
 #include "pictures/series_panel.h"
 #include "screen/screen.h"
+#include "loop/panels.h"
 
 RgbPicture ShownPage()
 {

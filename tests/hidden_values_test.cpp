@@ -26,6 +26,7 @@
 #include "model/state.h"
 #include "loop/interaction.h"
 #include "page_capture.h"
+#include "loop/panels.h"
 
 namespace {
 // Everything the learner can see or hear of the values, at one state.

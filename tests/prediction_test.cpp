@@ -26,6 +26,7 @@
 #include "screen/keys.h"
 #include "screen/screen.h"
 #include "screen/screen_state.h"
+#include "loop/panels.h"
 
 namespace {
 struct ToleranceCase {

@@ -23,6 +23,7 @@
 #include "loop/startup.h"
 #include "model/lesson.h"
 #include "model/state.h"
+#include "loop/panels.h"
 
 namespace {
 std::string ReadFile(const std::filesystem::path& path)
@@ -384,12 +385,12 @@ TEST_F(Series, TheStandingWarningLeavesRoomForWhatACheckSays)
 {
     seriesWarning = "Die Messreihe kann nicht gespeichert werden: Der Ordner ist nicht erreichbar. Die Werte "
                     "bleiben, solange das Programm l\u00E4uft.";
-    const std::vector<std::string> alone = SeriesNoteLines("");
+    const std::vector<std::string> alone = SeriesNoteLines(seriesNote, seriesWarning, "");
     ASSERT_EQ(alone.size(), 4u);
     EXPECT_EQ(alone[0].rfind("Die Messreihe kann nicht", 0), 0u);
     seriesNote = "Vorhersage 85\u00A0cm, im Bild 80\u00A0cm: 5\u00A0cm zu gro\u00DF (6\u00A0%), erlaubt 4\u00A0cm: "
                  "stimmt nicht.";
-    const std::vector<std::string> both = SeriesNoteLines("");
+    const std::vector<std::string> both = SeriesNoteLines(seriesNote, seriesWarning, "");
     std::string joined;
     for (const std::string& line : both) joined += line + " ";
     EXPECT_LE(both.size(), 4u);

@@ -28,6 +28,7 @@
 #include "scaling/view.h"
 #include "sharp_reference.h"
 #include "x11_session.h"
+#include "loop/panels.h"
 
 namespace {
 const std::string program = SPEKTROLIN_PROGRAM;

@@ -10,6 +10,7 @@
 #include "screen/input.h"
 #include "screen/screen.h"
 #include "loop/page_port.h"
+#include "loop/panels.h"
 
 namespace {
 bool Apply(ApertureControl control, int value)

@@ -19,6 +19,7 @@
 #include "pictures/panel.h"
 #include "loop/startup.h"
 #include "model/state.h"
+#include "loop/panels.h"
 
 namespace {
 // An idle loop sleeps until input arrives (a key, a button, the close

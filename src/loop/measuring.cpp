@@ -10,6 +10,7 @@
 #include "model/series.h"
 #include "pictures/series_panel.h"
 #include "model/texts.h"
+#include "loop/panels.h"
 
 namespace {
 // What is kept could be neither read nor put aside: nothing is written over

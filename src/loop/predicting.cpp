@@ -14,6 +14,7 @@
 #include "screen/input.h"
 #include "screen/keys.h"
 #include "screen/screen.h"
+#include "loop/panels.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

@@ -16,6 +16,7 @@
 #include "pictures/series_panel.h"
 #include "pictures/side_text.h"
 #include "screen/screen.h"
+#include "loop/panels.h"
 
 namespace {
 constexpr int factor = savedPictureFactor;

@@ -29,9 +29,7 @@ std::string PercentShown(int predicted, int measured, int tolerance, char decima
 // The deviation allowed, in whole cm (the values are whole cm).
 int AllowedOff(int measured, int tolerance);
 
-// What is typed so far, as typed (a slip such as "80,5" included, which the
-// check refuses); a prediction has at most four digits.
-inline std::string predictionTyped;
+// A prediction has at most four digits.
 inline constexpr std::size_t predictionDigits = 4;
 
 // The state the last prediction was checked in, until it changes.

@@ -44,19 +44,6 @@ inline constexpr std::size_t keptSeriesLimit = 64 * 1024;
 // The rows recorded so far, oldest first.
 inline std::vector<SeriesRow> seriesRows;
 
-// What the learner should know about the series now ("" for nothing): the
-// last record, a full series, a file put aside or one that cannot be written.
-inline std::string seriesNote;
-// What stands while nothing can be kept (a save failed, the kept series is
-// left alone): said with every note until a save works again.
-inline std::string seriesWarning;
-// The note with the warning that stands.
-inline std::string NoteWithWarning()
-{
-    if (seriesWarning.empty() || seriesNote == seriesWarning) return seriesNote;
-    return seriesNote.empty() ? seriesWarning : seriesNote + " " + seriesWarning;
-}
-
 // The values of the frame shown last.
 SeriesRow CurrentRow();
 

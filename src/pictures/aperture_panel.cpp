@@ -191,19 +191,7 @@ std::vector<std::string> ApertureValueLines()
     return lines;
 }
 
-void ToggleAperturePanel()
-{
-    if (SidePageShown() && aperturePanelShown) {
-        aperturePanelShown = false;
-        ShowSidePage(false);
-        return;
-    }
-    aperturePanelShown = true;
-    ShowSidePage(true);
-    RedrawAperturePanel();
-}
-
-void RedrawAperturePanel()
+void DrawAperturePanel(const std::string& note)
 {
     if (!SidePageShown() || !aperturePanelShown) return;
     const ApertureTexts& texts = CurrentTexts().aperture;
@@ -235,7 +223,7 @@ void RedrawAperturePanel()
         PrintSideText(loupeRow - 1, sideColumns - 1 - TextCells(caption), caption);
         DrawLoupe(loupeX, 16 * (loupeRow - 1), loupePixels);
         row = loupeRow;
-        for (const std::string& part : WrappedSideText(seriesNote, sideNoteLines, besideLoupeCells))
+        for (const std::string& part : WrappedSideText(note, sideNoteLines, besideLoupeCells))
             PrintSideText(row++, 2, part);
         row = loupeRow + sideNoteLines;
         for (const std::string& part : WrappedSideText(std::string(texts.keys), 3, besideLoupeCells))
@@ -244,7 +232,7 @@ void RedrawAperturePanel()
         row = diffractionRow;
         for (const std::string& part : WrappedSideText(std::string(texts.diffraction), 3)) PrintSideText(row++, 2, part);
         row = noteRow;
-        for (const std::string& part : WrappedSideText(seriesNote, sideNoteLines)) PrintSideText(row++, 2, part);  // "m" said so
+        for (const std::string& part : WrappedSideText(note, sideNoteLines)) PrintSideText(row++, 2, part);  // "m" said so
         row = keysRow;
         for (const std::string& part : WrappedSideText(std::string(texts.keys), 2)) PrintSideText(row++, 2, part);
     }

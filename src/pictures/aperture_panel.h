@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-// "b": shows the panel (in the measurement panel's place), or hides it.
-void ToggleAperturePanel();
-void RedrawAperturePanel();
+// Draws the panel, while it is shown (in the measurement panel's place),
+// with the loop's note under it; the loop shows and hides it (loop/panels.h).
+void DrawAperturePanel(const std::string& note);
 
 // The values of the shown frame, line by line, in the picture's language.
 std::vector<std::string> ApertureValueLines();

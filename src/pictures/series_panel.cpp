@@ -269,37 +269,24 @@ void NextSeriesDiagram()
                                                                                             : SeriesDiagram::image;
 }
 
-void ToggleSeriesPanel()
+std::vector<std::string> SeriesNoteLines(const std::string& note, const std::string& warning, const std::string& hint)
 {
-    // Over the aperture panel it takes the side page; else it comes and goes.
-    ShowSidePage(aperturePanelShown || !SidePageShown());
-    aperturePanelShown = false;
-    RedrawSeriesPanel();
-}
-
-void ShowSeriesPanel()
-{
-    if (SidePageShown() && !aperturePanelShown) return;
-    aperturePanelShown = false;
-    ShowSidePage(true);
-    RedrawSeriesPanel();
-}
-
-std::vector<std::string> SeriesNoteLines(const std::string& hint)
-{
-    const std::string said = seriesNote.empty() && seriesWarning.empty() && !hint.empty() ? hint : NoteWithWarning();
+    const std::string withWarning = warning.empty() || note == warning ? note
+                                    : note.empty()                    ? warning
+                                                                      : note + " " + warning;
+    const std::string said = note.empty() && warning.empty() && !hint.empty() ? hint : withWarning;
     // Where the note and the warning do not fit together, the warning is
     // said in one line (the learner still reads what a check said), and
     // alone where even that does not fit.
     const auto fits = [](const std::vector<std::string>& lines) { return lines.size() <= sideNoteLines; };
     std::vector<std::string> lines = WrappedSideText(said, sideNoteLines + 1);
     if (!fits(lines))
-        lines = WrappedSideText(seriesNote + " " + std::string(CurrentTexts().series.notKept), sideNoteLines + 1);
-    if (!fits(lines)) lines = WrappedSideText(seriesWarning, sideNoteLines);
+        lines = WrappedSideText(note + " " + std::string(CurrentTexts().series.notKept), sideNoteLines + 1);
+    if (!fits(lines)) lines = WrappedSideText(warning, sideNoteLines);
     return lines;
 }
 
-void RedrawSeriesPanel()
+void DrawSeriesPanel(const std::string& note, const std::string& warning, const std::string& typed)
 {
     if (!SidePageShown() || aperturePanelShown) return;
     BeginSidePage();
@@ -345,9 +332,10 @@ void RedrawSeriesPanel()
     // and, until something else is said, how to give it.
     const bool offered = PredictionOffered();
     const std::string predicted(offered ? QuantitySymbol(PredictedValue(), language) : "");
-    if (offered) PrintSideText(25, 2, Filled(texts.myPrediction, {predicted, predictionTyped}));
-    const std::vector<std::string> note = SeriesNoteLines(offered ? Filled(texts.predictionHint, {predicted}) : "");
-    for (std::size_t i = 0; i < note.size(); ++i) PrintSideText(30 - sideNoteLines + static_cast<int>(i), 2, note[i]);
+    if (offered) PrintSideText(25, 2, Filled(texts.myPrediction, {predicted, typed}));
+    const std::vector<std::string> lines =
+        SeriesNoteLines(note, warning, offered ? Filled(texts.predictionHint, {predicted}) : "");
+    for (std::size_t i = 0; i < lines.size(); ++i) PrintSideText(30 - sideNoteLines + static_cast<int>(i), 2, lines[i]);
     PrintSideText(30, 2, std::string(texts.keys));
     EndSidePage();
 }

@@ -1,9 +1,10 @@
 // The measurement panel of the desktop window: the series as a table (its
 // last rows), a diagram of B over b with the line through the origin that
-// fits the points and the law it states (or B : G over b : g), the last
-// note and the panel's keys, drawn with the
+// fits the points and the law it states (or B : G over b : g, or with a
+// lens 1/b over 1/g), the loop's note and the panel's keys, drawn with the
 // program's own font and lines on the side page beside the picture. The
-// picture itself never changes for it.
+// picture itself never changes for it; the loop shows and hides the panel
+// (loop/panels.h).
 #pragma once
 
 #include <string>
@@ -16,15 +17,11 @@ inline SeriesDiagram seriesDiagram = SeriesDiagram::image;
 // "d": the next of them.
 void NextSeriesDiagram();
 
-// "t" shows and hides the panel; "m" shows it.
-void ToggleSeriesPanel();
-void ShowSeriesPanel();
-
 // The note's lines at the panel's foot: the note, or `hint` while nothing is
 // said, with the warning that stands (in one line beside a note that needs
 // the room).
-std::vector<std::string> SeriesNoteLines(const std::string& hint);
+std::vector<std::string> SeriesNoteLines(const std::string& note, const std::string& warning, const std::string& hint);
 
-// Draws the panel anew after any change of the series or its note, while it
-// is shown.
-void RedrawSeriesPanel();
+// Draws the panel, while it is shown, with the loop's note, the warning
+// that stands and the prediction being typed.
+void DrawSeriesPanel(const std::string& note, const std::string& warning, const std::string& typed);
