@@ -29,6 +29,9 @@ EM_JS(void, WebTellClassFile, (const char* learner, int fault, const char* rows)
 });
 EM_JS(void, WebTellClassCsv, (const char* text), { spektrolinClassCsvMade(UTF8ToString(text)); });
 EM_JS(void, WebTellPredicted, (const char* symbol), { spektrolinPredictedMade(UTF8ToString(symbol)); });
+EM_JS(void, WebTellClassLensLaw, (const char* law, double focalLength), {
+    spektrolinClassLensLawMade(UTF8ToString(law), focalLength);
+});
 // clang-format on
 
 std::string Copied(int size, void (*copy)(char*, int))
@@ -73,6 +76,17 @@ EMSCRIPTEN_KEEPALIVE void WebReadClassFile()
 EMSCRIPTEN_KEEPALIVE void WebMakeClassCsv()
 {
     WebTellClassCsv(ClassCsv().c_str());
+}
+
+// The lens law of one file's rows (its number in the order read), or of
+// every file read (-1): the class's own series give f.
+EMSCRIPTEN_KEEPALIVE void WebMakeClassLensLaw(int file)
+{
+    std::vector<SeriesRow> rows;
+    for (std::size_t i = 0; i < classFiles.size(); ++i)
+        if ((file < 0 || static_cast<int>(i) == file) && classFiles[i].fault == ClassFileFault::none)
+            rows.insert(rows.end(), classFiles[i].rows.begin(), classFiles[i].rows.end());
+    WebTellClassLensLaw(LensLaw(rows, language).c_str(), FitLensLaw(rows).f);
 }
 
 // The teacher's view: what a class predicts with these hidden values (bits

@@ -1119,6 +1119,31 @@ export async function RunLensScenario(driver, frames, check) {
     await read("function () { document.getElementById('aperture-construction').click(); }");
     await waitFor("the construction on", async () => (await state())[1] === "true" || JSON.stringify(await state()));
   });
+  await check("Linse, class results: two learners' lens series give 1/b over 1/g with the class's f and each one's", async () => {
+    const header = "\uFEFFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;" +
+                   "Helligkeit;f in cm;scharf;1/g in 1/m;1/b in 1/m;gb/(g+b) in cm\r\n";
+    const row = (n, g, b, B) => `${n};${g};${b};50;${B};;;10;Kreis;1;;;;50;;;;\r\n`;
+    const files = [{ name: "messreihe-2026-12-14-0900-Anna.csv", text: header + row(1, 150, 75, 25) + row(2, 100, 100, 50) },
+                   { name: "messreihe-2026-12-14-0900-Ben.csv", text: header + row(1, 75, 150, 100) + row(2, 300, 60, 10) }];
+    await driver.open("?sprache=de#lehrkraft");
+    await WaitUntil(driver, "the view's texts", () => driver.evaluate(
+      "function () { return document.getElementById('teacher-range-g').textContent === '50 bis 370' || 'not yet'; }", null));
+    const shown = await driver.evaluate(`async function (files) {
+      document.querySelector("#teacher-parts [data-part=class]").click();
+      document.getElementById("class-clear") && document.getElementById("class-clear").click();
+      const transfer = new DataTransfer();
+      files.forEach((file) => transfer.items.add(new File([file.text], file.name, { type: "text/csv" })));
+      document.getElementById("class-take").dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: transfer }));
+      for (let i = 0; i < 100 && !document.getElementById("class-status").textContent; ++i)
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      document.querySelector("input[name=class-axis][value='4']").click();
+      return [...document.querySelectorAll("#class-diagram .law")].map((text) => text.textContent).join(" | ") + " | " +
+             [...document.querySelectorAll("#class-diagram g.learner")].map((g) => g.getAttribute("aria-label")).join(" | ");
+    }`, files);
+    if (shown !== "1/g + 1/b = 1/f | f = 50\u00A0cm ± 0\u00A0cm (4 Messungen) | " +
+                 "Anna: 1/g + 1/b = 1/f, f = 50\u00A0cm ± 0\u00A0cm (2 Messungen) | " +
+                 "Ben: 1/g + 1/b = 1/f, f = 50\u00A0cm ± 0\u00A0cm (2 Messungen)") throw new Error("the class: " + shown);
+  });
   await check("Linse, verdeckt=f: nothing shows f, and a prediction of f is checked", async () => {
     await driver.open("?linse=60&verdeckt=f&g=200&b=100&G=50");
     await read("function () { localStorage.removeItem('spektrolin-messreihe'); }");

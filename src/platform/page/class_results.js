@@ -35,7 +35,8 @@ function ReadFile(name, text) {
     const [g, b, G, B, D, f, prediction, quantity] = line.split(" ").map(Number);
     return { g, b, G, B, D, f, prediction, quantity };
   });
-  learners.push({ name, learner: found.learner, rows, fault: found.fault });
+  // `file`: its number in the program's list, for what the program works out of it.
+  learners.push({ name, learner: found.learner, rows, fault: found.fault, file: learners.length });
 }
 
 // A table copied from a spreadsheet or the series panel comes with tabs: the
@@ -71,6 +72,18 @@ function Points(rows, quotients) {
   return rows.filter(known).filter((row) => !quotients || row.G > 0)
     .map((row) => quotients ? [row.b / row.g, row.B / row.G] : [row.b, row.B]);
 }
+// The rows with a lens as (1/g, 1/b) in 1/m.
+const withLens = (row) => row.f !== 0 && row.g > 0 && row.b > 0;
+function LensPoints(rows) {
+  return rows.filter(withLens).map((row) => [100 / row.g, 100 / row.b]);
+}
+// The lens law the program finds in one file (its number) or all (-1), and its f.
+function ClassLensLaw(file) {
+  let made = { law: "", focalLength: 0 };
+  window.spektrolinClassLensLawMade = (law, focalLength) => { made = { law, focalLength }; };
+  Module._WebMakeClassLensLaw(file);
+  return made;
+}
 function Tolerance() {
   const percent = Number(document.getElementById("teacher-toleranz").value.trim());
   return Number.isInteger(percent) && percent >= 1 && percent <= 50 ? percent : 5;
@@ -84,13 +97,16 @@ function ShowProblems(good) {
   document.getElementById("class-status").textContent = learners.length ? Text("classRead", good.length, rows) : "";
 }
 
-function DrawClassDiagram(good, quotients) {
-  const all = [].concat(...good.map((entry) => Points(entry.rows, quotients)));
+function DrawClassDiagram(good, axis) {
+  const quotients = axis === "3", lens = axis === "4";
+  const pointsOf = (rows) => lens ? LensPoints(rows) : Points(rows, quotients);
+  const all = [].concat(...good.map((entry) => pointsOf(entry.rows)));
   const symbol = (q) => Text("symbol" + q) || "gbGB"[q];
-  const xName = quotients ? Text("columnDistances") || "b : g" : symbol(1) + " in cm";
-  const yName = quotients ? Text("columnSizes") || "B : G" : Text("imageAxis") || "B in cm";
-  const steps = quotients ? [0.1, 0.2, 0.25, 0.5, 1, 2] : [10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000];
-  const least = quotients ? 0.1 : 10;
+  const xName = lens ? Text("inverseAxis") || "1/g in 1/m" : quotients ? Text("columnDistances") || "b : g" : symbol(1) + " in cm";
+  const yName = lens ? Text("inverseImageAxis") || "1/b in 1/m" : quotients ? Text("columnSizes") || "B : G"
+                                                                           : Text("imageAxis") || "B in cm";
+  const steps = quotients || lens ? [0.1, 0.2, 0.25, 0.5, 1, 2] : [10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000];
+  const least = quotients || lens ? 0.1 : 10;
   const xStep = Nice(Math.max(least, ...all.map((p) => p[0])), steps);
   const yStep = Nice(Math.max(least, ...all.map((p) => p[1])), steps);
   const tick = (value, step) => Decimal(value, step === 0.25 ? 2 : step < 1 ? 1 : 0);
@@ -110,7 +126,22 @@ function DrawClassDiagram(good, quotients) {
   // The law fitted to every row: over b as the series' diagram states it;
   // B : G over b : g on the line where the two are equal.
   let law = "";
-  if (all.length) {
+  if (all.length && lens) {
+    // The program's line of slope -1, 1/b = 1/f - 1/g, within the frame.
+    const made = ClassLensLaw(-1);
+    law = made.law;
+    const intercept = 100 / made.focalLength;
+    const upper = Math.min(intercept, 5 * yStep), right = Math.min(intercept, 5 * xStep);
+    parts.push('<line class="fit" x1="' + x(intercept - upper) + '" y1="' + y(upper) + '" x2="' + x(right) + '" y2="' +
+               y(intercept - right) + '" stroke="#000" stroke-width="2" stroke-dasharray="8 4"/>');
+    // The equation above the frame, f with its spread under it, left of the axis's name.
+    const comma = law.indexOf(", ");
+    parts.push('<text class="law" x="' + (left + width) + '" y="20" font-size="17" font-weight="bold" text-anchor="end">' +
+               Escaped(comma < 0 ? law : law.slice(0, comma)) + "</text>");
+    if (comma >= 0)
+      parts.push('<text class="law" x="4" y="' + (top + height + 46) + '" font-size="17" font-weight="bold">' +
+                 Escaped(law.slice(comma + 2)) + "</text>");
+  } else if (all.length) {
     const slope = quotients ? 1 : Hundredths(all) / 100;
     law = quotients ? yName + " = " + xName : Law(all, 1, false);
     const exact = quotients ? 1 : all.reduce((s, p) => s + p[0] * p[1], 0) / all.reduce((s, p) => s + p[0] * p[0], 0);
@@ -120,9 +151,11 @@ function DrawClassDiagram(good, quotients) {
     parts.push('<text class="law" x="' + (left + width) + '" y="20" font-size="17" font-weight="bold" text-anchor="end">' + Escaped(law) + "</text>");
   }
   good.forEach((entry) => {
-    const own = Points(entry.rows, quotients);
+    const own = pointsOf(entry.rows);
     const hundredths = Hundredths(Points(entry.rows, false));
-    const said = Text("classOwnSlope", entry.learner, hundredths === null ? "–" : Decimal(hundredths / 100, 2));
+    // Each learner's own law: the slope over b, or with a lens the f of their rows.
+    const said = lens ? entry.learner + ": " + (ClassLensLaw(entry.file).law || "–")
+                      : Text("classOwnSlope", entry.learner, hundredths === null ? "–" : Decimal(hundredths / 100, 2));
     parts.push('<g class="learner" tabindex="0" role="img" aria-label="' + Escaped(said) + '"><title>' + Escaped(said) + "</title>" +
                own.map((p) => Marker(entry.index, x(p[0]), y(p[1]))).join("") + "</g>");
   });
@@ -189,8 +222,12 @@ export function ShowClass() {
   const good = learners.filter((entry) => !entry.fault);
   good.forEach((entry, index) => { entry.index = index; });
   ShowProblems(good);
-  const quotients = document.querySelector("input[name=class-axis]:checked").value === "3";
-  DrawClassDiagram(good, quotients);
+  // 1/b over 1/g is offered while some row has a lens.
+  const lensRows = good.some((entry) => entry.rows.some(withLens));
+  document.getElementById("class-axis").classList.toggle("with-lens", lensRows);
+  const checked = document.querySelector("input[name=class-axis]:checked");
+  if (!lensRows && checked.value === "4") document.querySelector("input[name=class-axis][value='1']").checked = true;
+  DrawClassDiagram(good, document.querySelector("input[name=class-axis]:checked").value);
   ShowTable(good);
   document.getElementById("class-save").disabled = document.getElementById("class-print").disabled = !good.length;
   FitClassView();
