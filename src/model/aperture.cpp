@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 // double, not long double: WebAssembly has no hardware long double, and every
@@ -13,6 +14,20 @@ bool WholeNumber(std::string_view text, int& value)
 {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && error == std::errc{} && end == text.data() + text.size();
+}
+
+// The choice whose setting's name is `name`, of `choices`.
+template <typename Choice>
+bool ReadNamed(std::string_view name, std::initializer_list<Choice> choices, std::string_view (*nameOf)(Choice),
+               Choice& chosen)
+{
+    for (const Choice candidate : choices) {
+        if (name == nameOf(candidate)) {
+            chosen = candidate;
+            return true;
+        }
+    }
+    return false;
 }
 
 template <std::size_t n>
@@ -137,13 +152,7 @@ std::string_view ShapeSettingName(HoleShape shape)
 
 bool ReadHoleShape(std::string_view name, HoleShape& shape)
 {
-    for (const HoleShape candidate : {HoleShape::circle, HoleShape::square, HoleShape::triangle}) {
-        if (name == ShapeSettingName(candidate)) {
-            shape = candidate;
-            return true;
-        }
-    }
-    return false;
+    return ReadNamed(name, {HoleShape::circle, HoleShape::square, HoleShape::triangle}, ShapeSettingName, shape);
 }
 
 std::string_view CoverSettingName(HoleCover cover)
@@ -153,13 +162,7 @@ std::string_view CoverSettingName(HoleCover cover)
 
 bool ReadHoleCover(std::string_view name, HoleCover& cover)
 {
-    for (const HoleCover candidate : {HoleCover::none, HoleCover::upper, HoleCover::lower}) {
-        if (name == CoverSettingName(candidate)) {
-            cover = candidate;
-            return true;
-        }
-    }
-    return false;
+    return ReadNamed(name, {HoleCover::none, HoleCover::upper, HoleCover::lower}, CoverSettingName, cover);
 }
 
 SharpPlace SharpPlaceOf(int focalLength, int g)

@@ -121,6 +121,26 @@ void DrawFrame(int xStep, int yStep, bool labelled, bool thousandths, const std:
     }
 }
 
+// Steps for points in thousandths: 5 of them reach the largest, at least 0,1.
+void ThousandthSteps(const std::vector<std::array<int, 2>>& points, int& xStep, int& yStep)
+{
+    int largestX = 100, largestY = 100;
+    for (const auto& [px, py] : points) {
+        largestX = std::max(largestX, px);
+        largestY = std::max(largestY, py);
+    }
+    xStep = QuotientTickStep(largestX), yStep = QuotientTickStep(largestY);
+}
+
+// The points as the series' red squares.
+void DrawPoints(const std::vector<std::array<int, 2>>& points, int xStep, int yStep)
+{
+    for (const auto& [px, py] : points) {
+        const int column = ColumnOf(px, xStep), row = RowOf(py, yStep);
+        Line(column - 2, row - 2, column + 2, row + 2, pointRed, filledBoxShape);
+    }
+}
+
 // B : G over b : g, in thousandths as the table rounds them, with the line
 // where the two are equal: the points lie on it but for the rounding to
 // whole centimetres.
@@ -135,12 +155,8 @@ void DrawQuotientDiagram()
         if (hidden.sizes || hidden.distances || row.g <= 0 || row.G <= 0) continue;
         points.push_back({thousandths(row.b, row.g), thousandths(row.B, row.G)});
     }
-    int largestX = 100, largestY = 100;
-    for (const auto& [px, py] : points) {
-        largestX = std::max(largestX, px);
-        largestY = std::max(largestY, py);
-    }
-    const int xStep = QuotientTickStep(largestX), yStep = QuotientTickStep(largestY);
+    int xStep = 0, yStep = 0;
+    ThousandthSteps(points, xStep, yStep);
     const SeriesTexts& texts = CurrentTexts().series;
     DrawFrame(xStep, yStep, !points.empty(), true, std::string(texts.quotients[0]), std::string(texts.quotients[1]));
     if (points.empty()) return;
@@ -149,10 +165,7 @@ void DrawQuotientDiagram()
     const std::string law = lawShown ? std::string(texts.quotients[0]) + " = " + std::string(texts.quotients[1])
                                      : std::string(texts.lawKey);
     PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(law), law, fitBlue);
-    for (const auto& [px, py] : points) {
-        const int column = ColumnOf(px, xStep), row = RowOf(py, yStep);
-        Line(column - 2, row - 2, column + 2, row + 2, pointRed, filledBoxShape);
-    }
+    DrawPoints(points, xStep, yStep);
 }
 
 // 1/b over 1/g in 1/m, in thousandths, with the straight line of slope -1
@@ -169,12 +182,8 @@ void DrawLensDiagram()
         points.push_back({thousandths(row.g), thousandths(row.b)});
         lensRows.push_back(row);
     }
-    int largestX = 100, largestY = 100;
-    for (const auto& [px, py] : points) {
-        largestX = std::max(largestX, px);
-        largestY = std::max(largestY, py);
-    }
-    const int xStep = QuotientTickStep(largestX), yStep = QuotientTickStep(largestY);
+    int xStep = 0, yStep = 0;
+    ThousandthSteps(points, xStep, yStep);
     const SeriesTexts& texts = CurrentTexts().series;
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
     const std::string yName = "1/" + std::string(symbol[1]) + " in 1/m", xName = "1/" + std::string(symbol[0]) + " in 1/m";
@@ -200,10 +209,7 @@ void DrawLensDiagram()
         const std::string rest = law.substr(comma + 2);
         PrintSideText(diagramBelowRow, 2, rest.substr(0, rest.find(" (")), fitBlue);
     }
-    for (const auto& [px, py] : points) {
-        const int column = ColumnOf(px, xStep), row = RowOf(py, yStep);
-        Line(column - 2, row - 2, column + 2, row + 2, pointRed, filledBoxShape);
-    }
+    DrawPoints(points, xStep, yStep);
 }
 
 void DrawDiagram()
