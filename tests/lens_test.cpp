@@ -107,6 +107,7 @@ TEST_F(LensTest, AtTheSharpDistanceTheWallShowsTheSharpImage)
             const Page lens = Frame({D, HoleShape::circle, 1, f}, g, b, G);
             // Right of the wall's centre line, where neither picture draws a ray.
             const int Q = pinholeX + b;
+            int figure = 0;  // the pinhole's figure's pixels compared
             for (int y = axisY; y <= axisY + imageSize + 2; ++y)
                 for (int x = Q + 1; x <= Q + 25; ++x) {
                     const Colour sharp = pinhole[static_cast<std::size_t>(y) * pageWidth + x];
@@ -114,6 +115,7 @@ TEST_F(LensTest, AtTheSharpDistanceTheWallShowsTheSharpImage)
                     if ((seen & 0xFFFFFF) == 0x808080) continue;  // a label's grey, which light does not cover
                     // The pinhole's figure lit in its own hue (the wall's own
                     // light adds to it), its outline and the wall around it dark.
+                    figure += sharp == crown || sharp == trunk;
                     if (sharp == crown) {
                         ASSERT_GT(Channel(seen, 1), Channel(seen, 0)) << x << ", " << y;
                     } else if (sharp == trunk) {
@@ -122,6 +124,7 @@ TEST_F(LensTest, AtTheSharpDistanceTheWallShowsTheSharpImage)
                         ASSERT_EQ(seen, wallGrey) << x << ", " << y;
                     }
                 }
+            ASSERT_GT(figure, 5) << "the figure right of the wall's centre line";
             ++checked;
         }
     }
@@ -155,6 +158,13 @@ TEST_F(LensTest, HalfALensGivesTheWholeImageWithHalfTheLight)
                 EXPECT_GE(light(halfGreen + 0.5), light(green - 0.5) / 2) << x << ", " << y;
             }
         EXPECT_GT(crownPixels, 200);
+    }
+    // The panel says so: E = (10 * 200 / 200)^2 = 100 open, 50 with half covered.
+    for (const auto& [cover, said] : {std::pair{HoleCover::none, "100-mal"}, {HoleCover::upper, "50-mal"}}) {
+        Frame({10, HoleShape::circle, 1, 100, cover}, 200, 200, 100);
+        std::string lines;
+        for (const std::string& line : ApertureValueLines()) lines += line + "\n";
+        EXPECT_NE(lines.find(std::string("Helligkeit: ") + said), std::string::npos) << lines;
     }
     // Away from the sharp place: a spot's pixels all on one side of its point,
     // below it (the lens's lower half open, the spot upright) before bSharp.

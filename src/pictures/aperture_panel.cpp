@@ -120,6 +120,17 @@ std::string ShortDecimal(std::string text, char mark)
     return text;
 }
 
+// The brightness of the hole as it is open: a covered half passes half the
+// light (a triangle's 4/9 above its centroid, 5/9 below), so E shrinks with it.
+std::string OpenBrightnessText(char mark)
+{
+    const long long D = aperture.diameter, b = imageDistance;
+    const long long open = aperture.cover == HoleCover::none ? 1
+                           : aperture.shape != HoleShape::triangle ? 1
+                           : aperture.cover == HoleCover::upper ? 5 : 4;
+    const long long whole = aperture.cover == HoleCover::none ? 1 : aperture.shape != HoleShape::triangle ? 2 : 9;
+    return DecimalText(40000 * D * D * open, b * b * whole, 2, mark);
+}
 }  // namespace
 
 std::vector<std::string> ApertureValueLines()
@@ -155,8 +166,10 @@ std::vector<std::string> ApertureValueLines()
     }
     if (aperture.diameter > 0) {
         lines.push_back(
-            Filled(texts.brightness, {shown(hidden.brightness, ShortDecimal(cells.brightness, mark)), std::string(symbol[1])}));
-        if (!hidden.brightness && BrightnessFactor(aperture.diameter, imageDistance) >= fullColoursAt)
+            Filled(texts.brightness, {shown(hidden.brightness, ShortDecimal(OpenBrightnessText(mark), mark)),
+                                      std::string(symbol[1])}));
+        if (!hidden.brightness &&
+            BrightnessFactor(aperture.diameter, imageDistance) * OpenShare(aperture.shape, aperture.cover) >= fullColoursAt)
             lines.push_back(std::string(texts.brightest));
     } else {
         lines.push_back(std::string(texts.fullColours));
