@@ -8,7 +8,8 @@
 // after "en:" is the English picture, written with that prefix. The aperture
 // lesson's frames: "a10,kreis,3,0@200,120,80" (D, shape, holes, f @ b, G, X)
 // writes a10_kreis_3_0@200_120_80.png, "a10,kreis,3,0@first" the first frame
-// with that aperture.
+// with that aperture. "paper:" before any of them: the picture for paper of
+// that state, written with that prefix.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -25,10 +26,13 @@ int main(int argc, char** argv)
     }
     const std::string directory = argv[1];
     for (int i = 2; i < argc; ++i) {
-        // "en:" before a state: the same in English (en:first.png, en:200_120_82.png).
-        const bool english = std::strncmp(argv[i], "en:", 3) == 0;
+        // "paper:" before a state: its picture for paper (paper:200_120_82.png);
+        // "en:" then: the same in English (en:first.png, en:200_120_82.png).
+        const bool paper = std::strncmp(argv[i], "paper:", 6) == 0;
+        const char* rest = argv[i] + (paper ? 6 : 0);
+        const bool english = std::strncmp(rest, "en:", 3) == 0;
         language = english ? Language::english : Language::german;
-        const std::string state = argv[i] + (english ? 3 : 0);
+        const std::string state = rest + (english ? 3 : 0);
         int b = 0, G = 0, X = 0;
         RgbPicture picture;
         std::string name = state;
@@ -43,7 +47,6 @@ int main(int argc, char** argv)
             for (const char* at = hidden; *at; ++at)
                 if (const char* found = std::strchr("gbGB", *at)) lesson.hidden[found - "gbGB"] = true;
             picture = FirstFrame();
-            lesson = {};
             for (char& c : name)
                 if (c == ',') c = '_';
         } else if (char shape[16] = {};
@@ -52,7 +55,6 @@ int main(int argc, char** argv)
             // The first frame of a lesson with an aperture: "a10,kreis,3,0@first".
             ReadHoleShape(shape, lesson.aperture.shape);
             picture = FirstFrame();
-            lesson = {};
             for (char& c : name)
                 if (c == ',') c = '_';
         } else if (char shape[16] = {};
@@ -61,7 +63,6 @@ int main(int argc, char** argv)
             // The aperture lesson: "a10,kreis,3,0@200,120,80" (D, shape, holes, f @ b, G, X).
             ReadHoleShape(shape, lesson.aperture.shape);
             picture = LaterFrame(b, G, X);
-            lesson = {};
             for (char& c : name)
                 if (c == ',') c = '_';
         } else if (std::sscanf(state.c_str(), "%d,%d,%d", &b, &G, &X) == 3) {
@@ -71,7 +72,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "not a state: %s\n", state.c_str());
             return 2;
         }
-        if (!WritePng(directory + "/" + (english ? "en:" : "") + name + ".png", picture)) return 1;
+        if (paper) picture = ShownPaper();  // with the lesson's hidden values
+        lesson = {};
+        if (!WritePng(directory + "/" + (paper ? "paper:" : "") + (english ? "en:" : "") + name + ".png", picture))
+            return 1;
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "frames.h"
 
+#include "pictures/paper_picture.h"
 #include "screen/screen_state.h"
 #include "loop/startup.h"
 #include "model/state.h"
@@ -31,6 +32,13 @@ RgbPicture LaterFrame(int b, int G, int X)
     objectX = X;
     RecomposeFrame();
     return ShownPage();
+}
+
+RgbPicture ShownPaper()
+{
+    RgbPicture picture{paperWidth, paperHeight, PaperPicture()};
+    for (std::uint32_t& pixel : picture.pixels) pixel &= 0xFFFFFF;
+    return picture;
 }
 
 RgbPicture Enlarged(const RgbPicture& page, int k, int width, int height, int left, int top)

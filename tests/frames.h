@@ -14,6 +14,10 @@ RgbPicture FirstFrame();
 // The frame the loop shows for a state: labels under the figures.
 RgbPicture LaterFrame(int imageDistance, int objectSize, int objectX);
 
+// The picture for paper of the frame composed last (FirstFrame, LaterFrame):
+// paperWidth x paperHeight.
+RgbPicture ShownPaper();
+
 // The picture enlarged by k, placed at (left, top) on a black area.
 RgbPicture Enlarged(const RgbPicture& page, int k, int width, int height, int left, int top);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "loop/aperture_controls.h"
@@ -159,9 +160,12 @@ TEST_F(LensTest, HalfALensGivesTheWholeImageWithHalfTheLight)
             }
         EXPECT_GT(crownPixels, 200);
     }
-    // The panel says so: E = (10 * 200 / 200)^2 = 100 open, 50 with half covered.
-    for (const auto& [cover, said] : {std::pair{HoleCover::none, "100-mal"}, {HoleCover::upper, "50-mal"}}) {
-        Frame({10, HoleShape::circle, 1, 100, cover}, 200, 200, 100);
+    // The panel says so: E = (10 * 200 / 200)^2 = 100 open, 50 with half
+    // covered; a triangle's upper part 5/9 of it, 55,6: to two digits.
+    for (const auto& [shape, cover, said] : {std::tuple{HoleShape::circle, HoleCover::none, "100-mal"},
+                                             {HoleShape::circle, HoleCover::upper, "50-mal"},
+                                             {HoleShape::triangle, HoleCover::upper, "etwa 56-mal"}}) {
+        Frame({10, shape, 1, 100, cover}, 200, 200, 100);
         std::string lines;
         for (const std::string& line : ApertureValueLines()) lines += line + "\n";
         EXPECT_NE(lines.find(std::string("Helligkeit: ") + said), std::string::npos) << lines;
@@ -299,7 +303,7 @@ TEST_F(LensTest, AHiddenFocalLengthIsAQuestionMarkInTheTableAndReadBack)
     HiddenValues hidden{};
     hidden[focalQuantity] = true;
     const std::string shown = SeriesCsv(hidden);
-    EXPECT_NE(shown.find("\r\n1;200;86;50;22;0,440;0,430;10;Kreis;1;?;?;540,83;?;?;0,500;1,163;?\r\n"), std::string::npos)
+    EXPECT_NE(shown.find("\r\n1;200;86;50;22;0,440;0,430;10;Kreis;1;?;?;541;?;?;0,500;1,163;?\r\n"), std::string::npos)
         << shown;
     std::vector<SeriesRow> read;
     EXPECT_FALSE(ReadSeriesCsv(shown, read));

@@ -5,8 +5,9 @@
 #include "loop/page_port.h"
 
 void PublishSeries(const std::string& text, const std::string& columns, const std::string& lensLaw, double,
-                   const std::string& spoken, const std::string& note)
+                   const std::string& imageLaws, const std::string& spoken, const std::string& note)
 {
+    publishedImageLaws = imageLaws;
     publishedColumns = columns;
     publishedLensLaw = lensLaw;
     publishedSeries = text;

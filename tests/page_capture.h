@@ -13,5 +13,6 @@ struct PublishedInteraction {
 
 // The last series published (its table's text, what was said and noted),
 // and every interaction since the test cleared them.
-inline std::string publishedSeries, publishedSpoken, publishedNote, publishedColumns, publishedLensLaw;
+inline std::string publishedSeries, publishedSpoken, publishedNote, publishedColumns, publishedLensLaw,
+    publishedImageLaws;
 inline std::vector<PublishedInteraction> publishedInteractions;

@@ -316,7 +316,7 @@ TEST_F(PredictionSeries, TextsWithPredictionsInBothLanguagesAreReadBackWholeAndC
               "Abweichung\r\n"
               "1;300;200;120;80;0,667;0,667;;;;;;;;;;;;;;85;5\r\n"
               "2;250;200;120;96;0,800;0,800;;;;;;;;;;;;;;;\r\n"
-              "3;296;200;120;81;0,675;0,676;5;Quadrat;2;4,1;0,824;25,00;80;nein;0,338;0,500;119,4;7;-193;;\r\n");
+              "3;296;200;120;81;0,675;0,676;5;Quadrat;2;4,1;0,824;25;80;nein;0,338;0,500;119,4;7;-193;;\r\n");
     EXPECT_EQ(SeriesCsv({}, false),
               "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
               "Helligkeit;f in cm;scharf;1/g in 1/m;1/b in 1/m;gb/(g+b) in cm;b vorhergesagt;Abweichung;B vorhergesagt;"

@@ -130,10 +130,10 @@ TEST_F(Series, ApertureColumnsFollowTheRowsThatHaveThem)
     RecordRow({300, 200, 120, 80, true, 0, 80});     // bSharp = 109,09; no spot, so no S : D, no brightness factor
     EXPECT_EQ(SeriesCsv(), "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
                            "Helligkeit;f in cm;scharf;1/g in 1/m;1/b in 1/m;gb/(g+b) in cm\r\n"
-                           "1;300;200;120;80;0,667;0,667;10;Kreis;1;16,7;1,667;100,00;;;;;\r\n"
-                           "2;300;150;120;60;0,500;0,500;4;Dreieck;3;0,0;0,000;28,44;100;ja;0,333;0,667;100,0\r\n"
+                           "1;300;200;120;80;0,667;0,667;10;Kreis;1;16,7;1,667;100;;;;;\r\n"
+                           "2;300;150;120;60;0,500;0,500;4;Dreieck;3;0,0;0,000;28;100;ja;0,333;0,667;100,0\r\n"
                            "3;300;200;120;80;0,667;0,667;;;;;;;;;;;\r\n"
-                           "4;100;200;120;240;2,000;2,000;5;Quadrat;2;8,3;1,667;25,00;150;nein;1,000;0,500;66,7\r\n"
+                           "4;100;200;120;240;2,000;2,000;5;Quadrat;2;8,3;1,667;25;150;nein;1,000;0,500;66,7\r\n"
                            "5;300;200;120;80;0,667;0,667;0;Kreis;1;0,0;;;80;ja;0,333;0,500;120,0\r\n");
     std::vector<SeriesRow> read;
     ASSERT_TRUE(ReadSeriesCsv(SeriesCsv(), read));
@@ -168,15 +168,13 @@ TEST_F(Series, HoleSizesGiveOneSpreadAndBrightnessesAsTheAreas)
     }
     aperture = {};
     ASSERT_EQ(seriesRows.size(), 4u);
-    std::vector<double> brightness;
-    for (const SeriesRow& row : seriesRows) {
-        const ApertureCells cells = ApertureCellsOf(row);
+    // E = D^2 (200 / b)^2 = 7,11, 28,44, 64 and 113,78: whole from 10 on.
+    const char* brightness[] = {"7,11", "28", "64", "114"};
+    for (std::size_t i = 0; i < seriesRows.size(); ++i) {
+        const ApertureCells cells = ApertureCellsOf(seriesRows[i]);
         EXPECT_EQ(cells.spread, "1,750");  // (200 + 150) / 200
-        std::string number = cells.brightness;
-        std::replace(number.begin(), number.end(), ',', '.');
-        brightness.push_back(std::stod(number));
+        EXPECT_EQ(cells.brightness, brightness[i]);
     }
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(brightness[i] / brightness[0], (i + 1) * (i + 1), 0.01);
     EXPECT_EQ(ApertureCellsOf(seriesRows[3]).spot, "14,0");
 }
 
@@ -192,11 +190,11 @@ TEST_F(Series, EnglishFilesHaveCommasAndDecimalPointsAndEitherLanguageReadsBoth)
     EXPECT_EQ(english, "\xEF\xBB\xBFNo.,u in cm,v in cm,h in cm,h' in cm,h' : h,v : u,D in cm,Shape,Holes,S in cm,S : D,"
                        "Brightness,f in cm,sharp,1/u in 1/m,1/v in 1/m,uv/(u+v) in cm\r\n"
                        "1,300,200,120,80,0.667,0.667,,,,,,,,,,,\r\n"
-                       "2,300,150,120,60,0.500,0.500,4,Triangle,2,0.0,0.000,28.44,100,yes,0.333,0.667,100.0\r\n");
+                       "2,300,150,120,60,0.500,0.500,4,Triangle,2,0.0,0.000,28,100,yes,0.333,0.667,100.0\r\n");
     EXPECT_EQ(SeriesTabText(), "No.\tu in cm\tv in cm\th in cm\th' in cm\th' : h\tv : u\tD in cm\tShape\tHoles\tS in cm\t"
                                "S : D\tBrightness\tf in cm\tsharp\t1/u in 1/m\t1/v in 1/m\tuv/(u+v) in cm\r\n"
                                "1\t300\t200\t120\t80\t0.667\t0.667\t\t\t\t\t\t\t\t\t\t\t\r\n"
-                               "2\t300\t150\t120\t60\t0.500\t0.500\t4\tTriangle\t2\t0.0\t0.000\t28.44\t100\tyes\t0.333\t"
+                               "2\t300\t150\t120\t60\t0.500\t0.500\t4\tTriangle\t2\t0.0\t0.000\t28\t100\tyes\t0.333\t"
                                "0.667\t100.0\r\n");
     for (const Language in : {Language::english, Language::german}) {
         language = in;
@@ -622,26 +620,71 @@ TEST_F(Series, NTwiceBeginsANewLessonAndAnotherKeyCancels)
 }
 
 // The diagram's law: the least-squares slope through the origin, worked out
-// by hand, to two decimals rounded half up, and the quotient it stands for.
-TEST(DiagramLaw, IsTheFittedSlopeRoundedHalfUpWithItsQuotient)
+// by hand, to two decimals rounded half up, and on its own line what it
+// stands for. Rows of another g or G (over b), or g or b (over G), fit no
+// line through the origin: no law then.
+TEST(DiagramLaw, IsTheFittedSlopeAndWhatItStandsForUnlessTheRowsDifferInWhatItHoldsFixed)
 {
     const struct {
         std::vector<SeriesRow> rows;
         bool overG;
         Language in;
         const char* law;
+        const char* quotient;
+        bool mixed;
     } cases[] = {
-        {{{300, 200, 120, 80}}, false, Language::german, "B = 0,40 \u00B7 b (G : g)"},
-        {{{300, 200, 120, 81}}, false, Language::german, "B = 0,41 \u00B7 b (G : g)"},  // 0.405 exactly
-        {{{300, 200, 120, 80}, {302, 200, 120, 79}}, false, Language::german, "B = 0,40 \u00B7 b (G : g)"},  // 0.3975
-        {{{300, 200, 120, 80}, {302, 200, 120, 79}}, true, Language::german, "B = 0,66 \u00B7 G (b : g)"},   // 0.6625
-        {{{100, 60, 30, 18}, {50, 258, 160, 826}}, false, Language::english, "h' = 3.05 \u00B7 v (h : u)"},  // 214188 / 70164
-        {{}, false, Language::german, ""},
-        {{{300, 200, 0, 0}}, true, Language::german, ""},
+        {{{300, 200, 120, 80}}, false, Language::german, "B = 0,40 \u00B7 b", "0,40 = G : g = 120 : 300", false},
+        {{{300, 200, 120, 81}}, false, Language::german, "B = 0,41 \u00B7 b", "0,41 = G : g = 120 : 300", false},  // 0.405
+        // 29000 / 72500 and 25060 / 62801 (0.399)
+        {{{300, 200, 120, 80}, {300, 150, 120, 60}, {300, 100, 120, 40}}, false, Language::german, "B = 0,40 \u00B7 b",
+         "0,40 = G : g = 120 : 300", false},
+        {{{300, 200, 120, 80}, {300, 151, 120, 60}}, false, Language::german, "B = 0,40 \u00B7 b",
+         "0,40 = G : g = 120 : 300", false},
+        // Over G: 15000 / 22500.
+        {{{300, 200, 120, 80}, {300, 200, 90, 60}}, true, Language::english, "h' = 0.67 \u00B7 h",
+         "0.67 = v : u = 200 : 300", false},
+        // Two values of g: 0,3975 would hold for neither row.
+        {{{300, 200, 120, 80}, {302, 200, 120, 79}}, false, Language::german, "", "", true},
+        {{{300, 200, 120, 80}, {302, 200, 120, 79}}, true, Language::german, "", "", true},
+        {{{300, 200, 120, 80}, {300, 200, 90, 60}}, false, Language::german, "", "", true},  // two of G
+        {{{300, 200, 120, 80}, {300, 150, 120, 60}}, true, Language::german, "", "", true},  // two of b
+        {{}, false, Language::german, "", "", false},
+        {{{300, 200, 0, 0}}, true, Language::german, "", "", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(FittedLaw(c.rows, c.overG, c.in), c.law) << c.law;
+    for (const auto& c : cases) {
+        const SeriesLaw law = FittedLaw(c.rows, c.overG, c.in);
+        EXPECT_EQ(law.law, c.law) << c.law;
+        EXPECT_EQ(law.quotient, c.quotient) << c.law;
+        EXPECT_EQ(law.mixed, c.mixed) << c.law;
+    }
     // With G = 90 hidden beside g = 300 the slope 0,30 would give G away.
-    EXPECT_EQ(FittedLaw({{300, 200, 90, 60}}, false, Language::german, true), "B = ? \u00B7 b (G : g)");
+    const SeriesLaw hidden = FittedLaw({{300, 200, 90, 60}}, false, Language::german, true);
+    EXPECT_EQ(hidden.law, "B = ? \u00B7 b");
+    EXPECT_EQ(hidden.quotient, "? = G : g");
+}
+
+// Brightness to two digits, as the panel says it: exact values as they are.
+TEST(DiagramLaw, TwoDigitTextRoundsToTwoSignificantDigitsAndSaysWhetherItDid)
+{
+    const struct {
+        long long numerator, denominator;
+        const char* text;
+        bool rounded;
+    } cases[] = {
+        {40000LL * 900, 260 * 260, "530", true},   // 532.54: D 30 at b 260
+        {38447, 100, "380", true},                 // 384,47
+        {1600, 1, "1600", false},
+        {16, 1, "16", false},
+        {64000, 9000, "7,1", true},                // 7,11
+        {1, 4, "0,25", false},
+        {996, 100, "10", true},                    // 9,96 rounds up into the next decade
+        {95, 1000, "0,095", false},
+    };
+    for (const auto& c : cases) {
+        bool rounded = !c.rounded;
+        EXPECT_EQ(TwoDigitText(c.numerator, c.denominator, ',', rounded), c.text) << c.text;
+        EXPECT_EQ(rounded, c.rounded) << c.text;
+    }
 }
 
 // "p" saves the picture beside the series, never over another file, and

@@ -758,6 +758,7 @@ TEST(SavedPicture, PWritesThePictureInWholeBlocksAndNeverOverAnotherFile)
     const unsigned long window = session.FindWindow("spektrolin");
     ASSERT_NE(window, 0ul);
     const RgbPicture first = FirstFrame();
+    const RgbPicture paper = ShownPaper();  // what p saves: the frame on white, the whole camera
     ASSERT_EQ(Differences(session.WaitForPicture(window, first), first), 0);
     session.Xdotool("windowfocus --sync " + std::to_string(window));
     // The saved pictures in the home folder once there are as many as wanted,
@@ -793,9 +794,9 @@ TEST(SavedPicture, PWritesThePictureInWholeBlocksAndNeverOverAnotherFile)
             if (!pixels) SleepMs(100);
         }
         ASSERT_NE(pixels, nullptr) << path;
-        const int wrong = BlockDifferences(pixels, width, height, first, 2);
+        const int wrong = BlockDifferences(pixels, width, height, paper, 2);
         stbi_image_free(pixels);
-        EXPECT_EQ(wrong, 0) << path << " (-1: not 1280 x 960)";
+        EXPECT_EQ(wrong, 0) << path << " (-1: not 1360 x 800)";
     }
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
@@ -934,7 +935,7 @@ TEST(Aperture, OptionsPanelClicksAndKeysGiveTheirFramesBesideThePicture)
     const std::string seriesFile = session.HomeFolder() + "/spektrolin-messreihe.csv";
     // f 50 cm at g 300 cm: sharp at 60 cm, so at b 200 cm S = 15 cm * (200 - 60) / 60 = 35 cm.
     const std::string row = ";Form;Lochzahl;S in cm;S : D;Helligkeit;f in cm;scharf;1/g in 1/m;1/b in 1/m;gb/(g+b) in cm\r\n"
-                            "1;300;200;120;80;0,667;0,667;15;Quadrat;1;35,0;2,333;225,00;50;nein;0,333;0,500;120,0\r\n";
+                            "1;300;200;120;80;0,667;0,667;15;Quadrat;1;35,0;2,333;225;50;nein;0,333;0,500;120,0\r\n";
     const std::string file = ReadOnce([&] { return FileText(seriesFile); },
                                       [&](const std::string& text) { return text.find(row) != std::string::npos; });
     EXPECT_NE(file.find(row), std::string::npos) << file;

@@ -177,9 +177,10 @@ TEST(WineProgram, BehavesAsOnLinux)
         if (!pixels) SleepMs(100);
     }
     ASSERT_NE(pixels, nullptr) << picture;
-    const int wrong = BlockDifferences(pixels, pictureWidth, pictureHeight, LaterFrame(200, 120, 78), 2);
+    LaterFrame(200, 120, 78);
+    const int wrong = BlockDifferences(pixels, pictureWidth, pictureHeight, ShownPaper(), 2);
     stbi_image_free(pixels);
-    EXPECT_EQ(wrong, 0) << picture << " (-1: not 1280 x 960)";
+    EXPECT_EQ(wrong, 0) << picture << " (-1: not 1360 x 800)";
 
     session.RequestClose(window);
     const std::optional<int> status = session.WaitForExit(pid, 10000);

@@ -55,8 +55,13 @@ void PublishTable(const std::string& spoken)
     for (const std::string& role : SeriesColumns()) columns += (columns.empty() ? "" : ",") + role;
     const bool focalHidden = hidden[focalQuantity];
     const LensFit fit = FitLensLaw(seriesRows);
+    std::string imageLaws;
+    for (const bool overG : {false, true}) {
+        const SeriesLaw law = ShownLaw(overG);
+        imageLaws += law.law + "\n" + law.quotient + "\n" + (law.mixed ? "1" : "") + "\n";
+    }
     PublishSeries(SeriesCsv(hidden), columns, LensLaw(seriesRows, language, focalHidden),
-                  focalHidden ? 0 : fit.f, spoken, pageNote);
+                  focalHidden ? 0 : fit.f, imageLaws, spoken, pageNote);
 }
 
 // The page's table gets what may be shown: hidden values as "?". What is

@@ -13,11 +13,14 @@
 // The series changed: a platform that shows it itself (the page's table and
 // diagram) takes the new text, what each of its columns holds (SeriesColumns,
 // separated by commas), and the lens law with its f in cm (0 while there is
-// none or f is hidden); `spoken` is said in the live region, and `note` is
+// none or f is hidden), and the laws of B over b and over G (ShownLaw): six
+// lines, each law's two and "1" where its rows fit no line ("" else);
+// `spoken` is said in the live region, and `note` is
 // the panel's note ("" for none: a record or a deletion the table shows
 // itself; a problem or a refused record stays there).
 void PublishSeries(const std::string& text, const std::string& columns, const std::string& lensLaw,
-                   double lensFocalLength, const std::string& spoken, const std::string& note);
+                   double lensFocalLength, const std::string& imageLaws, const std::string& spoken,
+                   const std::string& note);
 
 // Whether the lesson hides values, and whether they are hidden now: the page
 // shows its switch while the lesson hides any, "Werte aufdecken" while they

@@ -13,6 +13,7 @@
 #include "loop/series_store.h"
 #include "model/series.h"
 #include "model/texts.h"
+#include "pictures/paper_picture.h"
 #include "pictures/series_panel.h"
 #include "pictures/side_text.h"
 #include "screen/screen.h"
@@ -21,15 +22,16 @@
 namespace {
 constexpr int factor = savedPictureFactor;
 
-// The picture as a PNG file's bytes (stb's writer), each pixel a block.
+// The picture for paper as a PNG file's bytes (stb's writer), each pixel a block.
 std::string PictureAsPng()
 {
-    const std::vector<Colour> picture = ShownPicture();
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(pageWidth * factor) * pageHeight * factor * 3);
-    for (int y = 0; y < pageHeight * factor; ++y)
-        for (int x = 0; x < pageWidth * factor; ++x) {
-            const Colour pixel = picture[static_cast<std::size_t>(y / factor) * pageWidth + x / factor];
-            unsigned char* at = &rgb[(static_cast<std::size_t>(y) * pageWidth * factor + x) * 3];
+    const std::vector<Colour> picture = PaperPicture();
+    constexpr int width = paperWidth * factor, height = paperHeight * factor;
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Colour pixel = picture[static_cast<std::size_t>(y / factor) * paperWidth + x / factor];
+            unsigned char* at = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
             at[0] = static_cast<unsigned char>(pixel >> 16);
             at[1] = static_cast<unsigned char>(pixel >> 8);
             at[2] = static_cast<unsigned char>(pixel);
@@ -38,8 +40,7 @@ std::string PictureAsPng()
     const auto append = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
     };
-    if (!stbi_write_png_to_func(append, &png, pageWidth * factor, pageHeight * factor, 3, rgb.data(),
-                                pageWidth * factor * 3))
+    if (!stbi_write_png_to_func(append, &png, width, height, 3, rgb.data(), width * 3))
         return "";
     return png;
 }

@@ -14,6 +14,7 @@
 #include "model/lesson.h"
 #include "model/prediction.h"
 #include "pictures/panel.h"
+#include "pictures/paper_picture.h"
 #include "pictures/scene.h"
 #include "pictures/series_panel.h"
 #include "model/state.h"
@@ -68,6 +69,7 @@ void ShowFirstFrame()
     DrawObject();
     DrawImageAndRays();
     DrawMeasurements();
+    labelsOnTop = true;
     CopyPage(composePage, visiblePage);
     SayValues();
     NoteStateShown();
@@ -81,6 +83,7 @@ void RecomposeFrame()
     DrawMeasurements();
     DrawObject();
     DrawImageAndRays();
+    labelsOnTop = false;
     CopyPage(composePage, visiblePage);
     SayValues();
     NoteStateShown();

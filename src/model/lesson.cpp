@@ -56,13 +56,35 @@ bool HiddenList(std::string_view text, std::array<bool, shownValues>& hidden, bo
     sharpHidden = sharp;
     return true;
 }
+// Whether text is well-formed UTF-8 without control characters: what a
+// printed page may show as it stands.
+bool PrintableUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                                           : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        unsigned long code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};  // no overlong forms
+        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
 }  // namespace
 
 bool IsLessonSetting(std::string_view name)
 {
     return RangeOf(name) || name == "verdeckt" || name == "aufdecken" || name == "gesetz" || name == "sprache" ||
            name == "lang" || name == "blende" || name == "form" || name == "loecher" || name == "linse" ||
-           name == "abdeckung" || name == "konstruktion";
+           name == "abdeckung" || name == "konstruktion" || name == "aufgabe";
 }
 
 bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings)
@@ -91,6 +113,10 @@ bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSett
     if (name == "abdeckung") return ReadHoleCover(value, settings.aperture.cover);
     if (name == "konstruktion" && (value == "1" || value == "0")) {
         settings.construction = value == "1";
+        return true;
+    }
+    if (name == "aufgabe" && !value.empty() && value.size() <= taskLimit && PrintableUtf8(value)) {
+        settings.task = std::string(value);
         return true;
     }
     return false;
@@ -134,6 +160,9 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
     if (name == "linse") return "aus, " + StepList(focalLengths, either) + " (cm)";
     if (name == "abdeckung") return "keine, oben " + std::string(either) + " unten";
     if (name == "konstruktion") return german ? "1 oder 0" : "1 or 0";
+    if (name == "aufgabe")
+        return german ? "Text ohne Steuerzeichen, bis " + std::to_string(taskLimit) + " Byte"
+                      : "text without control characters, up to " + std::to_string(taskLimit) + " bytes";
     return german ? "nichts: diese Einstellung gibt es nicht" : "nothing: there is no such setting";
 }
 
@@ -167,7 +196,8 @@ void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSetti
             valueGiven = true;
         }
         if (!valueGiven || !ReadLessonSetting(name, value, settings))
-            problems.push_back({std::string(name), std::string(value)});
+            // A refused task is not said back: it may be no text at all.
+            problems.push_back({std::string(name), name == "aufgabe" ? std::string("…") : std::string(value)});
     }
     GiveLensAHole(settings.aperture);  // whichever came first, blende=0 or linse
     if (!StartValuesInReach(settings.g, settings.b, settings.G)) {
@@ -222,6 +252,7 @@ std::string LessonProblemNote(const LessonProblem& problem, Language in)
                                  : problem.name == "linse"    ? (german ? "keine Linse" : "no lens")
                                  : problem.name == "abdeckung" ? "abdeckung=keine"
                                  : problem.name == "konstruktion" ? "konstruktion=0"
+                                 : problem.name == "aufgabe" ? (german ? "die übliche Aufgabe" : "the usual task")
                                                               : (german ? "Deutsch" : "German");
     return Filled(TextsOf(in).settingRefused, {problem.name + "=" + problem.value, problem.name,
                                                LessonSettingAccepts(problem.name, german), standard});
@@ -242,6 +273,18 @@ HiddenValues HiddenInSeries()
     hidden[focalQuantity] = FocalLengthHidden();
     hidden[sharpQuantity] = SharpPlaceHidden();
     return hidden;
+}
+
+SeriesLaw ShownLaw(bool overG)
+{
+    std::vector<SeriesRow> points;
+    bool slopeHidden = false;
+    for (const SeriesRow& row : seriesRows) {
+        const HiddenValues hidden = HiddenInRow(row, HiddenInSeries());
+        slopeHidden = slopeHidden || std::any_of(hidden.begin(), hidden.end(), [](bool h) { return h; });
+        if (!hidden[overG ? 2 : 1] && !hidden[3]) points.push_back(row);
+    }
+    return FittedLaw(points, overG, language, slopeHidden);
 }
 
 bool AnyValueHidden()

@@ -31,7 +31,11 @@ struct LessonSettings {
     bool focalHidden = false;   // verdeckt=f: the lens's f and all that gives it away
     bool sharpHidden = false;   // verdeckt=bscharf: where the lens's image is sharp
     bool construction = false;  // konstruktion=1: the lens's construction shows from the start
+    std::string task;           // aufgabe: the worksheet's task ("" for the standard one)
 };
+
+// The longest task a worksheet takes, in bytes of UTF-8: a few lines on paper.
+inline constexpr std::size_t taskLimit = 400;
 
 inline LessonSettings lesson;
 
@@ -50,8 +54,9 @@ inline constexpr LessonRange toleranceRange = {"toleranz", 1, 50};
 // aufdecken (ja or nein) and
 // gesetz (sichtbar or verdeckt), the picture's language, sprache (also
 // lang): de or en, or the aperture's blende (D in cm), form, loecher and
-// linse (f in cm, or aus), abdeckung (keine, oben, unten) and
-// konstruktion (1 or 0).
+// linse (f in cm, or aus), abdeckung (keine, oben, unten),
+// konstruktion (1 or 0) and aufgabe (the worksheet's task: UTF-8 text
+// without control characters, up to taskLimit bytes).
 bool IsLessonSetting(std::string_view name);
 
 // Takes one setting into `settings`; false when its value is not one it
@@ -107,6 +112,10 @@ inline bool valuesRevealed = false;
 // prediction revealed (HiddenInRow). What the picture hides now, where a
 // check shows its value, is model/prediction.h's HiddenNow.
 HiddenValues HiddenInSeries();
+// The law of the series' rows whose points a diagram of B over b (or over
+// G) shows, those that hide neither value; its slope "?" while any row
+// hides a value, which the slope would give away.
+SeriesLaw ShownLaw(bool overG);
 bool AnyValueHidden();
 // Whether the lesson hides any value, revealed or not: the switch is offered.
 bool LessonHidesValues();

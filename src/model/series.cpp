@@ -18,6 +18,15 @@ constexpr std::string_view lineEnd = "\r\n";
 constexpr int largestValue = 9999;
 constexpr std::string_view hiddenCell = "?";
 
+// "7,10" as "7,1", "6,00" as "6".
+std::string WithoutTrailingZeros(std::string text, char mark)
+{
+    if (text.find(mark) == std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == mark) text.pop_back();
+    return text;
+}
+
 // The file's separator: German spreadsheets take semicolons (their decimal
 // mark is the comma), English ones commas.
 char SeparatorOf(Language in)
@@ -241,7 +250,11 @@ ApertureCells ApertureCellsOf(const SeriesRow& row, Language in)
     ApertureCells cells;
     cells.spot = DecimalText(row.D * numerator, denominator, 1, mark);
     if (row.D > 0) cells.spread = DecimalText(numerator, denominator, 3, mark);  // no spot, no ratio
-    if (row.D > 0) cells.brightness = DecimalText(40000LL * row.D * row.D, b * b, 2, mark);
+    if (row.D > 0) {
+        // Whole from 10 on: its hundredths mean nothing to the eye.
+        const long long E = 40000LL * row.D * row.D, of = b * b;
+        cells.brightness = WithoutTrailingZeros(DecimalText(E, of, E >= 10 * of ? 0 : 2, mark), mark);
+    }
     if (f > 0) {
         cells.focalLength = std::to_string(f);
         // Sharp while the spot stays under half a centimetre: S < 0.5.
@@ -300,7 +313,7 @@ std::string DecimalText(long long numerator, long long denominator, int decimals
     return text + decimalMark + fraction;
 }
 
-std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in, bool slopeHidden)
+SeriesLaw FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in, bool slopeHidden)
 {
     long long xy = 0, xx = 0;
     for (const SeriesRow& row : rows) {
@@ -308,13 +321,38 @@ std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language i
         xy += x * row.B;
         xx += x * x;
     }
-    if (xx == 0) return "";
+    if (xx == 0) return {};
+    // Over b the slope is G : g, over G it is b : g: each row must share both.
+    const auto held = [overG](const SeriesRow& row) { return std::array<int, 2>{overG ? row.b : row.G, row.g}; };
+    if (std::any_of(rows.begin(), rows.end(), [&](const SeriesRow& row) { return held(row) != held(rows[0]); }))
+        return {"", "", true};
     const std::array<std::string_view, 4>& symbol = TextsOf(in).symbols;
     const std::string over(symbol[overG ? 2 : 1]);
-    // Over b the slope is G : g, over G it is b : g.
     const std::string quotient = std::string(symbol[overG ? 1 : 2]) + " : " + std::string(symbol[0]);
     const std::string slope = slopeHidden ? "?" : DecimalText(xy, xx, 2, DecimalMarkOf(in));
-    return std::string(symbol[3]) + " = " + slope + " \u00B7 " + over + " (" + quotient + ")";
+    const std::string values = slopeHidden ? ""
+                                           : " = " + std::to_string(held(rows[0])[0]) + " : " +
+                                                 std::to_string(held(rows[0])[1]);
+    return {std::string(symbol[3]) + " = " + slope + " \u00B7 " + over, slope + " = " + quotient + values, false};
+}
+
+std::string TwoDigitText(long long numerator, long long denominator, char decimalMark, bool& rounded)
+{
+    // value * 10^shift lies in [10, 100): its two digits.
+    int shift = 0;
+    long long n = numerator, d = denominator;
+    while (n < 10 * d) n *= 10, ++shift;
+    while (n >= 100 * d) d *= 10, --shift;
+    const long long digits = (2 * n + d) / (2 * d);  // rounded half up
+    rounded = digits * d != n;
+    if (shift <= 0) {
+        long long whole = digits;
+        for (int i = shift; i < 0; ++i) whole *= 10;
+        return std::to_string(whole);
+    }
+    long long scale = 1;
+    for (int i = 0; i < shift; ++i) scale *= 10;
+    return WithoutTrailingZeros(DecimalText(digits, scale, shift, decimalMark), decimalMark);
 }
 
 LensCells LensCellsOf(const SeriesRow& row, Language in)

@@ -63,13 +63,25 @@ std::string QuotientText(int numerator, int denominator, char decimalMark);
 std::string DecimalText(long long numerator, long long denominator, int decimals, char decimalMark);
 
 // The law that the line through the origin fitting the rows' points (b, B)
-// best states, "B = 0,40 · b (G : g)": its slope (least squares, to two
-// decimals, rounded half up) and the quotient the slope stands for; over G
-// instead of b, "B = 0,67 · G (b : g)". In the language's symbols and
-// decimal mark; "" while no row has a b (or G) above 0. `slopeHidden`: a
-// value the slope stands for is hidden (G = 90 hidden beside g = 300 would
-// read 0,30), so the slope shows as "?".
-std::string FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in, bool slopeHidden = false);
+// best states, in two lines so that the quotient cannot be read as a factor:
+// "B = 0,40 · b" and "0,40 = G : g = 120 : 300", the slope by least squares
+// to two decimals (rounded half up), then what it stands for with the rows'
+// values; over G instead of b, "B = 0,67 · G" and "0,67 = b : g = 200 :
+// 300". In the language's symbols and decimal mark; both "" while no row has
+// a b (or G) above 0. `slopeHidden`: a value the slope stands for is hidden
+// (G = 90 hidden beside g = 300 would read 0,30), "B = ? · b" and "? = G : g".
+// `mixed`: the rows differ in what the law holds fixed (g or G over b, g or
+// b over G), so that no line through the origin fits them all; both "".
+struct SeriesLaw {
+    std::string law, quotient;
+    bool mixed = false;
+};
+SeriesLaw FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in, bool slopeHidden = false);
+
+// A positive numerator : denominator to two significant digits, with the
+// language's decimal mark ("380", "7,1", "0,25"); `rounded` says whether
+// that is not the exact value.
+std::string TwoDigitText(long long numerator, long long denominator, char decimalMark, bool& rounded);
 
 // The quantities a lesson may hide and a learner predict: g, b, G and B
 // (0 to 3, ShownValue's), the lens's f, and the sharp distance bSharp.
@@ -100,8 +112,8 @@ int ValueOf(const SeriesRow& row, int quantity);
 std::string_view QuantitySymbol(int quantity, Language in);
 
 // The aperture lesson's cells of a row, with the language's decimal mark:
-// S in cm (one decimal), S : D (three), the brightness factor (two; "" for
-// the ideal hole), f ("" without a lens) and whether the image is sharp
+// S in cm (one decimal), S : D (three), the brightness factor (whole from
+// 10 on, else up to two decimals; "" for the ideal hole), f ("" without a lens) and whether the image is sharp
 // ("ja" or "nein", "yes" or "no"; "" without a lens). S : D is (g + b) / g,
 // with a lens |bSharp - b| / bSharp, computed from the whole numbers, so it
 // is the same in every row of the same g and b.

@@ -87,6 +87,10 @@ struct SeriesTexts {
     std::string_view pictureKey;
     std::string_view diagramKey;  // the series panel's other diagram
     std::string_view lawKey;      // in the law's place while the lesson hides it
+    // Rows of another g or G: no line fits them all (above the diagram), and
+    // the hint that names the diagram that does (g's and G's symbols).
+    std::string_view noLine;
+    std::string_view mixedHint;
     std::string_view pictureSaved;
     std::string_view pictureNotSaved;
 };
@@ -114,6 +118,7 @@ struct ApertureTexts {
     std::string_view image;        // B's symbol, B
     std::string_view imageAndSpot; // B's symbol, B + S
     std::string_view brightness;   // E, b's symbol: as bright as what
+    std::string_view about;        // E rounded to two digits
     std::string_view brightest;    // where the picture stops growing brighter
     std::string_view fullColours;  // the ideal hole's brightness
     std::string_view sharpAt;      // f, b's symbol, bSharp

@@ -111,17 +111,9 @@ void DrawButton(const PanelButton& button)
                   button.chosen ? sideInk : 0xFFFFFFFF);
 }
 
-// A decimal without the zeros that say nothing: "100,00" as "100", "56,50" as "56,5".
-std::string ShortDecimal(std::string text, char mark)
-{
-    if (text.find(mark) == std::string::npos) return text;
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == mark) text.pop_back();
-    return text;
-}
-
 // The brightness of the hole as it is open: a covered half passes half the
 // light (a triangle's 4/9 above its centroid, 5/9 below), so E shrinks with it.
+// To two digits, "etwa 380": more would mean nothing to the eye.
 std::string OpenBrightnessText(char mark)
 {
     const long long D = aperture.diameter, b = imageDistance;
@@ -129,7 +121,9 @@ std::string OpenBrightnessText(char mark)
                            : aperture.shape != HoleShape::triangle ? 1
                            : aperture.cover == HoleCover::upper ? 5 : 4;
     const long long whole = aperture.cover == HoleCover::none ? 1 : aperture.shape != HoleShape::triangle ? 2 : 9;
-    return DecimalText(40000 * D * D * open, b * b * whole, 2, mark);
+    bool rounded = false;
+    const std::string factor = TwoDigitText(40000 * D * D * open, b * b * whole, mark, rounded);
+    return rounded ? Filled(CurrentTexts().aperture.about, {factor}) : factor;
 }
 }  // namespace
 
@@ -166,7 +160,7 @@ std::vector<std::string> ApertureValueLines()
     }
     if (aperture.diameter > 0) {
         lines.push_back(
-            Filled(texts.brightness, {shown(hidden.brightness, ShortDecimal(OpenBrightnessText(mark), mark)),
+            Filled(texts.brightness, {shown(hidden.brightness, OpenBrightnessText(mark)),
                                       std::string(symbol[1])}));
         if (!hidden.brightness &&
             BrightnessFactor(aperture.diameter, imageDistance) * OpenShare(aperture.shape, aperture.cover) >= fullColoursAt)

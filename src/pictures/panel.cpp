@@ -15,12 +15,6 @@ constexpr Colour black = 0xFF000000;
 constexpr int buttonHeight = 18;
 constexpr int bevelDepth = 3;
 
-Colour OpaqueColour(int red, int green, int blue)
-{
-    return 0xFF000000u + static_cast<Colour>(red) * 65536u + static_cast<Colour>(green) * 256u +
-           static_cast<Colour>(blue);
-}
-
 void DrawButtonFor(Button button, int red, int green, int blue, std::string_view caption)
 {
     DrawButton(buttonLayout[button].x, buttonRowY, buttonLayout[button].width, red, green, blue, caption);
@@ -40,6 +34,12 @@ int LeftBevelChannel(int channel) { return NearestEven(channel + (255 - channel)
 int TopBevelChannel(int channel) { return NearestEven(channel + (255 - channel) * static_cast<long double>(0.7)); }
 int RightBevelChannel(int channel) { return NearestEven(channel * static_cast<long double>(0.7)); }
 int BottomBevelChannel(int channel) { return NearestEven(channel * static_cast<long double>(0.5)); }
+
+Colour OpaqueColour(int red, int green, int blue)
+{
+    return 0xFF000000u + static_cast<Colour>(red) * 65536u + static_cast<Colour>(green) * 256u +
+           static_cast<Colour>(blue);
+}
 
 void DrawBackdrop()
 {

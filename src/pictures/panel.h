@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screen/screen.h"
+
 enum Button : int {
     objectLeft,
     objectRight,
@@ -32,6 +34,8 @@ inline std::array<ButtonPlace, buttonTotal> buttonLayout{};
 
 // Builds page 0 and sets the button layout; page 3 becomes the shown page.
 void DrawBackdrop();
+// The backdrop's and the buttons' colours: 0xFF000000 + red * 65536 + green * 256 + blue.
+Colour OpaqueColour(int red, int green, int blue);
 void DrawControlPanel();
 // Tells screen readers each button's place and what it does.
 void NameButtons();

@@ -117,7 +117,9 @@ void DrawFrame(int xStep, int yStep, bool labelled, bool thousandths, const std:
         PrintTextAt(plotLeft - 4 - 8 * static_cast<int>(yValue.size()), RowOf(i * yStep, yStep) - 8, yValue);
         const int column = ColumnOf(i * xStep, xStep);
         if (i > 0) Line(column, plotBottom, column, plotBottom + 3, sideInk);
-        if (i > 0) PrintTextAt(column - 4 * static_cast<int>(xValue.size()), plotBottom + 5, xValue);
+        // Centred under its tick, but the last one ends inside the panel.
+        const int width = 8 * static_cast<int>(xValue.size());
+        if (i > 0) PrintTextAt(std::min(column - width / 2, sidePageWidth - 4 - width), plotBottom + 5, xValue);
     }
 }
 
@@ -240,21 +242,21 @@ void DrawDiagram()
         xy += static_cast<double>(row.b) * row.B;
         xx += static_cast<double>(row.b) * row.b;
     }
-    if (xx > 0 && xy > 0) {
+    const SeriesLaw law = ShownLaw(false);
+    const SeriesTexts& texts = CurrentTexts().series;
+    if (law.mixed) {
+        // No line through the origin fits rows of another g or G: none is drawn.
+        const std::string noLine(texts.noLine);
+        PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(noLine), noLine, fitBlue);
+    } else if (xx > 0 && xy > 0) {
         const double slope = xy / xx;
         const double end = std::min(5.0 * xStep, 5.0 * yStep / slope);
         Line(x(0), y(0), x(end), y(slope * end), fitBlue);
-        // The law the line states, right of B's name above the frame.
-        std::vector<SeriesRow> points;
-        std::copy_if(seriesRows.begin(), seriesRows.end(), std::back_inserter(points), Plotted);
-        // While a row hides a value, the slope would give it away.
-        const bool slopeHidden = std::any_of(seriesRows.begin(), seriesRows.end(), [](const SeriesRow& row) {
-            const HiddenValues hidden = HiddenInRow(row, HiddenInSeries());
-            return std::any_of(hidden.begin(), hidden.end(), [](bool h) { return h; });
-        });
-        const std::string law = lawShown ? FittedLaw(points, false, language, slopeHidden)
-                                         : std::string(CurrentTexts().series.lawKey);
-        PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(law), law, fitBlue);
+        // The law right of B's name above the frame, what its slope stands
+        // for under the frame, where a prediction being typed goes first.
+        const std::string above = lawShown ? law.law : std::string(texts.lawKey);
+        PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(above), above, fitBlue);
+        if (lawShown && !PredictionOffered()) PrintSideText(diagramBelowRow, 2, law.quotient, fitBlue);
     }
     // A predicted point as an open square, where the measured one would be.
     for (const SeriesRow& row : seriesRows) {
@@ -339,8 +341,12 @@ void DrawSeriesPanel(const std::string& note, const std::string& warning, const 
     const bool offered = PredictionOffered();
     const std::string predicted(offered ? QuantitySymbol(PredictedValue(), language) : "");
     if (offered) PrintSideText(25, 2, Filled(texts.myPrediction, {predicted, typed}));
-    const std::vector<std::string> lines =
-        SeriesNoteLines(note, warning, offered ? Filled(texts.predictionHint, {predicted}) : "");
+    // Rows of another g or G fit no line: the hint names the diagram that fits them all.
+    const bool mixed = seriesDiagram == SeriesDiagram::image && ShownLaw(false).mixed;
+    const std::string hint = offered ? Filled(texts.predictionHint, {predicted})
+                             : mixed ? Filled(texts.mixedHint, {std::string(symbol[0]), std::string(symbol[2])})
+                                     : "";
+    const std::vector<std::string> lines = SeriesNoteLines(note, warning, hint);
     for (std::size_t i = 0; i < lines.size(); ++i) PrintSideText(30 - sideNoteLines + static_cast<int>(i), 2, lines[i]);
     PrintSideText(30, 2, std::string(texts.keys));
     EndSidePage();

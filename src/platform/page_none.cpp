@@ -4,7 +4,7 @@
 #include "loop/page_port.h"
 
 void PublishSeries(const std::string&, const std::string&, const std::string&, double, const std::string&,
-                   const std::string&) {}
+                   const std::string&, const std::string&) {}
 void PublishRevealSwitch(bool, bool) {}
 void PublishLessonRange(std::string_view, int, int, int) {}
 void PublishPageText(std::string_view, std::string_view) {}

@@ -43,9 +43,9 @@ EM_JS(void, WebSetApertureSteps, (const char* diameters, const char* focalLength
 });
 
 EM_JS(void, WebShowSeries, (const char* text, const char* columns, const char* lensLaw, double lensFocalLength,
-                            const char* spoken, const char* note), {
+                            const char* imageLaws, const char* spoken, const char* note), {
     spektrolinShowSeries(UTF8ToString(text), UTF8ToString(columns), UTF8ToString(lensLaw), lensFocalLength,
-                         UTF8ToString(spoken), UTF8ToString(note));
+                         UTF8ToString(imageLaws), UTF8ToString(spoken), UTF8ToString(note));
 });
 EM_JS(void, WebShowPrediction, (int offered, const char* symbol, int checked), {
     spektrolinShowPrediction(offered, UTF8ToString(symbol), checked);
@@ -60,9 +60,11 @@ EM_JS(void, WebReport, (const char* id, const char* type, const char* response, 
 }  // namespace
 
 void PublishSeries(const std::string& text, const std::string& columns, const std::string& lensLaw,
-                   double lensFocalLength, const std::string& spoken, const std::string& note)
+                   double lensFocalLength, const std::string& imageLaws, const std::string& spoken,
+                   const std::string& note)
 {
-    WebShowSeries(text.c_str(), columns.c_str(), lensLaw.c_str(), lensFocalLength, spoken.c_str(), note.c_str());
+    WebShowSeries(text.c_str(), columns.c_str(), lensLaw.c_str(), lensFocalLength, imageLaws.c_str(), spoken.c_str(),
+                  note.c_str());
 }
 
 void PublishPageText(std::string_view name, std::string_view text)

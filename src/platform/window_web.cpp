@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "screen/input.h"
+#include "pictures/paper_picture.h"
 #include "screen/screen_state.h"
 #include "screen/spoken.h"
 #include "platform/page_input.h"
@@ -241,21 +242,18 @@ EMSCRIPTEN_KEEPALIVE void WebApertureRequest(int what, int value)
     TakePageApertureRequest(what, value);
 }
 
-// The picture as shown, its own 640 x 480 pixels, for the page to print.
+// The picture for paper, its own pixels, for the page to print and save.
 EMSCRIPTEN_KEEPALIVE void WebTakePicture()
 {
-    static std::array<std::uint8_t, pageWidth * pageHeight * 4> rgba;
-    for (int y = 0; y < pageHeight; ++y) {
-        const Colour* row = PageRow(shownPage, y);
-        for (int x = 0; x < pageWidth; ++x) {
-            std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * pageWidth + x) * 4];
-            pixel[0] = static_cast<std::uint8_t>(row[x] >> 16);
-            pixel[1] = static_cast<std::uint8_t>(row[x] >> 8);
-            pixel[2] = static_cast<std::uint8_t>(row[x]);
-            pixel[3] = 255;
-        }
+    static std::array<std::uint8_t, paperWidth * paperHeight * 4> rgba;
+    const std::vector<Colour> paper = PaperPicture();
+    for (std::size_t i = 0; i < paper.size(); ++i) {
+        rgba[i * 4] = static_cast<std::uint8_t>(paper[i] >> 16);
+        rgba[i * 4 + 1] = static_cast<std::uint8_t>(paper[i] >> 8);
+        rgba[i * 4 + 2] = static_cast<std::uint8_t>(paper[i]);
+        rgba[i * 4 + 3] = 255;
     }
-    WebShowPicture(rgba.data(), pageWidth, pageHeight, savedPictureFactor);
+    WebShowPicture(rgba.data(), paperWidth, paperHeight, savedPictureFactor);
 }
 
 // The prediction field's value, 0 to 9999 cm, checked; others are ignored.

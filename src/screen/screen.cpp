@@ -73,6 +73,19 @@ std::vector<Colour> PageBox(int page, int left, int top, int width, int height)
     return box;
 }
 
+void PutPageBox(int page, int left, int top, int width, int height, const std::vector<Colour>& box)
+{
+    std::lock_guard lock(screenLock);
+    if (page < 0 || page >= pageCount || box.size() < static_cast<std::size_t>(std::max(0, width * height))) return;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (left + x >= 0 && left + x < pageWidth && top + y >= 0 && top + y < pageHeight)
+                PageRow(page, top + y)[left + x] = box[static_cast<std::size_t>(y * width + x)];
+    if (page != shownPage) return;
+    for (int y = std::max(0, top); y < std::min(pageHeight, top + height); ++y) changedRows[y] = true;
+    RequestPresent();
+}
+
 int CopyPage(int source, int destination)
 {
     if (source < 0) source = workPage;

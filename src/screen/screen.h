@@ -34,6 +34,8 @@ std::vector<Colour> ShownPicture();
 inline constexpr int savedPictureFactor = 2;
 // A box of a page, row by row; what lies outside the page is black.
 std::vector<Colour> PageBox(int page, int left, int top, int width, int height);
+// Puts such a box back: what lies outside the page is left out.
+void PutPageBox(int page, int left, int top, int width, int height, const std::vector<Colour>& box);
 
 // Negative source means the work page, negative destination the shown page.
 // Status 1 for an index of 4 or more.
