@@ -9,6 +9,7 @@
 #include "screen/spoken.h"
 #include "loop/interaction.h"
 #include "model/lesson.h"
+#include "model/page_texts.h"
 #include "model/prediction.h"
 #include "loop/startup.h"
 #include "model/state.h"
@@ -105,31 +106,72 @@ TEST(Lesson, StartValuesAndHiddenValuesShowInTheFrameAndTheWords)
     valuesRevealed = false;
 }
 
-// The printed heading's settings are those the program took: a hidden start
-// value as "?" (G = 90 with G hidden gave G away on paper), a refused value
-// and a platform's own parameter not at all.
-TEST(Lesson, TheSettingsTextNamesWhatWasTakenAndHidesWhatIsHidden)
+// The printed heading's settings are those the program took, in words: a
+// hidden start value as "?" (G = 90 with G hidden gave G away on paper), a
+// refused value and a platform's own parameter not at all.
+TEST(Lesson, TheSettingsTextNamesInWordsWhatWasTakenAndHidesWhatIsHidden)
 {
     const struct {
         std::vector<std::pair<std::string, std::string>> options;
+        Language in;
         const char* text;
     } cases[] = {
-        {{}, ""},
-        {{{"G", "90"}, {"verdeckt", "G"}}, "G = ?, verdeckt = G"},
-        {{{"g", "250"}, {"verdeckt", "B,b"}}, "g = 250 cm, verdeckt = b, B"},
-        {{{"g", "999"}, {"b", "150"}}, "b = 150 cm"},
-        {{{"toleranz", "10"}, {"blende", "10"}, {"form", "dreieck"}, {"loecher", "3"}, {"linse", "100"}},
-         "toleranz = 10 %, blende = 10 cm, form = dreieck, loecher = 3, linse = 100 cm"},
-        {{{"sprache", "en"}}, ""},
-        {{{"aufdecken", "nein"}, {"gesetz", "verdeckt"}}, "aufdecken = nein, gesetz = verdeckt"},
+        {{}, Language::german, ""},
+        {{{"verdeckt", "B"}}, Language::german, "B verdeckt, Vorhersage ± 5 %"},
+        {{{"G", "90"}, {"verdeckt", "G"}}, Language::german, "G = ? zu Beginn, G verdeckt, Vorhersage ± 5 %"},
+        {{{"g", "250"}, {"verdeckt", "B,b"}, {"toleranz", "10"}}, Language::german,
+         "g = 250 cm zu Beginn, b und B verdeckt, Vorhersage ± 10 %"},
+        {{{"g", "250"}, {"verdeckt", "B,b"}}, Language::english, "u = 250 cm at the start, v and h' hidden, prediction ± 5 %"},
+        {{{"g", "999"}, {"b", "150"}}, Language::german, "b = 150 cm zu Beginn"},
+        {{{"blende", "10"}, {"form", "dreieck"}, {"loecher", "3"}, {"linse", "100"}, {"abdeckung", "oben"}},
+         Language::german, "Loch D = 10 cm, Lochform Dreieck, 3 Löcher, Linse f = 100 cm, Linse oben abgedeckt"},
+        {{{"linse", "50"}, {"verdeckt", "f"}, {"konstruktion", "1"}}, Language::english,
+         "f hidden, prediction ± 5 %, hole D = 10 cm, lens f = ?, construction shown"},
+        {{{"sprache", "en"}, {"aufgabe", "Miss B."}}, Language::english, ""},
+        {{{"aufdecken", "nein"}, {"gesetz", "verdeckt"}}, Language::german, "Aufdecken gesperrt, Gesetz verdeckt"},
     };
     for (const auto& c : cases) {
         LessonSettings settings;
         for (const auto& [name, value] : c.options)
             if (IsLessonSetting(name)) ReadLessonSetting(name, value, settings);
-        EXPECT_EQ(LessonSettingsText(settings), c.text);
+        EXPECT_EQ(LessonSettingsText(settings, c.in), c.text);
     }
     EXPECT_FALSE(IsLessonSetting("cmi_launch")) << "a platform's own parameter is no setting";
+}
+
+// The worksheet's task: any printable text up to 400 bytes, else the usual
+// task with a note; a refused one is not said back, it may be no text.
+TEST(Lesson, TheTaskIsPrintableTextOrTheUsualOne)
+{
+    const std::string longest(taskLimit, 'x');
+    const struct {
+        std::string value;
+        bool taken;
+    } cases[] = {
+        {"Miss B für drei Werte von g. Was fällt dir auf?", true},
+        {longest, true},
+        {longest + "x", false},
+        {"", false},
+        {"Zeile\nzwei", false},
+        {"\xC3\x28", false},          // no UTF-8
+        {"\xC0\xAF", false},          // an overlong "/"
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"Größe \xE2\x80\x93 Bild", true},
+    };
+    for (const auto& c : cases) {
+        LessonSettings settings;
+        EXPECT_EQ(ReadLessonSetting("aufgabe", c.value, settings), c.taken) << c.value;
+        EXPECT_EQ(LessonTask(settings, Language::german),
+                  c.taken ? c.value : "Verändere g, G und b nacheinander und beobachte B. Finde den gesetzmäßigen Zusammenhang!");
+    }
+    const char* const argv[] = {"spektrolin", "--aufgabe", "\x01"};
+    LessonSettings settings;
+    std::vector<LessonProblem> problems;
+    std::vector<std::string> others;
+    ReadLessonOptions(3, argv, 1, settings, problems, others);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(LessonProblemNote(problems[0], Language::german),
+              "Die Einstellung aufgabe=… gilt nicht: aufgabe ist Text ohne Steuerzeichen, bis 400 Byte. Es gilt die übliche Aufgabe.");
 }
 
 // Start values each within its range can still be out of the buttons' reach

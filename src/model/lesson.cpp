@@ -324,35 +324,3 @@ void ToggleLawShown()
     lawShown = !lawShown;
 }
 
-std::string LessonSettingsText(const LessonSettings& settings)
-{
-    const LessonSettings standard;
-    std::vector<std::string> parts;
-    const char* names[] = {"g", "b", "G", "B"};
-    const int starts[] = {settings.g, settings.b, settings.G};
-    const int standardStarts[] = {standard.g, standard.b, standard.G};
-    for (int value = 0; value < 3; ++value)
-        if (starts[value] != standardStarts[value])
-            parts.push_back(std::string(names[value]) + " = " +
-                            (settings.hidden[value] ? "?" : std::to_string(starts[value]) + " cm"));
-    std::string hidden;
-    for (int value = 0; value < shownValues; ++value)
-        if (settings.hidden[value]) hidden += (hidden.empty() ? "" : ", ") + std::string(names[value]);
-    if (settings.focalHidden) hidden += (hidden.empty() ? "" : ", ") + std::string("f");
-    if (settings.sharpHidden) hidden += (hidden.empty() ? "" : ", ") + std::string("bscharf");
-    if (!hidden.empty()) parts.push_back("verdeckt = " + hidden);
-    if (settings.tolerance != standard.tolerance) parts.push_back("toleranz = " + std::to_string(settings.tolerance) + " %");
-    if (settings.revealLocked) parts.push_back("aufdecken = nein");
-    if (settings.lawHidden) parts.push_back("gesetz = verdeckt");
-    const ApertureSettings& hole = settings.aperture;
-    if (hole.diameter != standard.aperture.diameter) parts.push_back("blende = " + std::to_string(hole.diameter) + " cm");
-    if (hole.shape != standard.aperture.shape) parts.push_back("form = " + std::string(ShapeSettingName(hole.shape)));
-    if (hole.holes != standard.aperture.holes) parts.push_back("loecher = " + std::to_string(hole.holes));
-    if (hole.focalLength != standard.aperture.focalLength)
-        parts.push_back("linse = " + (settings.focalHidden ? std::string("?") : std::to_string(hole.focalLength) + " cm"));
-    if (hole.cover != standard.aperture.cover) parts.push_back("abdeckung = " + std::string(CoverSettingName(hole.cover)));
-    if (settings.construction) parts.push_back("konstruktion = 1");
-    std::string text;
-    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
-    return text;
-}

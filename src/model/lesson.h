@@ -97,11 +97,6 @@ bool StartValuesInReach(int g, int b, int G);
 // The lesson's start values into the state (the first frame and "Startwerte").
 void StartLessonValues();
 
-// The settings as taken, for the printed page's heading: those that differ
-// from the standard lesson, in the address's words ("g = 250 cm, verdeckt =
-// G, B"), a start value the lesson hides as "?" (its number would give it
-// away), a refused or unknown setting not at all; "" for the standard lesson.
-std::string LessonSettingsText(const LessonSettings& settings);
 
 
 // The values the lesson hides stay hidden until the learner reveals them

@@ -2,6 +2,10 @@
 // languages: linked only into the page, so the desktop programs carry none.
 #include "model/page_texts.h"
 
+#include <vector>
+
+#include "model/series.h"
+
 namespace {
 // The page's texts, by the names its elements carry (data-text, data-label).
 constexpr PageText germanPage[] = {
@@ -113,6 +117,23 @@ constexpr PageText germanPage[] = {
     {"printSettings", "Einstellungen: {}"},
     {"printPicture", "Das Bild der Lochkamera beim Drucken"},
     {"printNoSettings", "ohne Einstellungen (g = {} cm, b = {} cm, G = {} cm zu Beginn)"},
+    {"settingStart", "{} zu Beginn"},
+    {"settingHidden", "{} verdeckt"},
+    {"settingAnd", " und "},
+    {"settingTolerance", "Vorhersage ± {} %"},
+    {"settingRevealLocked", "Aufdecken gesperrt"},
+    {"settingLawHidden", "Gesetz verdeckt"},
+    {"settingHole", "Loch D = {} cm"},
+    {"settingShape", "Lochform {}"},
+    {"settingHoles", "{} Löcher"},
+    {"settingLens", "Linse f = {}"},
+    {"settingCover", "Linse {} abgedeckt"},
+    {"settingConstruction", "Konstruktion gezeigt"},
+    {"printName", "Name:"},
+    {"printClass", "Klasse:"},
+    {"printDate", "Datum:"},
+    {"printTask", "Aufgabe:"},
+    {"taskStandard", "Verändere g, G und b nacheinander und beobachte B. Finde den gesetzmäßigen Zusammenhang!"},
     {"columnPredicted", "{} vorher\u00ADgesagt"},
     {"columnDeviation", "Abwei\u00ADchung"},
     {"predictionCheck", "Prüfen"},
@@ -236,6 +257,23 @@ constexpr PageText englishPage[] = {
     {"printSettings", "settings: {}"},
     {"printPicture", "The pinhole camera's picture when printed"},
     {"printNoSettings", "no settings (u = {} cm, v = {} cm, h = {} cm at the start)"},
+    {"settingStart", "{} at the start"},
+    {"settingHidden", "{} hidden"},
+    {"settingAnd", " and "},
+    {"settingTolerance", "prediction ± {} %"},
+    {"settingRevealLocked", "revealing locked"},
+    {"settingLawHidden", "law hidden"},
+    {"settingHole", "hole D = {} cm"},
+    {"settingShape", "hole shape {}"},
+    {"settingHoles", "{} holes"},
+    {"settingLens", "lens f = {}"},
+    {"settingCover", "{} half of the lens covered"},
+    {"settingConstruction", "construction shown"},
+    {"printName", "Name:"},
+    {"printClass", "Class:"},
+    {"printDate", "Date:"},
+    {"printTask", "Task:"},
+    {"taskStandard", "Change u, h and v one at a time and watch h'. Find the law that links them!"},
     {"columnPredicted", "{} pre\u00ADdicted"},
     {"columnDeviation", "Devia\u00ADtion"},
     {"predictionCheck", "Check"},
@@ -261,4 +299,67 @@ std::string_view PageTextNamed(std::string_view name)
     for (const PageText& text : PageTextsOf(language))
         if (text.name == name) return text.text;
     return {};
+}
+
+namespace {
+std::string_view Word(Language in, std::string_view name)
+{
+    for (const PageText& text : PageTextsOf(in))
+        if (text.name == name) return text.text;
+    return {};
+}
+
+// "g", "g und B", "g, b und B".
+std::string Listed(const std::vector<std::string>& items, Language in)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? std::string(Word(in, "settingAnd")) : ", ") + items[i];
+    return text;
+}
+}  // namespace
+
+std::string LessonSettingsText(const LessonSettings& settings, Language in)
+{
+    const LessonSettings standard;
+    const Texts& texts = TextsOf(in);
+    std::vector<std::string> parts, starts, hidden;
+    const int values[] = {settings.g, settings.b, settings.G};
+    const int standardValues[] = {standard.g, standard.b, standard.G};
+    for (int value = 0; value < 3; ++value)
+        if (values[value] != standardValues[value])
+            starts.push_back(std::string(texts.symbols[static_cast<std::size_t>(value)]) + " = " +
+                             (settings.hidden[static_cast<std::size_t>(value)] ? "?" : std::to_string(values[value]) + " cm"));
+    if (!starts.empty()) parts.push_back(Filled(Word(in, "settingStart"), {Listed(starts, in)}));
+    for (int value = 0; value < shownValues; ++value)
+        if (settings.hidden[static_cast<std::size_t>(value)]) hidden.emplace_back(QuantitySymbol(value, in));
+    if (settings.focalHidden) hidden.emplace_back(QuantitySymbol(focalQuantity, in));
+    if (settings.sharpHidden) hidden.emplace_back(QuantitySymbol(sharpQuantity, in));
+    if (!hidden.empty()) parts.push_back(Filled(Word(in, "settingHidden"), {Listed(hidden, in)}));
+    // What counts as right matters while something is to be predicted.
+    if (!hidden.empty() || settings.tolerance != standard.tolerance)
+        parts.push_back(Filled(Word(in, "settingTolerance"), {std::to_string(settings.tolerance)}));
+    if (settings.revealLocked) parts.emplace_back(Word(in, "settingRevealLocked"));
+    if (settings.lawHidden) parts.emplace_back(Word(in, "settingLawHidden"));
+    const ApertureSettings& hole = settings.aperture;
+    if (hole.diameter != standard.aperture.diameter)
+        parts.push_back(Filled(Word(in, "settingHole"), {std::to_string(hole.diameter)}));
+    if (hole.shape != standard.aperture.shape)
+        parts.push_back(Filled(Word(in, "settingShape"), {std::string(texts.aperture.shapes[static_cast<std::size_t>(hole.shape)])}));
+    if (hole.holes != standard.aperture.holes)
+        parts.push_back(Filled(Word(in, "settingHoles"), {std::to_string(hole.holes)}));
+    if (hole.focalLength != standard.aperture.focalLength)
+        parts.push_back(Filled(Word(in, "settingLens"),
+                               {settings.focalHidden ? std::string("?") : std::to_string(hole.focalLength) + " cm"}));
+    if (hole.cover != standard.aperture.cover)
+        parts.push_back(Filled(Word(in, "settingCover"), {std::string(texts.aperture.covers[static_cast<std::size_t>(hole.cover)])}));
+    if (settings.construction) parts.emplace_back(Word(in, "settingConstruction"));
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
+std::string LessonTask(const LessonSettings& settings, Language in)
+{
+    return settings.task.empty() ? std::string(Word(in, "taskStandard")) : settings.task;
 }

@@ -81,7 +81,8 @@ void PublishPageTexts()
                                                                                  std::to_string(standard.b),
                                                                                  std::to_string(standard.G)}));
     // The printed heading's settings, as the program took them (not the address's).
-    PublishPageText("lessonSettings", LessonSettingsText(lesson));
+    PublishPageText("lessonSettings", LessonSettingsText(lesson, language));
+    PublishPageText("lessonTask", LessonTask(lesson, language));
     // "Neue Stunde" asks about what it restores: the link's aperture, where it set one.
     if (lesson.aperture.diameter > 0)
         PublishPageText("newLessonAsk", Filled(PageTextNamed("newLessonAskAperture"), {std::to_string(lesson.aperture.diameter)}));
