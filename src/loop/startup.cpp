@@ -42,6 +42,8 @@ void PublishLessonRanges()
     PublishLessonRange(toleranceRange.name, toleranceRange.lowest, toleranceRange.highest, standard.tolerance);
     // The image that start values make together, at most half the camera.
     PublishLessonRange("B", 0, startCameraHeight / 2, StartImageSize(standard.g, standard.b, standard.G));
+    // The task's length in bytes of UTF-8.
+    PublishLessonRange("aufgabe", 1, static_cast<int>(taskLimit), 0);
 }
 
 void ShowInLanguage(Language chosen)

@@ -36,6 +36,8 @@ bool wholePictureNeeded = true;
 constexpr std::size_t bandPixels = 1 << 20;
 std::vector<Colour> band(bandPixels);
 double lastYield = 0;
+// While the page has the program draw between its frames, nothing yields.
+bool yieldsHeld = false;
 
 // clang-format off
 EM_JS(int, WebOpenCanvas, (), {
@@ -243,10 +245,21 @@ EMSCRIPTEN_KEEPALIVE void WebApertureRequest(int what, int value)
 }
 
 // The picture for paper, its own pixels, for the page to print and save.
+// The page asks while the program waits, perhaps within a frame: drawing
+// it yields nowhere (that frame's stack is suspended), and the drawing
+// state that frame goes on with is put back.
 EMSCRIPTEN_KEEPALIVE void WebTakePicture()
 {
     static std::array<std::uint8_t, paperWidth * paperHeight * 4> rgba;
+    yieldsHeld = true;
+    const int work = workPage, row = cursorRow, column = cursorColumn;
+    const float x = penX, y = penY;
+    const Colour foreground = foregroundColour, background = backgroundColour;
     const std::vector<Colour> paper = PaperPicture();
+    workPage = work, cursorRow = row, cursorColumn = column;
+    penX = x, penY = y;
+    foregroundColour = foreground, backgroundColour = background;
+    yieldsHeld = false;
     for (std::size_t i = 0; i < paper.size(); ++i) {
         rgba[i * 4] = static_cast<std::uint8_t>(paper[i] >> 16);
         rgba[i * 4 + 1] = static_cast<std::uint8_t>(paper[i] >> 8);
@@ -350,7 +363,7 @@ void PublishSpokenPanel()
 
 void PollWindowSystem()
 {
-    if (emscripten_get_now() - lastYield >= 16) Yield(0);
+    if (!yieldsHeld && emscripten_get_now() - lastYield >= 16) Yield(0);
 }
 
 std::string ProgramFilePath()

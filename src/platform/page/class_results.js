@@ -143,7 +143,7 @@ function DrawClassDiagram(good, axis) {
                  Escaped(law.slice(comma + 2)) + "</text>");
   } else if (all.length) {
     const slope = quotients ? 1 : Hundredths(all) / 100;
-    law = quotients ? yName + " = " + xName : Law(all, 1, false);
+    law = quotients ? yName + " = " + xName : Law(all, 1);
     const exact = quotients ? 1 : all.reduce((s, p) => s + p[0] * p[1], 0) / all.reduce((s, p) => s + p[0] * p[0], 0);
     const end = Math.min(5 * xStep, 5 * yStep / Math.max(exact, 1e-9));
     if (slope >= 0)

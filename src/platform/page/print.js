@@ -1,10 +1,11 @@
-// The picture on paper and in a file. The printed page (A4, portrait): a
-// heading with the date and the lesson's settings, the picture as a crisp
+// The picture on paper and in a file. The printed page is a worksheet (A4,
+// portrait): a heading with the date and the lesson's settings, fields for
+// name, class and date, the lesson's task, the picture for paper as a crisp
 // snapshot (each of its pixels a block of 2 x 2 in an image drawn at its
-// own 640 x 480 CSS pixels), then the table and the diagram; no buttons.
-// "Drucken" in the series panel and the browser's own print (Ctrl+P) give
-// the same page. "Bild speichern" downloads that snapshot as a PNG file
-// (the browser's own encoder), the picture alone.
+// own 680 x 400 CSS pixels), then the table with empty rows to fill in and
+// the diagram; no buttons. "Drucken" in the series panel and the browser's
+// own print (Ctrl+P) give the same page. "Bild speichern" downloads that
+// snapshot as a PNG file (the browser's own encoder), the picture alone.
 import { Download, DownloadName } from "./series.js";
 import { Text, texts } from "./texts.js";
 
@@ -43,6 +44,7 @@ function PreparePrint() {
                                          { dateStyle: "medium", timeStyle: "short" });
   document.getElementById("print-heading").textContent =
     Text("printTitle", when) + " \u2013 " + (settings ? Text("printSettings", settings) : Text("printNoSettings"));
+  document.getElementById("print-task-text").textContent = Text("lessonTask");
 }
 
 export function WatchPrint() {

@@ -35,6 +35,13 @@ function SeriesRows(text) {
 // "ig", "p3", ...), and the lens law with its f (0: none, or hidden).
 let columns = [];
 let lensLaw = "", lensFocalLength = 0;
+// The laws of B over b and over G as the program states them: its two
+// lines, and whether the rows differ in what it holds fixed (no line then).
+let imageLaws = [{ law: "", quotient: "", mixed: false }, { law: "", quotient: "", mixed: false }];
+
+// The most each quantity reaches in the lesson (the program's ranges): a
+// diagram whose values are hidden spans these, to be filled in by hand.
+export const lessonHighest = { g: 370, b: 258, G: 160, B: 125 };
 
 // The column that holds `role`, or -1.
 function Column(role) {
@@ -43,11 +50,13 @@ function Column(role) {
 
 // `spoken` is said; `note` is the panel's note (a problem, a refused
 // record), "" for none.
-export function ShowSeries(text, columnList, law, focalLength, spoken, note) {
+export function ShowSeries(text, columnList, law, focalLength, laws, spoken, note) {
   seriesText = text;
   columns = columnList.split(",");
   lensLaw = law;
   lensFocalLength = focalLength;
+  const lines = laws.split("\n");
+  imageLaws = [0, 3].map((at) => ({ law: lines[at] || "", quotient: lines[at + 1] || "", mixed: lines[at + 2] === "1" }));
   const rows = SeriesRows(text);
   const table = document.getElementById("series-table");
   const withAperture = Column("D") >= 0, withLens = Column("ig") >= 0;
@@ -55,6 +64,7 @@ export function ShowSeries(text, columnList, law, focalLength, spoken, note) {
     table.classList.toggle("with-aperture", withAperture);
     table.classList.toggle("with-lens", withLens);
     document.getElementById("series").classList.toggle("with-lens", withLens);
+
     // No lens diagram without a lens row.
     const lensAxis = document.querySelector("input[name=series-axis][value='4']");
     if (!withLens && lensAxis.checked) document.querySelector("input[name=series-axis][value='1']").checked = true;
@@ -80,9 +90,36 @@ export function ShowSeries(text, columnList, law, focalLength, spoken, note) {
     });
     body.appendChild(row);
   });
+  ShowBlankRows(rows.length);
+  // Paper puts a wide table (the aperture's or the predictions' columns) above the diagram.
+  document.querySelector("main").classList.toggle("wide-table", withAperture || columns.some((role) => /^p\d$/.test(role)));
+  table.classList.toggle("long", rows.length > longSeries);
+  const box = document.getElementById("series-table-box");
+  box.scrollTop = box.scrollHeight;  // the newest row in view
   document.getElementById("series-note").textContent = note;
   if (spoken) document.getElementById("series-status").textContent = spoken;
   DrawDiagram();
+}
+
+// On paper the table has room for at least `printedRows` rows: the rows
+// not yet recorded are empty, to be filled in by hand (only print shows them).
+const printedRows = 10;
+// From this many rows on, paper takes them in compact rows: about 30 fit the page.
+const longSeries = 14;
+function ShowBlankRows(recorded) {
+  const foot = document.querySelector("#series-table tfoot");
+  const headers = [...document.querySelectorAll("#series-table thead tr:first-child th")];
+  foot.replaceChildren();
+  for (let n = recorded + 1; n <= printedRows; ++n) {
+    const row = document.createElement("tr");
+    headers.forEach((heading, index) => {
+      const cell = document.createElement(index === 0 ? "th" : "td");
+      cell.className = heading.className;
+      if (index === 0) cell.textContent = n;
+      row.appendChild(cell);
+    });
+    foot.appendChild(row);
+  }
 }
 
 // The headers of the prediction's columns ("B vorhergesagt", "Abweichung"),
@@ -147,16 +184,13 @@ export function Hundredths(points) {
   return xx > 0 ? Math.floor((200 * xy + xx) / (2 * xx)) : null;
 }
 
-// That slope as the law it states.
-// While the lesson hides a value, the slope would give it away: "?".
-export function Law(points, over, slopeHidden) {
+// That slope as the law it states, "B = 0,40 · b" (a class's points: the
+// learners' own series have the program's law).
+export function Law(points, over) {
   const hundredths = Hundredths(points);
   if (hundredths === null) return "";
-  const slope = slopeHidden ? "?" : Decimal(hundredths / 100, 2);
   const symbol = (q) => Text("symbol" + q) || "gbGB"[q];
-  // Over b the slope is G : g, over G it is b : g.
-  const quotient = symbol(over === 1 ? 2 : 1) + " : " + symbol(0);
-  return symbol(3) + " = " + slope + " \u00B7 " + symbol(over) + " (" + quotient + ")";
+  return symbol(3) + " = " + Decimal(hundredths / 100, 2) + " \u00B7 " + symbol(over);
 }
 
 // One element of a diagram's SVG: its attributes escaped, and its text.
@@ -229,30 +263,47 @@ export function DrawDiagram() {
   });
   const steps = quotients ? quotientSteps : [10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000];
   const least = quotients ? 0.1 : 10;
-  const xStep = Nice(Math.max(least, ...points.map((p) => p[0]), ...predicted.map((p) => p[0])), steps);
-  const yStep = Nice(Math.max(least, ...points.map((p) => p[1]), ...predicted.map((p) => p[1])), steps);
+  // A quantity some row hides still gets its axis: as far as the lesson reaches.
+  const reach = (role) => !quotients && rows.some((cells) => cell(cells, role) === "?") ? lessonHighest[role] : least;
+  // The axis's own values span it even where B is hidden and no point shows.
+  const shownX = quotients ? [] : rows.map((cells) => Number(cell(cells, over))).filter((v) => isFinite(v));
+  const xStep = Nice(Math.max(reach(over), ...shownX, ...points.map((p) => p[0]), ...predicted.map((p) => p[0])), steps);
+  const yStep = Nice(Math.max(reach("B"), ...points.map((p) => p[1]), ...predicted.map((p) => p[1])), steps);
   const count = points.length === 1 ? Text("onePoint") : Text("points", points.length);
-  const slopeHidden = rows.some((cells) => ["g", "b", "G", "B"].some((role) => cell(cells, role) === "?"));
   const lawHidden = lawState === 1;
-  const law = !quotients && axis !== 0 && !lawHidden ? Law(points, axis, slopeHidden) : "";
+  // Over b and G the program's law: its two lines, or none for rows of another g or G.
+  const stated = axis === 1 || axis === 2 ? imageLaws[axis - 1] : { law: "", quotient: "", mixed: false };
+  const mixed = !quotients && points.length > 1 && stated.mixed;
+  const law = !lawHidden ? stated.law : "";
   const xName = quotients ? Text("columnDistances") || "b : g" : names[axis] + " in cm";
   const yName = quotients ? Text("columnSizes") || "B : G" : Text("imageAxis") || "B in cm";
-  const title = quotients ? Text("diagramQuotientsTitle", count) : Text("diagramTitle", names[axis], count) + (law ? ", " + law : "");
+  const title = quotients ? Text("diagramQuotientsTitle", count)
+              : Text("diagramTitle", names[axis], count) + (mixed ? ", " + Text("diagramNoLine")
+                                                                  : law ? ", " + law + "; " + stated.quotient : "");
   const frame = DiagramFrame(xStep, yStep, xName, yName);
   frame.parts.unshift(Svg("title", { id: "series-diagram-title" }, title));
+  document.getElementById("series-mixed").hidden = !mixed;
+  if (mixed) document.getElementById("series-mixed-text").textContent =
+    Text("diagramMixed", names[0], names[axis === 1 ? 2 : 1]);
   // While the lesson keeps the law for the class to state, the line alone.
-  const fitted = !quotients && axis !== 0 && points.some((p) => p[0] > 0);
+  const fitted = !quotients && axis !== 0 && !mixed && points.some((p) => p[0] > 0);
   if (quotients && points.length) {
     // Equal quotients: the points lie on this line, off it only by rounding.
     const end = Math.min(frame.xEnd, frame.yEnd);
     frame.line(0, 0, end, end);
     if (!lawHidden) frame.law(yName + " = " + xName);
+  } else if (mixed) {
+    frame.law(Text("diagramNoLine"));
   } else if (fitted) {
     let xy = 0, xx = 0;
     points.forEach((p) => { xy += p[0] * p[1]; xx += p[0] * p[0]; });
     const slope = xy / xx, end = Math.min(frame.xEnd, frame.yEnd / Math.max(slope, 1e-9));
     frame.line(0, 0, end, slope * end);
-    if (law) frame.law(law);
+    if (law) {
+      // What the slope stands for on its own line, under the frame: no factor.
+      frame.law(law);
+      frame.parts.push(Svg("text", { class: "law", x: 4, y: 260, "font-size": 12, fill: "#0060c0" }, stated.quotient));
+    }
   }
   predicted.forEach((p) => {
     frame.parts.push(Svg("rect", { class: "predicted", x: frame.x(p[0]) - 4, y: frame.y(p[1]) - 4, width: 8, height: 8,
@@ -371,9 +422,22 @@ export function WatchSeries() {
   // No panel after a new lesson: the class starts with the picture alone.
   askFirst({ button: "new-lesson", question: "new-lesson-confirm", yes: "new-lesson-yes", no: "new-lesson-no" }, 3,
            () => OpenSeries(false));
+  // The folded row folds again once an action in it is done (or answered).
+  const more = document.getElementById("series-more");
+  ["series-download", "series-copy", "series-print", "series-save-picture", "series-clear-yes", "series-clear-no",
+   "new-lesson-yes", "new-lesson-no"].forEach((id) => on(id, () => {
+    const focused = more.contains(document.activeElement);
+    more.open = false;
+    if (focused && !document.getElementById("series").hidden) more.querySelector("summary").focus();
+  }));
   on("series-download", DownloadSeries);
   on("series-copy", CopySeries);
   on("series-law", () => SendKey("z"));
+  // Rows of another g or G: the diagram that fits them all.
+  on("series-mixed-switch", () => {
+    document.querySelector("input[name=series-axis][value='3']").checked = true;
+    DrawDiagram();
+  });
   window.addEventListener("resize", PlacePanel);
   document.querySelectorAll("input[name=series-axis]").forEach((input) => {
     input.addEventListener("change", DrawDiagram);

@@ -4,6 +4,7 @@
 // ranges it accepts as it starts.
 import { steps } from "./aperture.js";
 import { canvas } from "./picture.js";
+import { lessonHighest } from "./series.js";
 import { texts, Text } from "./texts.js";
 import { FitClassView, WatchClassResults } from "./class_results.js";
 import { ShowPackageSettings, WatchPackage } from "./package.js";
@@ -17,8 +18,15 @@ export function TeacherShown() {
 
 // The most the image may be from start values: half the camera's height.
 let largestImage = Infinity;
+// The longest task the program takes, in bytes of UTF-8.
+let taskBytes = 400;
 
 export function SetLessonRange(name, lowest, highest, standard) {
+  if (name in lessonHighest) lessonHighest[name] = highest;
+  if (name === "aufgabe") {
+    taskBytes = highest;
+    return;
+  }
   if (name === "B") {
     largestImage = highest;
     return;
@@ -108,6 +116,10 @@ export function TeacherLink() {
   if (lens) parts.push("linse=" + value("teacher-linse"));
   if (value("teacher-abdeckung") !== "keine") parts.push("abdeckung=" + value("teacher-abdeckung"));
   if (lens && document.getElementById("teacher-konstruktion").checked) parts.push("konstruktion=1");
+  // The worksheet's task, in one line, as long as the program takes it.
+  const task = document.getElementById("teacher-aufgabe").value.replace(/[\s\u0000-\u001f\u007f-\u009f]+/g, " ").trim();
+  if (new TextEncoder().encode(task).length > taskBytes) problems.push(Text("teacherBadTask", taskBytes));
+  else if (task) parts.push("aufgabe=" + encodeURIComponent(task));
   // The view's language is the lesson's, whatever language a tablet is set to.
   parts.push("sprache=" + (texts.lang === "en" ? "en" : "de"));
   const base = window.location.href.split(/[?#]/)[0];
