@@ -157,7 +157,9 @@ std::string HelpText()
             "  --abdeckung keine|oben|unten\n"
             "                 cover the upper or lower half of the hole (default keine)\n"
             "  --konstruktion [1|0]\n"
-            "                 draw the lens's construction from the start (default 0)\n";
+            "                 draw the lens's construction from the start (default 0)\n"
+            "  --aufgabe TEXT the worksheet's task; taken as the page takes it, which\n"
+            "                 alone prints worksheets\n";
     text +=
         "  \"Startwerte\" returns to the lesson's start values. A value outside its range\n"
         "  is refused with status 2, and so are start values whose image is taller than\n"

@@ -663,7 +663,7 @@ TEST(DiagramLaw, IsTheFittedSlopeAndWhatItStandsForUnlessTheRowsDifferInWhatItHo
     EXPECT_EQ(hidden.quotient, "? = G : g");
 }
 
-// Brightness to two digits, as the panel says it: exact values as they are.
+// Brightness to two digits, as the panel says it: whole and exact values as they are.
 TEST(DiagramLaw, TwoDigitTextRoundsToTwoSignificantDigitsAndSaysWhetherItDid)
 {
     const struct {
@@ -675,6 +675,7 @@ TEST(DiagramLaw, TwoDigitTextRoundsToTwoSignificantDigitsAndSaysWhetherItDid)
         {38447, 100, "380", true},                 // 384,47
         {1600, 1, "1600", false},
         {16, 1, "16", false},
+        {40000LL * 225, 200 * 200, "225", false},  // D 15 at b 200: whole, said as it is
         {64000, 9000, "7,1", true},                // 7,11
         {1, 4, "0,25", false},
         {996, 100, "10", true},                    // 9,96 rounds up into the next decade

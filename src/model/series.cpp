@@ -338,6 +338,8 @@ SeriesLaw FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in,
 
 std::string TwoDigitText(long long numerator, long long denominator, char decimalMark, bool& rounded)
 {
+    rounded = false;
+    if (numerator % denominator == 0) return std::to_string(numerator / denominator);  // 225 is no "etwa 230"
     // value * 10^shift lies in [10, 100): its two digits.
     int shift = 0;
     long long n = numerator, d = denominator;

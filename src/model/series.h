@@ -78,9 +78,10 @@ struct SeriesLaw {
 };
 SeriesLaw FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in, bool slopeHidden = false);
 
-// A positive numerator : denominator to two significant digits, with the
-// language's decimal mark ("380", "7,1", "0,25"); `rounded` says whether
-// that is not the exact value.
+// A positive numerator : denominator as a whole number where it is one
+// ("225"), else to two significant digits, with the language's decimal
+// mark ("380", "7,1", "0,25"); `rounded` says whether that is not the
+// exact value.
 std::string TwoDigitText(long long numerator, long long denominator, char decimalMark, bool& rounded);
 
 // The quantities a lesson may hide and a learner predict: g, b, G and B

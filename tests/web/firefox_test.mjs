@@ -5,7 +5,7 @@
 import { writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
-import { CheckPrintedPage, Checker, CssPointOf, DrawFrames, RunApertureScenario, RunLensScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunTeacherLockScenario, RunClassScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
+import { Checker, RunPrintScenario, CssPointOf, DrawFrames, RunApertureScenario, RunLensScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunTeacherLockScenario, RunClassScenario, RunPredictionScenario, RunSeriesScenario, WaitForFrame }
   from "./scenario.mjs";
 import { TempFolder } from "./temp_folder.mjs";
 
@@ -46,19 +46,8 @@ await RunPredictionScenario(driver, frames, Check);
 await RunPictureScenario(driver, frames, Check);
 await RunTeacherLockScenario(driver, frames, Check);
 await RunClassScenario(driver, Check);
-await Check("Drucken: Firefox's PDF of the page is one A4 page with the picture in whole blocks, the table and the diagram",
-  async () => {
-    await driver.open("");
-    await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
-    await driver.open("");
-    await WaitForFrame(driver, frames, "first");
-    await driver.click(...(await CssPointOf(driver, 20, 300)));
-    for (const key of ["m", "l", "m"]) await driver.press(key);
-    await WaitForFrame(driver, frames, "200,120,78");
-    const pdf = join(TempFolder("spektrolin-print-"), "page.pdf");
-    writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
-    CheckPrintedPage(pdf, frames["200,120,78"], false);
-  });
+await RunPrintScenario(driver, frames, Check, async (pdf) => writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true })),
+                       false);
 console.log(`firefox: page loaded and checked in ${Date.now() - started} ms`);
 await browser.close();
 

@@ -20,7 +20,8 @@ export const states = ["first", "200,120,82", "200,120,80", "200,120,78", "200,1
                        "200,120,84", "200,120,86", "first@250,150,100", "first@300,200,120,B", "150,100,130",
                        "first@250,150,100,B", "en:first", "en:200,120,78", "a10,kreis,3,0@first",
                        "a10,dreieck,1,0@200,120,80", "a10,dreieck,3,0@200,120,80", "a20,dreieck,3,0@200,120,80",
-                       "a15,dreieck,3,0@200,120,80", "a15,dreieck,3,120@200,120,80", "a10,dreieck,3,0@first"];
+                       "a15,dreieck,3,0@200,120,80", "a15,dreieck,3,120@200,120,80", "a10,dreieck,3,0@first",
+                       "paper:200,120,78", "en:first@300,200,120,B", "paper:en:first@300,200,120,B"];
 
 // A PNG file's pixels: 8-bit RGB or RGBA, not interlaced, any row filters.
 export function DecodePng(file) {
@@ -279,14 +280,15 @@ export async function RunSeriesScenario(driver, frames, check) {
       if (shown.join("|") !== "1 300 200 120 80 0,667 0,667|2 302 200 120 79 0,658 0,662")
         throw new Error("table: " + shown.join(" | "));
       await WaitForFrame(driver, frames, "200,120,78");
-      // The diagram states its law: over b, slope 200 * 159 / 80000 = 0.3975;
-      // over G, 120 * 159 / 28800 = 0.6625; the quotients' line B : G = b : g.
+      // g changed between the rows: over b and over G no line fits them
+      // both (0,3975 and 0,6625 would hold for neither); the quotients' line
+      // B : G = b : g does.
       const diagram = () => driver.evaluate(`function () {
         const law = document.querySelector("#series-diagram .law");
         return (law ? law.textContent : "") + "|" + document.querySelectorAll("#series-diagram .point").length;
       }`, null);
-      for (const [axis, law] of [["1", "B = 0,40 \u00B7 b (G : g)|2"], ["2", "B = 0,66 \u00B7 G (b : g)|2"],
-                                 ["3", "B : G = b : g|2"], ["0", "|2"], ["1", "B = 0,40 \u00B7 b (G : g)|2"]]) {
+      const none = "Keine Gerade passt zu allen Punkten|2";
+      for (const [axis, law] of [["1", none], ["2", none], ["3", "B : G = b : g|2"], ["0", "|2"], ["1", none]]) {
         await driver.click(...(await MiddleOf(driver, `input[name=series-axis][value="${axis}"]`)));
         await WaitUntil(driver, "the law over " + axis, async () => (await diagram()) === law || await diagram());
       }
@@ -316,6 +318,7 @@ export async function RunSeriesScenario(driver, frames, check) {
       const make = URL.createObjectURL;
       URL.createObjectURL = function (blob) { savedFiles.push(blob); return make.call(URL, blob); };
     }`, null);
+    await OpenSeriesMore(driver);
     await driver.click(...(await cssMiddle("series-download")));
     const bytes = await settled(`function () {
       window.savedBytes = null;
@@ -591,7 +594,7 @@ export async function RunApertureScenario(driver, frames, check) {
     await waitFor("the row", () => read(`function () {
       const row = document.querySelector("#series-table tbody tr:last-child");
       return row && [...row.children].slice(7).map((cell) => cell.textContent).join(" ") ===
-               "15 Dreieck 3 0,0 0,000 225,00 120 ja 0,333 0,500 120,0" &&
+               "15 Dreieck 3 0,0 0,000 225 120 ja 0,333 0,500 120,0" &&
              document.getElementById("series-table").classList.contains("with-aperture") ||
              (row ? row.textContent : "no row"); }`));
     const violations = await AxeViolations(driver);
@@ -650,6 +653,7 @@ export async function RunKeepingScenario(driver, frames, check) {
       }
       await driver.click(...(await middleOf("series-remove")));
       await waitFor("one row", async () => (await keptRows()) === 1 || await rows());
+      await OpenSeriesMore(driver);
       await driver.click(...(await middleOf("series-clear")));
       await waitFor("the question", async () => !(await read("function () { return document.getElementById('series-confirm').hidden; }")));
       if ((await keptRows()) !== 1) throw new Error("the question alone deleted rows");
@@ -662,11 +666,15 @@ export async function RunKeepingScenario(driver, frames, check) {
       await WaitForFrame(driver, frames, "first@250,150,100");
       await measureTwo();
       const hidden = (id) => read(`function () { return document.getElementById("${id}").hidden; }`);
+      await OpenSeriesMore(driver);
       await driver.click(...(await middleOf("new-lesson")));
       await waitFor("the question", async () => !(await hidden("new-lesson-confirm")));
       await driver.click(...(await middleOf("new-lesson-no")));
       await waitFor("the question gone", async () => await hidden("new-lesson-confirm"));
       if ((await keptRows()) !== 2) throw new Error("cancelled, the series kept " + (await keptRows()) + " rows");
+      if (await read("function () { return document.getElementById('series-more').open; }"))
+        throw new Error("the folded row stayed open after its question was answered");
+      await OpenSeriesMore(driver);
       await driver.click(...(await middleOf("new-lesson")));
       await waitFor("the question again", async () => !(await hidden("new-lesson-confirm")));
       await driver.click(...(await middleOf("new-lesson-yes")));
@@ -810,62 +818,131 @@ export async function RunPredictionScenario(driver, frames, check) {
   });
 }
 
-// The printed page's PDF (Chromium's or Firefox's): one A4 page in portrait
-// with the heading, the table, the diagram's law and no button, and the
-// picture (the frame of `frameBase64`, after m, l, m from the start) in
-// whole blocks. Needs poppler-utils.
-// `onWholeDots`: pdftoppm's picture of the page is checked as well (with
-// Firefox's page of 596 x 842 points it blends every block's edges, while
-// the image in the PDF itself is exact).
-export function CheckPrintedPage(pdf, frameBase64, onWholeDots) {
+// The series panel's folded row of buttons used now and then, opened as a
+// learner does: by its summary.
+export async function OpenSeriesMore(driver) {
+  if (!(await driver.evaluate("function () { return document.getElementById('series-more').open; }", null)))
+    await driver.click(...(await MiddleOf(driver, "#series-more > summary")));
+}
+
+// The printed worksheet's PDF (Chromium's or Firefox's): one A4 page in
+// portrait that holds each of `wanted` (the heading, the fields for name,
+// class and date, the task, rows, the diagram's words and ticks) and no
+// button, and the picture for paper (`paperBase64`, 680 x 400) in whole
+// blocks: white where the window is grey, no button bar. Needs
+// poppler-utils. `onWholeDots`: pdftoppm's picture of the page is checked
+// as well (with Firefox's page of 596 x 842 points it blends every block's
+// edges, while the image in the PDF itself is exact).
+export function CheckPrintedPage(pdf, paperBase64, onWholeDots, wanted) {
   const folder = dirname(pdf);
   const text = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" });
   const pages = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
   if (!/Pages:\s+1\n/.test(pages) || !/Page size:.*\(A4\)/.test(pages)) throw new Error("pdfinfo: " + pages);
-  for (const wanted of ["spektrolin – Lochkamera, Messreihe vom", "ohne Einstellungen", "2 302 200 120 79 0,658 0,662",
-                        "B = 0,40 · b (G : g)"])
-    if (!text.replace(/\s+/g, " ").includes(wanted)) throw new Error(`"${wanted}" is not in the PDF: ${text}`);
-  for (const button of ["Messwert übernehmen", "Drucken", "Startwerte in cm", "Messreihe schließen"])
+  for (const words of wanted)
+    if (!text.replace(/\s+/g, " ").includes(words)) throw new Error(`"${words}" is not in the PDF: ${text}`);
+  for (const button of ["Messwert übernehmen", "Drucken", "Startwerte in cm", "Messreihe schließen", "Record", "Print"])
     if (text.includes(button)) throw new Error(`"${button}" is printed`);
-  // The PDF holds the picture as an image of 1280 x 960, each of the
-  // frame's pixels a block of 2 x 2 of its colour (within 1 of 255: the
-  // PDF's sRGB profile), drawn at 192 per inch. Rendered by pdftoppm at 192
-  // dots per inch, the half-inch margin and the heading's 48 CSS pixels put
-  // each block's first dot on (96 + 2x, 192 + 2y): whole dots. (pdftoppm
-  // blends a block's other dots with its neighbours': the page's scale is
-  // 0.23999999, not 0.24, and that is its own smoothing, not the PDF's.)
-  const frame = Buffer.from(frameBase64, "base64");
+  // The PDF holds the picture as an image of 1360 x 800, each of its
+  // pixels a block of 2 x 2 of its colour (within 1 of 255: the PDF's sRGB
+  // profile), drawn at 192 per inch. Rendered by pdftoppm at 192 dots per
+  // inch, the half-inch margin and the 144 CSS pixels of heading, fields
+  // and task put each block's first dot on (96 + 2x, 384 + 2y): whole dots.
+  // (pdftoppm blends a block's other dots with its neighbours': the page's
+  // scale is 0.23999999, not 0.24, and that is its own smoothing, not the PDF's.)
+  const paper = Buffer.from(paperBase64, "base64");
+  const width = 680, height = 400;
   const off = (image, left, top, step, dx, dy) => {
     let count = 0;
-    for (let y = 0; y < 480; ++y)
-      for (let x = 0; x < 640; ++x)
+    for (let y = 0; y < height; ++y)
+      for (let x = 0; x < width; ++x)
         for (let c = 0; c < 3; ++c)
           if (Math.abs(image.pixels[((top + step * y + dy) * image.width + left + step * x + dx) * image.channels + c] -
-                       frame[(y * 640 + x) * 3 + c]) > 1) ++count;
+                       paper[(y * width + x) * 3 + c]) > 1) ++count;
     return count;
   };
   const list = execFileSync("pdfimages", ["-list", pdf], { encoding: "utf8" }).trim().split("\n");
-  if (list.length !== 3 || !/^\s*1\s+0\s+image\s+1280\s+960 .* 192\s+192 /.test(list[2])) throw new Error("images: " + list.join("\n"));
+  if (list.length !== 3 || !/^\s*1\s+0\s+image\s+1360\s+800 .* 192\s+192 /.test(list[2])) throw new Error("images: " + list.join("\n"));
   execFileSync("pdfimages", ["-png", pdf, join(folder, "image")]);
   const image = DecodePng(readFileSync(join(folder, "image-000.png")));
+  // Paper, not the window: white corners and backdrop, not one pixel of the
+  // grey 220 or of the "Ende" button's magenta (250, 0, 220).
+  const colourCount = (r, g, b) => {
+    let count = 0;
+    for (let i = 0; i < paper.length; i += 3) if (paper[i] === r && paper[i + 1] === g && paper[i + 2] === b) ++count;
+    return count;
+  };
+  if (colourCount(220, 220, 220) || colourCount(250, 0, 220)) throw new Error("the picture has the window's backdrop or buttons");
+  for (const [x, y] of [[0, 0], [679, 0], [0, 399], [679, 399], [20, 300]])
+    if (paper.readUIntBE((y * width + x) * 3, 3) !== 0xFFFFFF) throw new Error(`the picture is not white at ${x}, ${y}`);
   execFileSync("pdftoppm", ["-r", "192", "-png", "-singlefile", pdf, join(folder, "page")]);
   const sheet = DecodePng(readFileSync(join(folder, "page.png")));
   const wrong = off(image, 0, 0, 2, 0, 0) + off(image, 0, 0, 2, 1, 0) + off(image, 0, 0, 2, 0, 1) +
-                off(image, 0, 0, 2, 1, 1) + (onWholeDots ? off(sheet, 96, 192, 2, 0, 0) : 0);
+                off(image, 0, 0, 2, 1, 1) + (onWholeDots ? off(sheet, 96, 384, 2, 0, 0) : 0);
   if (wrong) throw new Error(`${wrong} dots of the printed picture are not their pixel's colour`);
 }
 
+// The worksheet as a teacher prints it, through `printPdf(path)` (the
+// engine's own PDF of the page as it prints): in German after m, l, m, a
+// series whose g changed, so that no line is fitted and the panel offers
+// B : G over b : g; in English with B hidden, a task of the teacher's own
+// and no row yet, its diagram spanning the camera's b and half its height.
+export async function RunPrintScenario(driver, frames, check, printPdf, onWholeDots) {
+  await check("Drucken: the worksheet, German, a series whose g changed: fields, task, picture for paper, no line fitted",
+              async () => {
+    await driver.open("?sprache=de");
+    await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
+    await driver.open("?sprache=de");
+    await WaitForFrame(driver, frames, "first");
+    await driver.click(...(await CssPointOf(driver, 20, 300)));
+    for (const key of ["m", "l", "m"]) await driver.press(key);
+    await WaitForFrame(driver, frames, "200,120,78");
+    await WaitUntil(driver, "two rows", () => driver.evaluate(
+      "function () { return document.querySelectorAll('#series-table tbody tr').length === 2 || 'not yet'; }", null));
+    const offered = await driver.evaluate(`function () {
+      return { shown: !document.getElementById("series-mixed").hidden,
+               said: document.getElementById("series-mixed-text").textContent,
+               line: document.querySelectorAll("#series-diagram .fit").length }; }`, null);
+    if (!offered.shown || !offered.said.includes("g oder G") || offered.line)
+      throw new Error("the mixed series: " + JSON.stringify(offered));
+    // Paper has room for ten rows: the eight not recorded are empty, numbered.
+    const blank = await driver.evaluate(`function () {
+      return [...document.querySelectorAll("#series-table tfoot tr")].map((row) => row.textContent).join(" "); }`, null);
+    if (blank !== "3 4 5 6 7 8 9 10") throw new Error("the empty rows: " + blank);
+    const pdf = join(TempFolder("spektrolin-print-"), "page.pdf");
+    await printPdf(pdf);
+    CheckPrintedPage(pdf, frames["paper:200,120,78"], onWholeDots,
+                     ["spektrolin – Lochkamera, Messreihe vom", "ohne Einstellungen", "Name:", "Klasse:", "Datum:",
+                      "Aufgabe: Verändere g, G und b nacheinander und beobachte B.", "2 302 200 120 79 0,658 0,662",
+                      "Keine Gerade passt zu allen Punkten", "Ergebnis:"]);
+  });
+  await check("Drucken: the worksheet, English, h' hidden, the teacher's task, no row: axes for the lesson's range",
+              async () => {
+    await driver.open("?sprache=en&verdeckt=B&aufgabe=" + encodeURIComponent("Measure h' for three values of v. What do you notice?"));
+    await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
+    await driver.open("?sprache=en&verdeckt=B&aufgabe=" + encodeURIComponent("Measure h' for three values of v. What do you notice?"));
+    await WaitForFrame(driver, frames, "en:first@300,200,120,B");
+    const pdf = join(TempFolder("spektrolin-print-"), "page.pdf");
+    await printPdf(pdf);
+    // h' up to half the camera, 125 cm; v up to the longest camera, 258 cm: ticks of 25 and 60.
+    CheckPrintedPage(pdf, frames["paper:en:first@300,200,120,B"], onWholeDots,
+                     ["spektrolin – pinhole camera, series of", "settings: h' hidden, prediction ± 5 %", "Name:", "Class:",
+                      "Date:", "Task: Measure h' for three values of v. What do you notice?",
+                      "125", "100", "75", "60 120 180 240 300", "Result:"]);
+  });
+}
+
 // "Bild speichern": the file the browser is handed is a PNG of the picture
-// alone, each of the frame's pixels a block of 2 x 2 of its colour, read
+// for paper, each of its pixels a block of 2 x 2 of its colour, read
 // back by this test's own decoder (the page writes with the browser's).
 export async function RunPictureScenario(driver, frames, check) {
-  await check("Bild speichern: a PNG of the picture alone, its pixels in whole blocks of 2 x 2", async () => {
+  await check("Bild speichern: a PNG of the picture for paper, its pixels in whole blocks of 2 x 2", async () => {
     await driver.open("");
     await WaitForFrame(driver, frames, "first");
     await driver.click(...(await CssPointOf(driver, 20, 300)));
     await driver.press("l");
     await WaitForFrame(driver, frames, "200,120,78");
     await driver.click(...(await MiddleOf(driver, "#series-toggle")));
+    await OpenSeriesMore(driver);
     await driver.evaluate(`function () {
       window.savedFiles = [];
       window.savedNames = [];
@@ -893,13 +970,13 @@ export async function RunPictureScenario(driver, frames, check) {
     const name = await driver.evaluate("function () { return window.savedNames[0]; }", null);
     if (!/^spektrolin-bild-\d{4}-\d\d-\d\d-\d{4}\.png$/.test(name)) throw new Error("file name " + name);
     const image = DecodePng(Buffer.from(bytes, "base64"));
-    const frame = Buffer.from(frames["200,120,78"], "base64");
-    if (image.width !== 1280 || image.height !== 960) throw new Error(`the picture is ${image.width} x ${image.height}`);
+    const frame = Buffer.from(frames["paper:200,120,78"], "base64");
+    if (image.width !== 1360 || image.height !== 800) throw new Error(`the picture is ${image.width} x ${image.height}`);
     let wrong = 0;
-    for (let y = 0; y < 960; ++y)
-      for (let x = 0; x < 1280; ++x)
+    for (let y = 0; y < 800; ++y)
+      for (let x = 0; x < 1360; ++x)
         for (let c = 0; c < 3; ++c)
-          if (image.pixels[(y * 1280 + x) * image.channels + c] !== frame[((y >> 1) * 640 + (x >> 1)) * 3 + c]) ++wrong;
+          if (image.pixels[(y * 1360 + x) * image.channels + c] !== frame[((y >> 1) * 680 + (x >> 1)) * 3 + c]) ++wrong;
     if (wrong) throw new Error(`${wrong} values of the saved picture are not their pixel's`);
     await driver.click(...(await MiddleOf(driver, "#series-close")));
   });
@@ -975,7 +1052,7 @@ export async function RunClassScenario(driver, check) {
     if (shown.problems !== "Nicht gelesen: kaputt.csv (beschädigt: eine Zeile passt nicht zur Messreihe)")
       problems.push("problems " + shown.problems);
     if (shown.points !== 50) problems.push(shown.points + " points");
-    if (shown.law !== "B = " + SlopeText(all) + " \u00B7 b (G : g)") problems.push("law " + shown.law);
+    if (shown.law !== "B = " + SlopeText(all) + " \u00B7 b") problems.push("law " + shown.law);
     files.forEach((file, index) => {
       const line = shown.lines[index] || [];
       if (line[0] !== file.learner || line[1] !== "5" || line[2] !== SlopeText(file.rows))

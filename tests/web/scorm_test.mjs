@@ -306,7 +306,8 @@ await Check("ids are unique within an attempt: a new lesson, a cleared series an
   const first = await Visit({ predicting: true });
   await Predict(first, 80);
   await Rows(first.frame, 1);
-  await first.frame.click("#series-clear");  // "Alle löschen", and yes
+  await first.frame.click("#series-more > summary");  // the folded row: "Alle löschen", and yes
+  await first.frame.click("#series-clear");
   await first.frame.click("#series-clear-yes");
   await Rows(first.frame, 0);
   await Keys(first, ["l"]);

@@ -9,7 +9,7 @@ import { readFileSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
-import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunLensScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunPredictionScenario, RunTeacherLockScenario, RunClassScenario, CheckPrintedPage,
+import { Checker, CssPointOf, DecodePng, DrawFrames, ExpectedPlace, RunApertureScenario, RunPrintScenario, RunLensScenario, RunKeepingScenario, RunLanguageScenario, RunLessonScenario, RunPixelScenario, RunPictureScenario, RunPredictionScenario, RunTeacherLockScenario, RunClassScenario, CheckPrintedPage,
   WaitForFrame,
   breachesInPage }
   from "./scenario.mjs";
@@ -363,14 +363,29 @@ await Check("Messreihe: recorded by button, key and finger, shown, announced, ex
   const spoken = await page.evaluate(() => document.getElementById("series-status").textContent);
   if (spoken !== "Messwert 3 übernommen: g = 302 cm, b = 200 cm, G = 122 cm, B = 81 cm")
     throw new Error("announced: " + spoken);
-  // The diagram's law, and the picture's title says it too: 200 * 240 / 120000 = 0.40.
+  // g and G changed between the rows: no line through the origin fits them
+  // all, and the panel offers the diagram that does, which its button shows.
   const law = await page.evaluate(() => [document.querySelector("#series-diagram .law").textContent,
-                                         document.getElementById("series-diagram-title").textContent]);
-  if (law[0] !== "B = 0,40 \u00B7 b (G : g)" || !law[1].endsWith(", " + law[0])) throw new Error("the law: " + law);
+                                         document.getElementById("series-diagram-title").textContent,
+                                         document.querySelectorAll("#series-diagram .fit").length,
+                                         document.getElementById("series-mixed").hidden,
+                                         document.getElementById("series-mixed-text").textContent]);
+  if (law[0] !== "Keine Gerade passt zu allen Punkten" || !law[1].endsWith(", " + law[0]) || law[2] !== 0 || law[3] ||
+      law[4] !== "Keine Gerade passt zu allen Punkten: g oder G ist nicht in jeder Zeile gleich.")
+    throw new Error("the mixed series: " + law);
+  await page.getByRole("button", { name: "B : G über b : g zeigen – passt zu allen" }).click();
+  const quotients = await page.evaluate(() => [document.querySelector("input[name=series-axis]:checked").value,
+                                               document.querySelectorAll("#series-diagram .fit").length,
+                                               document.querySelector("#series-diagram .law").textContent,
+                                               document.getElementById("series-mixed").hidden]);
+  if (JSON.stringify(quotients) !== JSON.stringify(["3", 1, "B : G = b : g", true])) throw new Error("B : G over b : g: " + quotients);
+  await page.check("input[name=series-axis][value='1']");
   // The picture beside the open panel is the frame of the state, at the place the fitting rule gives.
   await WaitForFrame(driver, frames, "200,122,78");
   const csv = "\uFEFFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n" +
               rows.map((row) => row.join(";")).join("\r\n") + "\r\n";
+  // Saving and copying are folded away under the table's summary.
+  await page.getByText("Speichern, Drucken, Löschen").click();
   const [download] = await Promise.all([page.waitForEvent("download"),
                                         page.getByRole("button", { name: "Als CSV-Datei speichern" }).click()]);
   // The file carries the date and time of its download, to the minute.
@@ -380,6 +395,8 @@ await Check("Messreihe: recorded by button, key and finger, shown, announced, ex
   if (named !== minute(at) && named !== minute(new Date(at - 60000))) throw new Error("file name " + named);
   const bytes = readFileSync(await download.path());
   if (!bytes.equals(Buffer.from(csv, "utf8"))) throw new Error("file bytes: " + JSON.stringify(bytes.toString("utf8")));
+  if (await page.evaluate(() => document.getElementById("series-more").open)) throw new Error("the fold stayed open");
+  await page.getByText("Speichern, Drucken, Löschen").click();
   await page.getByRole("button", { name: "Tabelle kopieren" }).click();
   const clipboard = await page.evaluate(() => navigator.clipboard.readText());
   if (clipboard !== csv.slice(1).replaceAll(";", "\t")) throw new Error("clipboard: " + JSON.stringify(clipboard));
@@ -387,8 +404,7 @@ await Check("Messreihe: recorded by button, key and finger, shown, announced, ex
   const violations = await page.evaluate(async () => (await axe.run()).violations.map((v) => v.id));
   if (violations.length) throw new Error("with the panel open, axe finds " + violations.join(", "));
   const points = await page.evaluate(() => document.querySelectorAll("#series-diagram .point").length);
-  const fit = await page.evaluate(() => document.querySelectorAll("#series-diagram .fit").length);
-  if (points !== 3 || fit !== 1) throw new Error(`diagram: ${points} points, ${fit} fitted lines`);
+  if (points !== 3) throw new Error(`diagram: ${points} points`);
 
   await page.reload();
   await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 3, null,
@@ -398,10 +414,12 @@ await Check("Messreihe: recorded by button, key and finger, shown, announced, ex
   await page.getByRole("button", { name: "Letzten Messwert löschen" }).click();
   await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 2, null,
                              { timeout: 5000 });
+  await page.getByText("Speichern, Drucken, Löschen").click();
   await page.getByRole("button", { name: "Alle Messwerte löschen" }).click();
   await page.getByRole("button", { name: "Abbrechen" }).click();
   await page.waitForTimeout(200);
   if ((await cells()).length !== 2) throw new Error("cancelled, yet rows were removed");
+  await page.getByText("Speichern, Drucken, Löschen").click();
   await page.getByRole("button", { name: "Alle Messwerte löschen" }).click();
   await page.getByRole("button", { name: "Ja, alle löschen" }).click();
   await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 0, null,
@@ -412,24 +430,39 @@ await Check("Messreihe: recorded by button, key and finger, shown, announced, ex
   await context.close();
 });
 
-await Check("Drucken: one A4 page in portrait with the heading, the picture in whole blocks, the table and the diagram; " +
-            "no button", async () => {
+// The worksheet in both languages, and axe on the page as it prints.
+{
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 });
+  await RunPrintScenario({ ...DriverOf(page), open: (query) => page.goto(pageUrl + query) }, frames, Check,
+                         (pdf) => page.pdf({ path: pdf, preferCSSPageSize: true }), true);
+  await Check("Drucken: axe finds nothing on the page as it prints", async () => {
+    await page.emulateMedia({ media: "print" });
+    await page.addScriptTag({ content: axeSource });
+    const violations = await page.evaluate(async () => (await axe.run()).violations.map((v) => v.id));
+    if (violations.length) throw new Error("printed, axe finds " + violations.join(", "));
+  });
+  await context.close();
+}
+
+// The law in two lines, so that G : g is no factor: a series of one g and
+// one G, the camera lengthened between its rows (200 * 80 + 202 * 81 over
+// 200^2 + 202^2 is 0,4005).
+await Check("Messreihe: the law B = 0,40 · b, and on its own line 0,40 = G : g = 120 : 300", async () => {
   const { page, context } = await OpenPage(browser, { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 });
   await page.evaluate(() => localStorage.clear());
   await page.locator("#screen").focus();
-  for (const key of ["m", "l", "m"]) await page.keyboard.press(key);
+  await page.keyboard.press("m");
+  await WaitForStatus(page, ValuesText(300, 200, 120, 80));
+  await page.mouse.click(...(await CssPointOf(DriverOf(page), 315, 465)));  // "Kamera ->"
+  await WaitForStatus(page, ValuesText(300, 202, 120, 81));
+  await page.locator("#screen").focus();
+  await page.keyboard.press("m");
+  if (await page.isHidden("#series")) await page.getByRole("button", { name: "Messreihe", exact: true }).click();
   await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 2, null, { timeout: 5000 });
-  await WaitForFrame(DriverOf(page), frames, "200,120,78");
-  // The browser's own print (Ctrl+P, or the button) makes the same PDF.
-  const folder = TempFolder("spektrolin-print-");
-  const pdf = join(folder, "page.pdf");
-  await page.pdf({ path: pdf, preferCSSPageSize: true });
-  CheckPrintedPage(pdf, frames["200,120,78"], true);
-  // axe on the page as it prints.
-  await page.emulateMedia({ media: "print" });
-  await page.addScriptTag({ content: axeSource });
-  const violations = await page.evaluate(async () => (await axe.run()).violations.map((v) => v.id));
-  if (violations.length) throw new Error("printed, axe finds " + violations.join(", "));
+  const laws = await page.evaluate(() => [...document.querySelectorAll("#series-diagram .law")].map((law) => law.textContent));
+  if (JSON.stringify(laws) !== JSON.stringify(["B = 0,40 \u00B7 b", "0,40 = G : g = 120 : 300"])) throw new Error("the law: " + laws);
+  const title = await page.textContent("#series-diagram-title");
+  if (!title.endsWith(", B = 0,40 \u00B7 b; 0,40 = G : g = 120 : 300")) throw new Error("the title: " + title);
   await context.close();
 });
 
@@ -494,7 +527,7 @@ for (const [width, height, ratio, lang] of [[1366, 768, 1, "de"], [1180, 820, 2,
       const pages = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
       const text = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" });
       if (!/Pages:\s+1\n/.test(pages) || !/Page size:.*\(A4\)/.test(pages)) throw new Error("pdfinfo: " + pages);
-      for (const expected of ["Klassenauswertung vom", "B = 0,40 \u00B7 b (G : g)", "Lernende-1", "Lernende-30", "Steigung"])
+      for (const expected of ["Klassenauswertung vom", "B = 0,40 \u00B7 b", "Lernende-1", "Lernende-30", "Steigung"])
         if (!text.includes(expected)) throw new Error("the printed page lacks " + expected + ": " + text.slice(0, 400));
       if (text.includes("Dateien wählen") || text.includes("Link kopieren")) throw new Error("controls on paper");
     }
@@ -591,11 +624,12 @@ await Check("the printed heading names the settings taken, a hidden one as ?, an
   await page.click("#series-toggle");
   await page.click("#series-record");
   await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 1, null, { timeout: 5000 });
-  const law = await page.textContent("#series-diagram .law");
-  if (law !== "B = ? \u00B7 b (G : g)") throw new Error("the law reads " + law);
+  const law = await page.evaluate(() => [...document.querySelectorAll("#series-diagram .law")].map((line) => line.textContent));
+  if (law.join(" | ") !== "B = ? \u00B7 b | ? = G : g") throw new Error("the law reads " + law);
   await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
   const heading = await page.textContent("#print-heading");
-  if (!heading.endsWith("Einstellungen: G = ?, verdeckt = G, blende = 10 cm") || /90|999|cmi/.test(heading))
+  if (!heading.endsWith("Einstellungen: G = ? zu Beginn, G verdeckt, Vorhersage ± 5 %, Loch D = 10 cm") ||
+      /90|999|cmi/.test(heading))
     throw new Error("the printed heading: " + heading);
   await page.goto(pageUrl + "#lehrkraft");
   await page.waitForFunction(() => document.getElementById("teacher-range-g").textContent === "50 bis 370");
@@ -722,10 +756,10 @@ await Check("English: the storage's messages, the table's numbers and words, the
     const [row, saved, copied] = await page.evaluate(() => [
       [...document.querySelector("#series-table tbody tr").children].map((cell) => cell.textContent).join(" "),
       spektrolinSeriesText, spektrolinTabText()]);
-    if (row !== "1 300 150 120 60 0.500 0.500 4 Circle 1 0.0 0.000 28.44 100 yes 0.333 0.667 100.0")
+    if (row !== "1 300 150 120 60 0.500 0.500 4 Circle 1 0.0 0.000 28 100 yes 0.333 0.667 100.0")
       throw new Error("the row: " + row);
     if (!saved.startsWith("No.,u in cm,v in cm,h in cm,h' in cm,h' : h,v : u,D in cm,Shape,Holes") ||
-        !saved.endsWith("1,300,150,120,60,0.500,0.500,4,Circle,1,0.0,0.000,28.44,100,yes,0.333,0.667,100.0\r\n"))
+        !saved.endsWith("1,300,150,120,60,0.500,0.500,4,Circle,1,0.0,0.000,28,100,yes,0.333,0.667,100.0\r\n"))
       throw new Error("the file: " + JSON.stringify(saved));
     if (!copied.includes("\t0.500\t0.500\t4\tCircle\t1\t0.0\t")) throw new Error("the clipboard's text: " + JSON.stringify(copied));
     await page.goto(pageUrl + "?sprache=en#lehrkraft");
@@ -813,7 +847,7 @@ await Check("the teacher's view makes a link of its settings, its QR code decode
 
 // In a learning platform's frame on a laptop (about 1000 x 600) the widest
 // table scrolls inside its panel, and its caption wraps within the panel.
-await Check("1000 x 600: the widest table scrolls in its panel, its caption stays in sight", async () => {
+await Check("1000 x 600: the widest table scrolls in its box, its caption stays in sight", async () => {
   const context = await browser.newContext({ locale: "de-DE", viewport: { width: 1000, height: 600 } });
   const page = await context.newPage();
   await page.goto(pageUrl + "?verdeckt=B&blende=10");
@@ -824,9 +858,9 @@ await Check("1000 x 600: the widest table scrolls in its panel, its caption stay
   await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 1, null,
                              { timeout: 5000 });
   const fit = await page.evaluate(() => {
-    const panel = document.getElementById("series");
+    const panel = document.getElementById("series"), box = document.getElementById("series-table-box");
     const caption = document.querySelector("#series caption").getBoundingClientRect();
-    return { scrolls: panel.scrollWidth > panel.clientWidth, right: caption.right,
+    return { scrolls: box.scrollWidth > box.clientWidth && panel.scrollWidth <= panel.clientWidth, right: caption.right,
              inside: panel.getBoundingClientRect().left + panel.clientWidth };
   });
   if (!fit.scrolls || fit.right > fit.inside) throw new Error(JSON.stringify(fit));
@@ -901,8 +935,9 @@ for (const [width, height, ratio, query] of [[1366, 768, 1, ""], [1180, 820, 2, 
     if (fit.scroll > fit.panel || fit.tall.length)
       throw new Error("the table does not fit its panel: " + JSON.stringify(fit));
     // g 302 (the tree moved left), b 200, G 120, B 79; D 2 cm, round, two holes; S = 2 * 502 / 302.
-    const row = english ? "2 302 200 120 79 2 Circle 2 3.3 1.662 4.00" : "2 302 200 120 79 2 Kreis 2 3,3 1,662 4,00";
+    const row = english ? "2 302 200 120 79 2 Circle 2 3.3 1.662 4" : "2 302 200 120 79 2 Kreis 2 3,3 1,662 4";
     if (!fit.row.startsWith(row)) throw new Error("the row: " + fit.row);
+    await page.getByText(english ? "Save, print, delete" : "Speichern, Drucken, Löschen").click();
     await page.getByRole("button", { name: english ? "New lesson" : "Neue Stunde" }).click();
     await page.getByRole("button", { name: english ? "Yes, new lesson" : "Ja, neue Stunde" }).click();
     await page.waitForFunction(() => document.getElementById("series").hidden && document.getElementById("aperture").hidden,

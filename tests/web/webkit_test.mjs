@@ -95,7 +95,7 @@ await Check("the driver starts the browser and runs the scenario", async () => {
             for (let y = 0; y < canvas.height; ++y)
               for (let x = 0; x < canvas.width; ++x)
                 for (let c = 0; c < 3; ++c)
-                  if (dots[(y * canvas.width + x) * 4 + c] !== rgb.charCodeAt(((y >> 1) * 640 + (x >> 1)) * 3 + c)) ++wrong;
+                  if (dots[(y * canvas.width + x) * 4 + c] !== rgb.charCodeAt(((y >> 1) * 680 + (x >> 1)) * 3 + c)) ++wrong;
             const box = picture.getBoundingClientRect();
             done({ size: canvas.width + " x " + canvas.height, shownAt: box.width + " x " + box.height, wrong, buttons,
                    heading: document.getElementById("print-heading").textContent,
@@ -104,10 +104,10 @@ await Check("the driver starts the browser and runs the scenario", async () => {
           };
           if (picture.complete && picture.naturalWidth) look(); else picture.onload = look;
         });
-      }`, frames["200,120,78"]);
-      if (printed.size !== "1280 x 960" || printed.shownAt !== "640 x 480" || printed.wrong || printed.buttons.length ||
+      }`, frames["paper:200,120,78"]);
+      if (printed.size !== "1360 x 800" || printed.shownAt !== "680 x 400" || printed.wrong || printed.buttons.length ||
           !printed.heading.startsWith("spektrolin – Lochkamera, Messreihe vom") || !printed.table.includes("2302200120790,6580,662") ||
-          printed.law !== "B = 0,40 \u00B7 b (G : g)")
+          printed.law !== "Keine Gerade passt zu allen Punkten")
         throw new Error(JSON.stringify(printed));
     });
   console.log(`webkit: page loaded and checked in ${Date.now() - started} ms`);

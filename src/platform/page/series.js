@@ -261,10 +261,13 @@ export function DrawDiagram() {
     if (isFinite(point[0]) && isFinite(point[1]) && isFinite(Number(cell(cells, over))) && isFinite(Number(cell(cells, "B"))))
       predicted.push(point);
   });
-  const steps = quotients ? quotientSteps : [10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000];
+  // 60 for a camera's b up to 258: its axis to 300, not 500.
+  const steps = quotients ? quotientSteps : [10, 20, 25, 50, 60, 100, 200, 250, 500, 1000, 2000];
   const least = quotients ? 0.1 : 10;
-  // A quantity some row hides still gets its axis: as far as the lesson reaches.
-  const reach = (role) => !quotients && rows.some((cells) => cell(cells, role) === "?") ? lessonHighest[role] : least;
+  // A quantity no row shows (none recorded yet, or hidden) still gets its
+  // axis, as far as the lesson reaches: a worksheet's diagram to fill in.
+  const reach = (role) => !quotients && !rows.some((cells) => isFinite(Number(cell(cells, role)))) ? lessonHighest[role]
+                                                                                               : least;
   // The axis's own values span it even where B is hidden and no point shows.
   const shownX = quotients ? [] : rows.map((cells) => Number(cell(cells, over))).filter((v) => isFinite(v));
   const xStep = Nice(Math.max(reach(over), ...shownX, ...points.map((p) => p[0]), ...predicted.map((p) => p[0])), steps);

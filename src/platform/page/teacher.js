@@ -187,6 +187,7 @@ function UpdateTeacher() {
 // The view's own texts, after a change of language.
 export function RefreshTeacher() {
   UpdateRanges();
+  document.getElementById("teacher-aufgabe").placeholder = Text("taskStandard");
   FillTeacherAperture();
   if (TeacherShown()) UpdateTeacher();
 }
