@@ -4,6 +4,7 @@
 #include "screen/screen_state.h"
 #include "loop/startup.h"
 #include "model/state.h"
+#include "pictures/paper_picture.h"
 
 namespace {
 void PrepareFrame(int b, int G, int X)
@@ -29,6 +30,16 @@ void FrameAtLargestImage(benchmark::State& state)
     for (auto _ : state) RecomposeFrame();
 }
 BENCHMARK(FrameAtLargestImage);
+
+// What "Drucken" and "Bild speichern" wait on: the picture for paper, the
+// frame drawn twice on white and the pages put back.
+void PaperPictureAtStartValues(benchmark::State& state)
+{
+    PrepareFrame(200, 120, 80);
+    RecomposeFrame();
+    for (auto _ : state) benchmark::DoNotOptimize(PaperPicture());
+}
+BENCHMARK(PaperPictureAtStartValues);
 
 void CopyTwoPages(benchmark::State& state)
 {

@@ -20,6 +20,7 @@
 #include "loop/measuring.h"
 #include "model/series.h"
 #include "pictures/series_panel.h"
+#include "pictures/side_text.h"
 #include "loop/startup.h"
 #include "model/lesson.h"
 #include "model/state.h"
@@ -728,6 +729,44 @@ TEST_F(Series, DSwitchesToTheQuotientsDiagramWhichHidesWhatIsHidden)
     ApplyPanelKey("d", locals);
     EXPECT_EQ(seriesDiagram, SeriesDiagram::image) << "no lens, no lens diagram";
     EXPECT_FALSE(pointShown());
+    ShowSidePage(false);
+}
+
+// The desktop diagram keeps every tick value inside the panel: b = 250
+// makes ticks 50 apart, the last "250" under column 308 would reach the
+// window's edge (column 319); B : G of 1,000 makes ticks 0,2 apart up to
+// "1,0". Rows of two g fit no line: no blue pixel in the frame.
+TEST_F(Series, TheDiagramsLabelsStayInsideAndMixedRowsGetNoLine)
+{
+    RecordRow({250, 250, 100, 100});
+    ShowSidePage(true);
+    InteractionLocals locals;
+    const auto ink = [](int left, int right) {
+        int count = 0;
+        for (int y = 365; y <= 381; ++y)
+            for (int x = left; x <= right; ++x) count += (PageRow(sidePage, y)[x] & 0xFFFFFF) == (sideInk & 0xFFFFFF);
+        return count;
+    };
+    for (const SeriesDiagram diagram : {SeriesDiagram::image, SeriesDiagram::quotients}) {
+        while (seriesDiagram != diagram) ApplyPanelKey("d", locals);
+        RedrawSeriesPanel();
+        EXPECT_GT(ink(292, 315), 0) << "the last tick's value";
+        EXPECT_EQ(ink(316, 319), 0) << "within 4 columns of the edge";
+    }
+    while (seriesDiagram != SeriesDiagram::image) ApplyPanelKey("d", locals);
+    const auto bluePixels = [] {
+        int count = 0;
+        for (int y = 262; y <= 360; ++y)
+            for (int x = 40; x <= 308; ++x) count += (PageRow(sidePage, y)[x] & 0xFFFFFF) == 0x0060C0;
+        return count;
+    };
+    RedrawSeriesPanel();
+    EXPECT_GT(bluePixels(), 0) << "one row: its line";
+    RecordRow({300, 250, 100, 83});
+    seriesNote.clear();
+    RedrawSeriesPanel();
+    EXPECT_EQ(bluePixels(), 0) << "g 250 and 300: no line";
+    EXPECT_TRUE(ShownLaw(false).mixed);
     ShowSidePage(false);
 }
 

@@ -1227,6 +1227,9 @@ export async function RunLensScenario(driver, frames, check) {
     await driver.open("?linse=60&verdeckt=f&g=200&b=100&G=50");
     await waitFor("the program", () => read("function () { return !!window.spektrolinWholePictureAt && !!window.Module && !!Module._WebApertureRequest || 'not yet'; }"));
     await read("function () { document.getElementById('aperture-toggle').click(); }");
+    // The lens's choice shows once the program has sent its state.
+    await waitFor("the lens's choice", () => read(`function () {
+      return document.getElementById("aperture-lens").selectedOptions.length > 0 || "not yet"; }`));
     const values = await read(`function () {
       return [document.getElementById("aperture-values").textContent, document.getElementById("aperture-lens").disabled,
               document.getElementById("aperture-lens").selectedOptions[0].text, document.getElementById("status").textContent]
