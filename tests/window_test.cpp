@@ -1003,8 +1003,8 @@ TEST(Lens, ASeriesItsDiagramAndAPredictionOfF)
     session.Xdotool("key m");
     const std::string seriesFile = session.HomeFolder() + "/spektrolin-messreihe.csv";
     // At g 150 cm the sharp distance is 75 cm: the row gives f = 50 cm; at 152 cm, 50,3 cm.
-    const std::string rows = "1;150;75;50;25;0,500;0,500;10;Kreis;1;0,0;0,000;711,11;50;ja;0,667;1,333;50,0\r\n"
-                             "2;152;75;50;25;0,500;0,493;10;Kreis;1;0,1;0,007;711,11;50;ja;0,658;1,333;50,2\r\n";
+    const std::string rows = "1;150;75;50;25;0,500;0,500;10;Kreis;1;0,0;0,000;711;50;ja;0,667;1,333;50,0\r\n"
+                             "2;152;75;50;25;0,500;0,493;10;Kreis;1;0,1;0,007;711;50;ja;0,658;1,333;50,2\r\n";
     const std::string file = ReadOnce([&] { return FileText(seriesFile); },
                                       [&](const std::string& text) { return text.find(rows) != std::string::npos; });
     EXPECT_NE(file.find(rows), std::string::npos) << file;

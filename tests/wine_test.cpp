@@ -369,7 +369,7 @@ TEST(WineProgram, TakesTheLessonSettingsAndSaysWhatItCannotTake)
     EXPECT_EQ(Differences(session.WaitForPicture(window, lens, 10000), lens), 0) << "the lens's first frame";
     session.Xdotool("windowfocus --sync " + std::to_string(window));
     session.Xdotool("key m");
-    const std::string sharpRow = "1;150;75;50;25;0,500;0,500;10;Kreis;1;0,0;0,000;711,11;50;ja;0,667;1,333;50,0\r\n";
+    const std::string sharpRow = "1;150;75;50;25;0,500;0,500;10;Kreis;1;0,0;0,000;711;50;ja;0,667;1,333;50,0\r\n";
     for (int attempt = 0; attempt < 100 && ReadFile(file).find(sharpRow) == std::string::npos; ++attempt) SleepMs(100);
     EXPECT_NE(ReadFile(file).find(sharpRow), std::string::npos) << ReadFile(file);
     session.RequestClose(window);

@@ -921,6 +921,9 @@ export async function RunPrintScenario(driver, frames, check, printPdf, onWholeD
     await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
     await driver.open("?sprache=en&verdeckt=B&aufgabe=" + encodeURIComponent("Measure h' for three values of v. What do you notice?"));
     await WaitForFrame(driver, frames, "en:first@300,200,120,B");
+    const blank = await driver.evaluate(`function () {
+      return [...document.querySelectorAll("#series-table tfoot tr")].map((row) => row.textContent).join(" "); }`, null);
+    if (blank !== "1 2 3 4 5 6 7 8 9 10") throw new Error("the empty rows: " + blank);
     const pdf = join(TempFolder("spektrolin-print-"), "page.pdf");
     await printPdf(pdf);
     // h' up to half the camera, 125 cm; v up to the longest camera, 258 cm: ticks of 25 and 60.

@@ -405,6 +405,7 @@ function DownloadSeries() {
 
 export function WatchSeries() {
   const on = (id, action) => document.getElementById(id).addEventListener("click", action);
+  ShowBlankRows(0);  // a worksheet printed before any row is recorded
   on("series-toggle", () => OpenSeries(true));
   on("series-close", () => OpenSeries(false));
   on("series-record", () => SendKey("m"));
