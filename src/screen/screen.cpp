@@ -66,10 +66,11 @@ std::vector<Colour> PageBox(int page, int left, int top, int width, int height)
     std::lock_guard lock(screenLock);
     if (page < 0 || page >= pageCount) return {};
     std::vector<Colour> box(static_cast<std::size_t>(std::max(0, width * height)), 0xFF000000);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (left + x >= 0 && left + x < pageWidth && top + y >= 0 && top + y < pageHeight)
-                box[static_cast<std::size_t>(y * width + x)] = PageRow(page, top + y)[left + x];
+    // Row by row, the part on the page.
+    const int from = std::max(left, 0), to = std::min(left + width, pageWidth);
+    for (int y = std::max(top, 0); y < std::min(top + height, pageHeight) && from < to; ++y)
+        std::copy(PageRow(page, y) + from, PageRow(page, y) + to,
+                  box.begin() + static_cast<std::ptrdiff_t>(y - top) * width + (from - left));
     return box;
 }
 
@@ -77,12 +78,14 @@ void PutPageBox(int page, int left, int top, int width, int height, const std::v
 {
     std::lock_guard lock(screenLock);
     if (page < 0 || page >= pageCount || box.size() < static_cast<std::size_t>(std::max(0, width * height))) return;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (left + x >= 0 && left + x < pageWidth && top + y >= 0 && top + y < pageHeight)
-                PageRow(page, top + y)[left + x] = box[static_cast<std::size_t>(y * width + x)];
+    const int from = std::max(left, 0), to = std::min(left + width, pageWidth);
+    const int first = std::max(top, 0), last = std::min(top + height, pageHeight);
+    for (int y = first; y < last && from < to; ++y) {
+        const auto row = box.begin() + static_cast<std::ptrdiff_t>(y - top) * width + (from - left);
+        std::copy(row, row + (to - from), PageRow(page, y) + from);
+    }
     if (page != shownPage) return;
-    for (int y = std::max(0, top); y < std::min(pageHeight, top + height); ++y) changedRows[y] = true;
+    for (int y = first; y < last; ++y) changedRows[y] = true;
     RequestPresent();
 }
 
