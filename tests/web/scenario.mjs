@@ -887,6 +887,9 @@ export function CheckPrintedPage(pdf, paperBase64, onWholeDots, wanted) {
 // B : G over b : g; in English with B hidden, a task of the teacher's own
 // and no row yet, its diagram spanning the camera's b and half its height.
 export async function RunPrintScenario(driver, frames, check, printPdf, onWholeDots) {
+  // The empty rows that only paper shows, by their numbers.
+  const blankRows = () => driver.evaluate(`function () {
+    return [...document.querySelectorAll("#series-table tfoot tr")].map((row) => row.textContent).join(" "); }`, null);
   await check("Drucken: the worksheet, German, a series whose g changed: fields, task, picture for paper, no line fitted",
               async () => {
     await driver.open("?sprache=de");
@@ -905,9 +908,7 @@ export async function RunPrintScenario(driver, frames, check, printPdf, onWholeD
     if (!offered.shown || !offered.said.includes("g oder G") || offered.line)
       throw new Error("the mixed series: " + JSON.stringify(offered));
     // Paper has room for ten rows: the eight not recorded are empty, numbered.
-    const blank = await driver.evaluate(`function () {
-      return [...document.querySelectorAll("#series-table tfoot tr")].map((row) => row.textContent).join(" "); }`, null);
-    if (blank !== "3 4 5 6 7 8 9 10") throw new Error("the empty rows: " + blank);
+    if ((await blankRows()) !== "3 4 5 6 7 8 9 10") throw new Error("the empty rows: " + (await blankRows()));
     const pdf = join(TempFolder("spektrolin-print-"), "page.pdf");
     await printPdf(pdf);
     CheckPrintedPage(pdf, frames["paper:200,120,78"], onWholeDots,
@@ -921,9 +922,7 @@ export async function RunPrintScenario(driver, frames, check, printPdf, onWholeD
     await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
     await driver.open("?sprache=en&verdeckt=B&aufgabe=" + encodeURIComponent("Measure h' for three values of v. What do you notice?"));
     await WaitForFrame(driver, frames, "en:first@300,200,120,B");
-    const blank = await driver.evaluate(`function () {
-      return [...document.querySelectorAll("#series-table tfoot tr")].map((row) => row.textContent).join(" "); }`, null);
-    if (blank !== "1 2 3 4 5 6 7 8 9 10") throw new Error("the empty rows: " + blank);
+    if ((await blankRows()) !== "1 2 3 4 5 6 7 8 9 10") throw new Error("the empty rows: " + (await blankRows()));
     const pdf = join(TempFolder("spektrolin-print-"), "page.pdf");
     await printPdf(pdf);
     // h' up to half the camera, 125 cm; v up to the longest camera, 258 cm: ticks of 25 and 60.
