@@ -342,10 +342,10 @@ std::string LessonSettingsText(const LessonSettings& settings, Language in)
     std::vector<std::string> parts, starts, hidden;
     const int values[] = {settings.g, settings.b, settings.G};
     const int standardValues[] = {standard.g, standard.b, standard.G};
-    for (int value = 0; value < 3; ++value)
+    for (std::size_t value = 0; value < 3; ++value)
         if (values[value] != standardValues[value])
-            starts.push_back(std::string(texts.symbols[static_cast<std::size_t>(value)]) + " = " +
-                             (settings.hidden[static_cast<std::size_t>(value)] ? "?" : std::to_string(values[value]) + " cm"));
+            starts.push_back(std::string(texts.symbols[value]) + " = " +
+                             (settings.hidden[value] ? "?" : std::to_string(values[value]) + " cm"));
     if (!starts.empty()) parts.push_back(Filled(Word(in, "settingStart"), {Listed(starts, in)}));
     for (int value = 0; value < shownValues; ++value)
         if (settings.hidden[static_cast<std::size_t>(value)]) hidden.emplace_back(QuantitySymbol(value, in));
@@ -360,15 +360,16 @@ std::string LessonSettingsText(const LessonSettings& settings, Language in)
     const ApertureSettings& hole = settings.aperture;
     if (hole.diameter != standard.aperture.diameter)
         parts.push_back(Filled(Word(in, "settingHole"), {std::to_string(hole.diameter)}));
+    const auto named = [](const auto& names, auto choice) { return std::string(names[static_cast<std::size_t>(choice)]); };
     if (hole.shape != standard.aperture.shape)
-        parts.push_back(Filled(Word(in, "settingShape"), {std::string(texts.aperture.shapes[static_cast<std::size_t>(hole.shape)])}));
+        parts.push_back(Filled(Word(in, "settingShape"), {named(texts.aperture.shapes, hole.shape)}));
     if (hole.holes != standard.aperture.holes)
         parts.push_back(Filled(Word(in, "settingHoles"), {std::to_string(hole.holes)}));
     if (hole.focalLength != standard.aperture.focalLength)
         parts.push_back(Filled(Word(in, "settingLens"),
                                {settings.focalHidden ? std::string("?") : std::to_string(hole.focalLength) + " cm"}));
     if (hole.cover != standard.aperture.cover)
-        parts.push_back(Filled(Word(in, "settingCover"), {std::string(texts.aperture.covers[static_cast<std::size_t>(hole.cover)])}));
+        parts.push_back(Filled(Word(in, "settingCover"), {named(texts.aperture.covers, hole.cover)}));
     if (settings.construction) parts.emplace_back(Word(in, "settingConstruction"));
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;

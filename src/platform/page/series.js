@@ -39,9 +39,10 @@ let lensLaw = "", lensFocalLength = 0;
 // lines, and whether the rows differ in what it holds fixed (no line then).
 let imageLaws = [{ law: "", quotient: "", mixed: false }, { law: "", quotient: "", mixed: false }];
 
-// The most each quantity reaches in the lesson (the program's ranges): a
-// diagram whose values are hidden spans these, to be filled in by hand.
-export const lessonHighest = { g: 370, b: 258, G: 160, B: 125 };
+// The most each quantity (g, b, G, B) reaches in the lesson, as the program
+// tells its ranges: a diagram whose values are hidden spans these, to be
+// filled in by hand.
+export const lessonHighest = {};
 
 // The column that holds `role`, or -1.
 function Column(role) {
@@ -56,7 +57,8 @@ export function ShowSeries(text, columnList, law, focalLength, laws, spoken, not
   lensLaw = law;
   lensFocalLength = focalLength;
   const lines = laws.split("\n");
-  imageLaws = [0, 3].map((at) => ({ law: lines[at] || "", quotient: lines[at + 1] || "", mixed: lines[at + 2] === "1" }));
+  imageLaws = [0, 3].map((at) => ({ law: lines[at] || "", quotient: lines[at + 1] || "",
+                                    mixed: lines[at + 2] === "1" }));
   const rows = SeriesRows(text);
   const table = document.getElementById("series-table");
   const withAperture = Column("D") >= 0, withLens = Column("ig") >= 0;
@@ -64,7 +66,6 @@ export function ShowSeries(text, columnList, law, focalLength, laws, spoken, not
     table.classList.toggle("with-aperture", withAperture);
     table.classList.toggle("with-lens", withLens);
     document.getElementById("series").classList.toggle("with-lens", withLens);
-
     // No lens diagram without a lens row.
     const lensAxis = document.querySelector("input[name=series-axis][value='4']");
     if (!withLens && lensAxis.checked) document.querySelector("input[name=series-axis][value='1']").checked = true;
@@ -92,7 +93,8 @@ export function ShowSeries(text, columnList, law, focalLength, laws, spoken, not
   });
   ShowBlankRows(rows.length);
   // Paper puts a wide table (the aperture's or the predictions' columns) above the diagram.
-  document.querySelector("main").classList.toggle("wide-table", withAperture || columns.some((role) => /^p\d$/.test(role)));
+  const predictions = columns.some((role) => /^p\d$/.test(role));
+  document.querySelector("main").classList.toggle("wide-table", withAperture || predictions);
   table.classList.toggle("long", rows.length > longSeries);
   const box = document.getElementById("series-table-box");
   box.scrollTop = box.scrollHeight;  // the newest row in view
@@ -266,11 +268,12 @@ export function DrawDiagram() {
   const least = quotients ? 0.1 : 10;
   // A quantity no row shows (none recorded yet, or hidden) still gets its
   // axis, as far as the lesson reaches: a worksheet's diagram to fill in.
-  const reach = (role) => !quotients && !rows.some((cells) => isFinite(Number(cell(cells, role)))) ? lessonHighest[role]
-                                                                                               : least;
+  const unshown = (role) => !quotients && !rows.some((cells) => isFinite(Number(cell(cells, role))));
+  const reach = (role) => unshown(role) && lessonHighest[role] || least;
   // The axis's own values span it even where B is hidden and no point shows.
   const shownX = quotients ? [] : rows.map((cells) => Number(cell(cells, over))).filter((v) => isFinite(v));
-  const xStep = Nice(Math.max(reach(over), ...shownX, ...points.map((p) => p[0]), ...predicted.map((p) => p[0])), steps);
+  const xStep = Nice(Math.max(reach(over), ...shownX, ...points.map((p) => p[0]), ...predicted.map((p) => p[0])),
+                     steps);
   const yStep = Nice(Math.max(reach("B"), ...points.map((p) => p[1]), ...predicted.map((p) => p[1])), steps);
   const count = points.length === 1 ? Text("onePoint") : Text("points", points.length);
   const lawHidden = lawState === 1;

@@ -22,7 +22,7 @@ let largestImage = Infinity;
 let taskBytes = 400;
 
 export function SetLessonRange(name, lowest, highest, standard) {
-  if (name in lessonHighest) lessonHighest[name] = highest;
+  if (["g", "b", "G", "B"].includes(name)) lessonHighest[name] = highest;
   if (name === "aufgabe") {
     taskBytes = highest;
     return;
