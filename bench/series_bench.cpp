@@ -9,6 +9,7 @@
 
 #include "platform/series_file.h"
 #include "loop/series_store.h"
+#include "model/gate.h"
 #include "model/series.h"
 
 namespace {
@@ -19,7 +20,7 @@ void SaveSeries(benchmark::State& state)
     ChooseSeriesFolder(folder.string());
     ClearSeries();
     for (int i = 0; i < 10; ++i) RecordRow({300 - 2 * i, 200, 120, 80});
-    const std::string text = SeriesCsv();
+    const std::string text = SeriesCsv(KeptRows());
     for (auto _ : state) benchmark::DoNotOptimize(KeepSeries(text));
     std::filesystem::remove_all(folder);
 }

@@ -13,6 +13,7 @@
 
 #include "loop/aperture_controls.h"
 #include "loop/startup.h"
+#include "model/gate.h"
 #include "model/aperture.h"
 #include "model/lesson.h"
 #include "model/series.h"
@@ -269,7 +270,7 @@ TEST(LensSeries, TheLawGivesTheFocalLengthWithinItsSpread)
         std::vector<SeriesRow> rows;
         for (const auto& [g, b] : WholeSharpPlaces(f)) rows.push_back({g, b, 50, 50 * b / g, true, 10, f});
         if (rows.size() < 2) continue;
-        const LensFit exact = FitLensLaw(rows);
+        const LensFit exact = FitLensLaw(WholeRowsOf(rows));
         EXPECT_NEAR(exact.f, f, 1e-9) << f;
         EXPECT_NEAR(exact.spread, 0, 1e-9) << f;
         for (const int D : {10, 20, 40}) {
@@ -282,7 +283,7 @@ TEST(LensSeries, TheLawGivesTheFocalLengthWithinItsSpread)
                 }
             }
             if (edges.size() < 2) continue;
-            const LensFit fit = FitLensLaw(edges);
+            const LensFit fit = FitLensLaw(WholeRowsOf(edges));
             EXPECT_LE(std::abs(std::lround(fit.f) - f), std::ceil(fit.spread)) << "f " << f << " D " << D;
         }
     }
@@ -290,9 +291,19 @@ TEST(LensSeries, TheLawGivesTheFocalLengthWithinItsSpread)
                                          {75, 150, 50, 100, true, 10, 50}, {200, 67, 50, 17, true, 10, 50},
                                          {300, 60, 50, 10, true, 10, 50}};
     // The rows' own f: 50, 50, 50, 50,19 and 50: f 50 cm, spread 0,1 cm, said as 1 cm.
-    EXPECT_EQ(LensLaw(five, Language::german), "1/g + 1/b = 1/f, f = 50\u00A0cm ± 1\u00A0cm (5 Messungen)");
-    EXPECT_EQ(LensLaw(five, Language::english, true), "1/u + 1/v = 1/f, f = ?\u00A0cm ± ?\u00A0cm (5 measurements)");
-    EXPECT_EQ(LensLaw({{300, 200, 120, 80}}, Language::german), "");
+    EXPECT_EQ(LensLaw(WholeRowsOf(five), Language::german), "1/g + 1/b = 1/f, f = 50\u00A0cm ± 1\u00A0cm (5 Messungen)");
+    HiddenValues focalHidden{};
+    focalHidden[focalQuantity] = true;
+    std::vector<ShownRow> hidden;
+    for (const SeriesRow& row : five) hidden.push_back(ShownRowOf(row, focalHidden));
+    EXPECT_EQ(LensLaw(hidden, Language::english), "1/u + 1/v = 1/f, f = ?\u00A0cm ± ?\u00A0cm (5 measurements)");
+    // One row is one measurement; rows whose g or b is hidden are no point and are not fitted.
+    EXPECT_EQ(LensLaw({hidden[0]}, Language::german), "1/g + 1/b = 1/f, f = ?\u00A0cm ± ?\u00A0cm (1 Messung)");
+    HiddenValues bHidden{};
+    bHidden[1] = true;
+    EXPECT_EQ(LensLaw({ShownRowOf(five[0], bHidden), WholeRowOf(five[1])}, Language::german),
+              "1/g + 1/b = 1/f, f = 50\u00A0cm ± 0\u00A0cm (1 Messung)");
+    EXPECT_EQ(LensLaw(WholeRowsOf({{300, 200, 120, 80}}), Language::german), "");
 }
 
 // While f is hidden, the table says "?" for it and for all that gives it
@@ -302,7 +313,7 @@ TEST_F(LensTest, AHiddenFocalLengthIsAQuestionMarkInTheTableAndReadBack)
     seriesRows = {{200, 86, 50, 22, true, 10, 60}};
     HiddenValues hidden{};
     hidden[focalQuantity] = true;
-    const std::string shown = SeriesCsv(hidden);
+    const std::string shown = SeriesCsv({ShownRowOf(seriesRows[0], hidden)});
     EXPECT_NE(shown.find("\r\n1;200;86;50;22;0,440;0,430;10;Kreis;1;?;?;541;?;?;0,500;1,163;?\r\n"), std::string::npos)
         << shown;
     std::vector<SeriesRow> read;

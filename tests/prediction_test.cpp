@@ -15,6 +15,7 @@
 #include "loop/interaction.h"
 #include "loop/measuring.h"
 #include "loop/predicting.h"
+#include "model/gate.h"
 #include "model/lesson.h"
 #include "model/prediction.h"
 #include "model/report.h"
@@ -188,11 +189,11 @@ TEST_F(PredictionSeries, DigitsAndEnterCheckThePredictionShowTheValueAndRecordIt
     Keys({"m"});
     EXPECT_EQ(seriesRows.size(), 1u);
     // The file holds the prediction and its deviation; the row's B shows.
-    EXPECT_EQ(SeriesCsv(HiddenInSeries()),
+    EXPECT_EQ(SeriesCsv(ShownRows()),
               "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;B vorhergesagt;Abweichung\r\n"
               "1;300;200;120;80;0,667;0,667;85;5\r\n");
     std::ifstream file(SeriesFolder() + "/spektrolin-messreihe.csv", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), SeriesCsv());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), SeriesCsv(KeptRows()));
     // Another state hides B again, for the next prediction.
     SetState(250, 200, 120, 96);
     NoteStateShown();
@@ -205,7 +206,7 @@ TEST_F(PredictionSeries, DigitsAndEnterCheckThePredictionShowTheValueAndRecordIt
     SetState(200, 200, 120, 120);
     NoteStateShown();
     Keys({"m"});
-    EXPECT_EQ(SeriesCsv(HiddenInSeries()),
+    EXPECT_EQ(SeriesCsv(ShownRows()),
               "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;B vorhergesagt;Abweichung\r\n"
               "1;300;200;120;80;0,667;0,667;85;5\r\n"
               "2;250;200;120;96;0,800;0,800;96;0\r\n"
@@ -310,14 +311,14 @@ TEST_F(PredictionSeries, TextsWithPredictionsInBothLanguagesAreReadBackWholeAndC
     seriesRows[0].prediction = 85;
     seriesRows[2].prediction = 7;
     seriesRows[2].predictedQuantity = valueb;
-    EXPECT_EQ(SeriesCsv(),
+    EXPECT_EQ(SeriesCsv(KeptRows()),
               "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
               "Helligkeit;f in cm;scharf;1/g in 1/m;1/b in 1/m;gb/(g+b) in cm;b vorhergesagt;Abweichung;B vorhergesagt;"
               "Abweichung\r\n"
               "1;300;200;120;80;0,667;0,667;;;;;;;;;;;;;;85;5\r\n"
               "2;250;200;120;96;0,800;0,800;;;;;;;;;;;;;;;\r\n"
               "3;296;200;120;81;0,675;0,676;5;Quadrat;2;4,1;0,824;25;80;nein;0,338;0,500;119,4;7;-193;;\r\n");
-    EXPECT_EQ(SeriesCsv({}, false),
+    EXPECT_EQ(SeriesCsv(KeptRows(), false),
               "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
               "Helligkeit;f in cm;scharf;1/g in 1/m;1/b in 1/m;gb/(g+b) in cm;b vorhergesagt;Abweichung;B vorhergesagt;"
               "Abweichung\r\n"
@@ -329,11 +330,11 @@ TEST_F(PredictionSeries, TextsWithPredictionsInBothLanguagesAreReadBackWholeAndC
         language = in;
         for (const bool derived : {true, false}) {
             std::vector<SeriesRow> read;
-            EXPECT_TRUE(ReadSeriesCsv(SeriesCsv({}, derived), read)) << derived;
+            EXPECT_TRUE(ReadSeriesCsv(SeriesCsv(KeptRows(), derived), read)) << derived;
             EXPECT_EQ(read, written);
         }
     }
-    EXPECT_EQ(SeriesTabText().substr(0, SeriesTabText().find("\r\n")),
+    EXPECT_EQ(SeriesTabText(KeptRows()).substr(0, SeriesTabText(KeptRows()).find("\r\n")),
               "No.\tu in cm\tv in cm\th in cm\th' in cm\th' : h\tv : u\tD in cm\tShape\tHoles\tS in cm\tS : D\t"
               "Brightness\tf in cm\tsharp\t1/u in 1/m\t1/v in 1/m\tuv/(u+v) in cm\tv predicted\tDeviation\th' predicted\t"
               "Deviation");
@@ -356,13 +357,13 @@ TEST(Report, IdsAndResponsesAreReadable)
     EXPECT_EQ(RowInteractionId(3), "messung-3");
     EXPECT_EQ(PredictionInteractionId(3, valueImageSize), "vorhersage-3-B");
     EXPECT_EQ(PredictionInteractionId(12, valueb), "vorhersage-12-b");
-    EXPECT_EQ(RowResponse({296, 200, 120, 81}), "g=296;b=200;G=120;B=81");
-    EXPECT_EQ(RowResponse({296, 200, 120, 81, true, 5, 0}), "g=296;b=200;G=120;B=81;D=5");
+    EXPECT_EQ(RowResponse(WholeRowOf({296, 200, 120, 81})), "g=296;b=200;G=120;B=81");
+    EXPECT_EQ(RowResponse(WholeRowOf({296, 200, 120, 81, true, 5, 0})), "g=296;b=200;G=120;B=81;D=5");
     // A lens's row, by hand: 100 / 200, 100 / 100 and 200 * 100 / 300.
-    EXPECT_EQ(RowResponse({200, 100, 50, 25, true, 10, 60}),
+    EXPECT_EQ(RowResponse(WholeRowOf({200, 100, 50, 25, true, 10, 60})),
               "g=200;b=100;G=50;B=25;D=10;f=60;1/g=0.500;1/b=1.000;gb/(g+b)=66.7");
     const SeriesRow widest{9999, 9999, 9999, 9999, true, 9999, 9999, HoleShape::triangle, 3};
-    EXPECT_EQ(RowResponse(widest), "g=9999;b=9999;G=9999;B=9999;D=9999;f=9999;1/g=0.010;1/b=0.010;gb/(g+b)=4999.5");
+    EXPECT_EQ(RowResponse(WholeRowOf(widest)), "g=9999;b=9999;G=9999;B=9999;D=9999;f=9999;1/g=0.010;1/b=0.010;gb/(g+b)=4999.5");
 }
 
 TEST_F(PredictionSeries, FiftyRowsWithPredictionsAndTheApertureFitALearningPlatformsSuspendData)
@@ -380,7 +381,7 @@ TEST_F(PredictionSeries, FiftyRowsWithPredictionsAndTheApertureFitALearningPlatf
     seriesRows[2].predictedQuantity = valueb;  // two pairs of columns
     for (const Language in : {Language::german, Language::english}) {
         language = in;
-        std::string kept = "#999/999/999/999/999|" + SeriesCsv({}, false).substr(3);
+        std::string kept = "#999/999/999/999/999|" + SeriesCsv(KeptRows(), false).substr(3);
         for (std::size_t at; (at = kept.find("\r\n")) != std::string::npos;) kept.replace(at, 2, "|");
         EXPECT_LE(kept.size(), 4096u);
         EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](char c) { return c >= ' ' && c <= '~'; }));
@@ -483,7 +484,7 @@ TEST_F(PredictionSeries, TheLensLessonPredictsFOrTheSharpDistance)
     EXPECT_EQ(predictions()[0].id, "vorhersage-1-f");
     EXPECT_EQ(predictions()[0].correct, "60");
     EXPECT_EQ(predictions()[0].result, "correct");  // 62 is within 5 % of 60
-    EXPECT_NE(SeriesCsv().find("f vorhergesagt;Abweichung"), std::string::npos);
+    EXPECT_NE(SeriesCsv(KeptRows()).find("f vorhergesagt;Abweichung"), std::string::npos);
 
     lesson.focalHidden = false;
     lesson.sharpHidden = true;
@@ -497,9 +498,9 @@ TEST_F(PredictionSeries, TheLensLessonPredictsFOrTheSharpDistance)
     EXPECT_EQ(predictions()[1].correct, "86");
     EXPECT_EQ(predictions()[1].result, "wrong");  // 9 cm off, where 5 % of 86 allows 4
     EXPECT_FALSE(HiddenNow()[sharpQuantity]) << "the check shows the sharp distance for its state";
-    EXPECT_NE(SeriesCsv().find("b scharf vorhergesagt;Abweichung"), std::string::npos);
+    EXPECT_NE(SeriesCsv(KeptRows()).find("b scharf vorhergesagt;Abweichung"), std::string::npos);
     std::vector<SeriesRow> read;
-    ASSERT_TRUE(ReadSeriesCsv(SeriesCsv(), read));
+    ASSERT_TRUE(ReadSeriesCsv(SeriesCsv(KeptRows()), read));
     EXPECT_EQ(read, seriesRows);
     // Inside f there is no sharp distance to predict.
     checkedState.reset();

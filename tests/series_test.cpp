@@ -15,6 +15,7 @@
 #include "series_folder.h"
 #include "platform/series_file.h"
 #include "screen/screen_state.h"
+#include "model/gate.h"
 #include "model/aperture.h"
 #include "loop/interaction.h"
 #include "loop/measuring.h"
@@ -104,18 +105,18 @@ TEST_F(Series, CsvAndTabTextByteForByte)
     RecordRow({300, 200, 120, 80});
     RecordRow({296, 200, 120, 81});
     RecordRow({300, 200, 0, 0});
-    EXPECT_EQ(SeriesCsv(),
+    EXPECT_EQ(SeriesCsv(KeptRows()),
               "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n"
               "1;300;200;120;80;0,667;0,667\r\n"
               "2;296;200;120;81;0,675;0,676\r\n"
               "3;300;200;0;0;;0,667\r\n");
-    EXPECT_EQ(SeriesTabText(),
+    EXPECT_EQ(SeriesTabText(KeptRows()),
               "Nr.\tg in cm\tb in cm\tG in cm\tB in cm\tB : G\tb : g\r\n"
               "1\t300\t200\t120\t80\t0,667\t0,667\r\n"
               "2\t296\t200\t120\t81\t0,675\t0,676\r\n"
               "3\t300\t200\t0\t0\t\t0,667\r\n");
     ClearSeries();
-    EXPECT_EQ(SeriesCsv(), "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n");
+    EXPECT_EQ(SeriesCsv(KeptRows()), "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n");
 }
 
 // The aperture lesson's columns, worked out by hand from its optics:
@@ -129,7 +130,7 @@ TEST_F(Series, ApertureColumnsFollowTheRowsThatHaveThem)
     RecordRow({300, 200, 120, 80});                  // recorded with the ideal pinhole
     RecordRow({100, 200, 120, 240, true, 5, 150, HoleShape::square, 2});  // g < f: bSharp = -300, no sharp image; S = 5 * 5/3
     RecordRow({300, 200, 120, 80, true, 0, 80});     // bSharp = 109,09; no spot, so no S : D, no brightness factor
-    EXPECT_EQ(SeriesCsv(), "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
+    EXPECT_EQ(SeriesCsv(KeptRows()), "\xEF\xBB\xBFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;Form;Lochzahl;S in cm;S : D;"
                            "Helligkeit;f in cm;scharf;1/g in 1/m;1/b in 1/m;gb/(g+b) in cm\r\n"
                            "1;300;200;120;80;0,667;0,667;10;Kreis;1;16,7;1,667;100;;;;;\r\n"
                            "2;300;150;120;60;0,500;0,500;4;Dreieck;3;0,0;0,000;28;100;ja;0,333;0,667;100,0\r\n"
@@ -137,7 +138,7 @@ TEST_F(Series, ApertureColumnsFollowTheRowsThatHaveThem)
                            "4;100;200;120;240;2,000;2,000;5;Quadrat;2;8,3;1,667;25;150;nein;1,000;0,500;66,7\r\n"
                            "5;300;200;120;80;0,667;0,667;0;Kreis;1;0,0;;;80;ja;0,333;0,500;120,0\r\n");
     std::vector<SeriesRow> read;
-    ASSERT_TRUE(ReadSeriesCsv(SeriesCsv(), read));
+    ASSERT_TRUE(ReadSeriesCsv(SeriesCsv(KeptRows()), read));
     EXPECT_EQ(read, seriesRows);
     // A file from before the shape and number were recorded: round holes, one each.
     const std::string older = "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;D in cm;S in cm;S : D;Helligkeit;f in cm;scharf\r\n";
@@ -172,11 +173,11 @@ TEST_F(Series, HoleSizesGiveOneSpreadAndBrightnessesAsTheAreas)
     // E = D^2 (200 / b)^2 = 7,11, 28,44, 64 and 113,78: whole from 10 on.
     const char* brightness[] = {"7,11", "28", "64", "114"};
     for (std::size_t i = 0; i < seriesRows.size(); ++i) {
-        const ApertureCells cells = ApertureCellsOf(seriesRows[i]);
+        const ApertureCells cells = ApertureCellsOf(WholeRowOf(seriesRows[i]));
         EXPECT_EQ(cells.spread, "1,750");  // (200 + 150) / 200
         EXPECT_EQ(cells.brightness, brightness[i]);
     }
-    EXPECT_EQ(ApertureCellsOf(seriesRows[3]).spot, "14,0");
+    EXPECT_EQ(ApertureCellsOf(WholeRowOf(seriesRows[3])).spot, "14,0");
 }
 
 // In English the file has commas and decimal points (as English spreadsheets
@@ -185,14 +186,14 @@ TEST_F(Series, EnglishFilesHaveCommasAndDecimalPointsAndEitherLanguageReadsBoth)
 {
     RecordRow({300, 200, 120, 80});
     RecordRow({300, 150, 120, 60, true, 4, 100, HoleShape::triangle, 2});
-    const std::string german = SeriesCsv();
+    const std::string german = SeriesCsv(KeptRows());
     language = Language::english;
-    const std::string english = SeriesCsv();
+    const std::string english = SeriesCsv(KeptRows());
     EXPECT_EQ(english, "\xEF\xBB\xBFNo.,u in cm,v in cm,h in cm,h' in cm,h' : h,v : u,D in cm,Shape,Holes,S in cm,S : D,"
                        "Brightness,f in cm,sharp,1/u in 1/m,1/v in 1/m,uv/(u+v) in cm\r\n"
                        "1,300,200,120,80,0.667,0.667,,,,,,,,,,,\r\n"
                        "2,300,150,120,60,0.500,0.500,4,Triangle,2,0.0,0.000,28,100,yes,0.333,0.667,100.0\r\n");
-    EXPECT_EQ(SeriesTabText(), "No.\tu in cm\tv in cm\th in cm\th' in cm\th' : h\tv : u\tD in cm\tShape\tHoles\tS in cm\t"
+    EXPECT_EQ(SeriesTabText(KeptRows()), "No.\tu in cm\tv in cm\th in cm\th' in cm\th' : h\tv : u\tD in cm\tShape\tHoles\tS in cm\t"
                                "S : D\tBrightness\tf in cm\tsharp\t1/u in 1/m\t1/v in 1/m\tuv/(u+v) in cm\r\n"
                                "1\t300\t200\t120\t80\t0.667\t0.667\t\t\t\t\t\t\t\t\t\t\t\r\n"
                                "2\t300\t150\t120\t60\t0.500\t0.500\t4\tTriangle\t2\t0.0\t0.000\t28\t100\tyes\t0.333\t"
@@ -224,7 +225,7 @@ TEST_F(Series, AFullSeriesOfTheWidestValuesFitsALearningPlatformsSuspendData)
     seriesRows[1] = {50, 60, 160, 826, true, 20, 150, HoleShape::triangle, 3};
     for (const Language in : {Language::german, Language::english}) {
         language = in;
-        std::string kept = SeriesCsv().substr(3);  // the page's text has no byte-order mark
+        std::string kept = SeriesCsv(KeptRows()).substr(3);  // the page's text has no byte-order mark
         for (std::size_t at; (at = kept.find("\r\n")) != std::string::npos;) kept.replace(at, 2, "|");
         EXPECT_LE(kept.size(), 4096u);
         EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](char c) { return c >= ' ' && c <= '~'; }))
@@ -236,7 +237,7 @@ TEST_F(Series, AFullSeriesOfTheWidestValuesFitsALearningPlatformsSuspendData)
 TEST_F(Series, WhatIsWrittenIsReadBackAndAnythingElseIsRefused)
 {
     for (int i = 0; i < seriesLimit; ++i) RecordRow({300 - 2 * i, 200 + i, 120 - i, 80 + i});
-    const std::string full = SeriesCsv();
+    const std::string full = SeriesCsv(KeptRows());
     std::vector<SeriesRow> read;
     ASSERT_TRUE(ReadSeriesCsv(full, read));
     EXPECT_EQ(read, seriesRows);
@@ -277,7 +278,7 @@ TEST_F(Series, TheKeyMKeepsTheShownValuesInTheFile)
     InteractionLocals locals;
     ApplyKey("m", locals);
     EXPECT_EQ(seriesNote, "Messwert 1 \xC3\xBC" "bernommen: g = 296 cm, b = 200 cm, G = 120 cm, B = 81 cm");
-    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv());
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv(KeptRows()));
     ApplyKey("m", locals);
     EXPECT_EQ(seriesNote, "Dieser Messwert steht schon in Zeile 1.");
     ForgetPassingNote();
@@ -347,7 +348,7 @@ TEST_F(Series, ChangesMadeElsewhereAreReadBackNotWrittenOver)
     // Elsewhere: the wrong row 2 deleted, two rows added.
     std::vector<SeriesRow> theirs = {{300, 200, 120, 80}, {250, 200, 120, 96}, {200, 200, 120, 120}};
     std::swap(seriesRows, theirs);
-    const std::string edited = SeriesCsv();
+    const std::string edited = SeriesCsv(KeptRows());
     std::swap(seriesRows, theirs);
     WriteFile(SeriesFilePath(), edited);
     objectDistance = 296;
@@ -355,12 +356,12 @@ TEST_F(Series, ChangesMadeElsewhereAreReadBackNotWrittenOver)
     ASSERT_EQ(seriesRows.size(), 4u);
     EXPECT_EQ(seriesRows[1], (SeriesRow{250, 200, 120, 96}));
     EXPECT_EQ(seriesRows[3].g, 296);
-    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv());
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv(KeptRows()));
     // Elsewhere again: a fifth row. Backspace shows it and removes nothing.
     theirs = seriesRows;
     theirs.push_back({180, 200, 120, 133});
     std::swap(seriesRows, theirs);
-    const std::string added = SeriesCsv();
+    const std::string added = SeriesCsv(KeptRows());
     std::swap(seriesRows, theirs);
     WriteFile(SeriesFilePath(), added);
     RemoveLastMeasurement();
@@ -374,7 +375,7 @@ TEST_F(Series, ChangesMadeElsewhereAreReadBackNotWrittenOver)
     RecordShownValues();
     EXPECT_EQ(seriesRows.size(), 5u);
     EXPECT_EQ(ReadFile(SeriesFilePath() + ".bak"), "kaputt");
-    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv());
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv(KeptRows()));
 }
 
 // The panel's foot while a warning stands: the warning in full when it is
@@ -409,7 +410,7 @@ TEST_F(Series, ASaveKeepsTheFilesPermissions)
     RecordShownValues();
     EXPECT_EQ(std::filesystem::status(SeriesFilePath()).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv());
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv(KeptRows()));
 }
 
 // The panel is drawn on the side page alone: the four pages of the picture
@@ -485,7 +486,7 @@ TEST_F(Series, AFileThatCannotBeOpenedIsLeftAlone)
     LoadKeptSeries();
     EXPECT_TRUE(SeriesKeptInThisRun()) << "no file: a new one may be made";
     RecordShownValues();
-    EXPECT_EQ(ReadFile(file), SeriesCsv());
+    EXPECT_EQ(ReadFile(file), SeriesCsv(KeptRows()));
 }
 
 // Far more than any series a class records is not read (the page's heap is
@@ -494,7 +495,7 @@ TEST_F(Series, AFileFarLargerThanASeriesIsPutAsideUnread)
 {
     const std::string file = SeriesFilePath();
     seriesRows = {{300, 200, 120, 80}};
-    std::string large = SeriesCsv();
+    std::string large = SeriesCsv(KeptRows());
     while (large.size() <= 64 * 1024) large += "1;300;200;120;80;0,667;0,667\r\n";
     WriteFile(file, large);
     ClearSeries();
@@ -547,7 +548,7 @@ TEST_F(SmallDisk, AFullDiskLeavesTheOldFileAndSaysSoOnce)
     objectDistance = 300, imageDistance = 200, objectSize = 120, imageSize = 80;
     RecordShownValues();
     const std::string first = ReadFile(SeriesFilePath());
-    ASSERT_EQ(first, SeriesCsv());
+    ASSERT_EQ(first, SeriesCsv(KeptRows()));
     Fill();
     for (int i = 0; i < 40; ++i) {  // a series larger than the old file's block
         objectDistance = 298 - 2 * i;
@@ -562,7 +563,7 @@ TEST_F(SmallDisk, AFullDiskLeavesTheOldFileAndSaysSoOnce)
     std::filesystem::remove(folder + "/filler");
     objectDistance = 200;
     RecordShownValues();
-    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv()) << "with room again, the whole series is saved";
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv(KeptRows())) << "with room again, the whole series is saved";
     EXPECT_EQ(seriesWarning, "");
 }
 
@@ -608,7 +609,7 @@ TEST_F(Series, NTwiceBeginsANewLessonAndAnotherKeyCancels)
     }
     ApplyPanelKey("N", locals);
     EXPECT_TRUE(seriesRows.empty());
-    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv()) << "the kept series is empty too";
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv(KeptRows())) << "the kept series is empty too";
     EXPECT_EQ(objectX, pinholeX - 250);
     EXPECT_EQ(imageDistance, 200);
     EXPECT_EQ(objectSize, 120);
@@ -653,15 +654,28 @@ TEST(DiagramLaw, IsTheFittedSlopeAndWhatItStandsForUnlessTheRowsDifferInWhatItHo
         {{{300, 200, 0, 0}}, true, Language::german, "", "", false},
     };
     for (const auto& c : cases) {
-        const SeriesLaw law = FittedLaw(c.rows, c.overG, c.in);
+        const SeriesLaw law = FittedLaw(WholeRowsOf(c.rows), c.overG, c.in);
         EXPECT_EQ(law.law, c.law) << c.law;
         EXPECT_EQ(law.quotient, c.quotient) << c.law;
         EXPECT_EQ(law.mixed, c.mixed) << c.law;
     }
-    // With G = 90 hidden beside g = 300 the slope 0,30 would give G away.
-    const SeriesLaw hidden = FittedLaw({{300, 200, 90, 60}}, false, Language::german, true);
-    EXPECT_EQ(hidden.law, "B = ? \u00B7 b");
-    EXPECT_EQ(hidden.quotient, "? = G : g");
+    // The slope hides only where it gives a hidden value away: with G = 90
+    // hidden beside g = 300, 0,30 would say G over b (B shown), b : g over G
+    // does not; with g hidden it says g either way; with f alone, nothing.
+    const auto lawWith = [](int quantity, bool overG) {
+        HiddenValues hidden{};
+        hidden[static_cast<std::size_t>(quantity)] = true;
+        return FittedLaw({ShownRowOf({300, 200, 90, 60, true, 10, 80}, hidden)}, overG, Language::german);
+    };
+    EXPECT_EQ(lawWith(2, false).law, "B = ? \u00B7 b");
+    EXPECT_EQ(lawWith(2, false).quotient, "? = G : g");
+    EXPECT_EQ(lawWith(0, false).law, "B = ? \u00B7 b");
+    EXPECT_EQ(lawWith(0, true).law, "B = ? \u00B7 G");
+    EXPECT_EQ(lawWith(1, true).law, "B = ? \u00B7 G") << "b : g over G gives b away";
+    EXPECT_EQ(lawWith(1, false).law, "") << "b hidden: no point over b, so no law";
+    EXPECT_EQ(lawWith(focalQuantity, false).law, "B = 0,30 \u00B7 b");
+    EXPECT_EQ(lawWith(focalQuantity, false).quotient, "0,30 = G : g = 90 : 300");
+    EXPECT_EQ(lawWith(sharpQuantity, true).law, "B = 0,67 \u00B7 G");
 }
 
 // Brightness to two digits, as the panel says it: whole and exact values as they are.

@@ -1,6 +1,8 @@
 #include "loop/aperture_controls.h"
 
+#include "loop/measuring.h"
 #include "model/aperture.h"
+#include "model/gate.h"
 #include "model/lesson.h"
 #include "model/series.h"
 #include "model/texts.h"
@@ -26,7 +28,10 @@ bool Apply(ApertureControl control, int value)
         if (!FocalLengthHidden()) aperture.focalLength = value;
         break;
     case ApertureControl::cover: aperture.cover = static_cast<HoleCover>(value); break;
-    case ApertureControl::construction: constructionShown = !constructionShown; break;
+    case ApertureControl::construction:
+        if (ConstructionOffered()) constructionShown = !constructionShown;
+        else SayRefusal(std::string(CurrentTexts().aperture.constructionHidden));
+        break;
     }
     GiveLensAHole(aperture);
     return !(aperture == before) || constructionShown != constructionBefore;
@@ -56,7 +61,8 @@ bool ApplyPageRequest(unsigned char request)
         aperture.focalLength = request == lensRequests ? 0 : focalLengths[request - lensRequests - 1];
     else if (request < coverRequests) return false;
     else if (request < constructionRequests) aperture.cover = static_cast<HoleCover>(request - coverRequests);
-    else constructionShown = request > constructionRequests;
+    else if (ConstructionOffered()) constructionShown = request > constructionRequests;
+    else SayRefusal(std::string(CurrentTexts().aperture.constructionHidden));
     GiveLensAHole(aperture);
     return !(aperture == before) || constructionShown != constructionBefore;
 }
@@ -118,7 +124,7 @@ void PublishApertureState()
     // A hidden f is not sent: the page's lens list shows "?" alone.
     PublishAperture(aperture.diameter, static_cast<int>(aperture.shape), aperture.holes,
                     FocalLengthHidden() ? -1 : aperture.focalLength, lines,
-                    static_cast<int>(aperture.cover), constructionShown);
+                    static_cast<int>(aperture.cover), constructionShown && ConstructionOffered());
     PublishLoupe(loupe, loupeWidth, loupeHeight);
     RedrawAperturePanel();
 }

@@ -8,6 +8,7 @@
 #include "pictures/side_text.h"
 #include "pictures/info_panel.h"
 #include "pictures/labels.h"
+#include "model/gate.h"
 #include "model/lesson.h"
 #include "model/prediction.h"
 #include "loop/measuring.h"
@@ -189,7 +190,7 @@ bool ApplyPanelKey(const std::string& keyText, InteractionLocals& locals)
         NextSeriesDiagram();
         if (askedBefore || newLessonAskedBefore) seriesNote.clear();
     } else if (keyText == "c") {
-        CopyToClipboard(SeriesTabText(HiddenInSeries()));
+        CopyToClipboard(SeriesTabText(ShownRows()));
         seriesNote = CurrentTexts().series.copied;
     } else if (keyText == backspaceKey) {
         RemoveLastMeasurement();

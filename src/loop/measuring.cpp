@@ -4,6 +4,7 @@
 
 #include "loop/page_port.h"
 #include "loop/series_store.h"
+#include "model/gate.h"
 #include "model/lesson.h"
 #include "model/prediction.h"
 #include "model/report.h"
@@ -27,8 +28,9 @@ std::vector<SeriesRow> lastKeptRows;
 std::string passingNote;
 SeriesRow passingFor;
 
-// The row's values as said aloud; a value the lesson hides is left out.
-std::string Values(const SeriesRow& row)
+// The row's values as said aloud, as the table shows it; a value it does
+// not show is left out.
+std::string Values(const ShownRow& row)
 {
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
     const std::array<std::string, 4> words = {std::string(symbol[0]) + " = ", std::string(symbol[1]) + " = ",
@@ -50,18 +52,16 @@ void Note(const std::string& text)
 // lesson hides the law), to the page.
 void PublishTable(const std::string& spoken)
 {
-    const HiddenValues hidden = HiddenInSeries();
+    const std::vector<ShownRow> rows = ShownRows();
     std::string columns;
-    for (const std::string& role : SeriesColumns()) columns += (columns.empty() ? "" : ",") + role;
-    const bool focalHidden = hidden[focalQuantity];
-    const LensFit fit = FitLensLaw(seriesRows);
+    for (const std::string& role : SeriesColumns(rows)) columns += (columns.empty() ? "" : ",") + role;
     std::string imageLaws;
     for (const bool overG : {false, true}) {
-        const SeriesLaw law = ShownLaw(overG);
+        const SeriesLaw law = FittedLaw(rows, overG, language);
         imageLaws += law.law + "\n" + law.quotient + "\n" + (law.mixed ? "1" : "") + "\n";
     }
-    PublishSeries(SeriesCsv(hidden), columns, LensLaw(seriesRows, language, focalHidden),
-                  focalHidden ? 0 : fit.f, imageLaws, spoken, pageNote);
+    PublishSeries(SeriesCsv(rows), columns, LensLaw(rows, language), LensFocalUnknown(rows) ? 0 : FitLensLaw(rows).f,
+                  imageLaws, spoken, pageNote);
 }
 
 // The page's table gets what may be shown: hidden values as "?". What is
@@ -88,7 +88,7 @@ void SeriesChanged(const std::string& spoken, bool asNote = false)
     }
     // The browser keeps the compact text: a learning platform has 4096
     // characters for it, and the derived cells follow from the rest.
-    const std::string text = SeriesCsv({}, KeptSeriesStore() == SeriesStore::file);
+    const std::string text = SeriesCsv(KeptRows(), KeptSeriesStore() == SeriesStore::file);
     const KeepResult kept = KeepSeries(text);
     if (kept == KeepResult::kept) {
         seriesWarning.clear();
@@ -105,10 +105,11 @@ void SeriesChanged(const std::string& spoken, bool asNote = false)
     PublishShown(seriesNote, asNote);
 }
 
-// The platform's report gets every row recorded.
-void ReportRow(const SeriesRow& row)
+// The platform's report gets every row recorded, as the table shows it.
+void ReportRow()
 {
-    PublishInteraction(RowInteractionId(static_cast<int>(seriesRows.size())), "fill-in", RowResponse(row), "", "", -1);
+    PublishInteraction(RowInteractionId(static_cast<int>(seriesRows.size())), "fill-in", RowResponse(ShownRows().back()),
+                       "", "", -1);
 }
 
 // Before a change: what is kept, if another program changed it since this
@@ -212,8 +213,8 @@ void RecordShownValues()
     switch (RecordRow(row)) {
     case RecordResult::added:
     case RecordResult::predictionAdded:
-        SeriesChanged(Filled(CurrentTexts().series.recorded, {std::to_string(seriesRows.size()), Values(row)}));
-        ReportRow(row);
+        SeriesChanged(Filled(CurrentTexts().series.recorded, {std::to_string(seriesRows.size()), Values(ShownRows().back())}));
+        ReportRow();
         break;
     case RecordResult::sameAsLast:
         Note(Filled(CurrentTexts().series.sameAsLast, {std::to_string(seriesRows.size())}));
@@ -235,7 +236,7 @@ int RecordCheckedPrediction(const SeriesRow& row, const std::string& said)
     switch (RecordRow(row)) {
     case RecordResult::added:
         SeriesChanged(said, true);
-        ReportRow(row);
+        ReportRow();
         number = static_cast<int>(seriesRows.size());
         break;
     case RecordResult::predictionAdded:
@@ -252,6 +253,15 @@ int RecordCheckedPrediction(const SeriesRow& row, const std::string& said)
     passingNote = seriesNote;
     passingFor = CurrentRow();
     return number;
+}
+
+void SayRefusal(const std::string& note)
+{
+    Note(note);
+    passingNote = seriesNote;
+    passingFor = CurrentRow();
+    PublishShown(seriesNote, true);
+    RedrawSeriesPanel();
 }
 
 // A series changed elsewhere is shown as it is now, and nothing is removed:

@@ -34,6 +34,9 @@ void ForgetPassingNote();
 // page shows as its note too; returns the number of the row that holds it
 // (the next one when the series is full).
 int RecordCheckedPrediction(const SeriesRow& row, const std::string& said);
+// Why a press did nothing, on the panel and the page's note, and said: it
+// goes once the frame's values change.
+void SayRefusal(const std::string& note);
 void RemoveLastMeasurement();
 void ClearMeasurements();
 

@@ -6,6 +6,7 @@
 
 #include "loop/measuring.h"
 #include "loop/page_port.h"
+#include "model/gate.h"
 #include "model/prediction.h"
 #include "model/report.h"
 #include "model/series.h"
@@ -130,7 +131,7 @@ void NoteRevealed()
     const SeriesRow state = CurrentRow();
     if (std::find(revealedStates.begin(), revealedStates.end(), state) == revealedStates.end())
         revealedStates.push_back(state);
-    PublishInteraction(RevealInteractionId(static_cast<int>(++revealCount)), "fill-in", RowResponse(state), "",
+    PublishInteraction(RevealInteractionId(static_cast<int>(++revealCount)), "fill-in", RowResponse(WholeRowOf(state)), "",
                        "neutral", -1);
 }
 

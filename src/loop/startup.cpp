@@ -12,6 +12,7 @@
 #include "loop/measuring.h"
 #include "loop/predicting.h"
 #include "model/lesson.h"
+#include "model/gate.h"
 #include "model/prediction.h"
 #include "pictures/panel.h"
 #include "pictures/paper_picture.h"
@@ -25,7 +26,8 @@ namespace {
 // a value hidden for the lesson is left out.
 void SayValues()
 {
-    std::string said = SaidValues(CurrentTexts().valueWords, {objectDistance, imageDistance, objectSize, imageSize});
+    const ShownRow shown = ShownState();
+    std::string said = SaidValues(CurrentTexts().valueWords, {shown.g, shown.b, shown.G, shown.B});
     if (ApertureInUse(aperture))
         for (const std::string& line : ApertureValueLines()) said += ", " + line;
     SayStatus(said);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "model/gate.h"
+
 namespace {
 bool IsDigit(char c)
 {
@@ -122,7 +124,7 @@ std::string ClassCsv()
         learners.push_back(&file);
         seriesRows.insert(seriesRows.end(), file.rows.begin(), file.rows.end());
     }
-    const std::string lines = SeriesCsv();
+    const std::string lines = SeriesCsv(KeptRows());
     seriesRows = own;
     const char separator = language == Language::english ? ',' : ';';
     const std::string lineEnd = "\r\n";

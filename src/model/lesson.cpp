@@ -275,18 +275,6 @@ HiddenValues HiddenInSeries()
     return hidden;
 }
 
-SeriesLaw ShownLaw(bool overG)
-{
-    std::vector<SeriesRow> points;
-    bool slopeHidden = false;
-    for (const SeriesRow& row : seriesRows) {
-        const HiddenValues hidden = HiddenInRow(row, HiddenInSeries());
-        slopeHidden = slopeHidden || std::any_of(hidden.begin(), hidden.end(), [](bool h) { return h; });
-        if (!hidden[overG ? 2 : 1] && !hidden[3]) points.push_back(row);
-    }
-    return FittedLaw(points, overG, language, slopeHidden);
-}
-
 bool AnyValueHidden()
 {
     return LessonHidesValues() && !valuesRevealed;

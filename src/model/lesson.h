@@ -103,14 +103,11 @@ void StartLessonValues();
 // ("Werte aufdecken", the key a); the same switch hides them again.
 inline bool valuesRevealed = false;
 
-// Which are hidden in the series' tables: there every row shows what its own
-// prediction revealed (HiddenInRow). What the picture hides now, where a
-// check shows its value, is model/prediction.h's HiddenNow.
+// Which are hidden in the series' tables, where every row shows what its own
+// prediction revealed. What the picture hides now, where a check shows its
+// value, is model/prediction.h's HiddenNow. Outputs take neither: they take
+// the gate's views (model/gate.h), which pass the lesson through them.
 HiddenValues HiddenInSeries();
-// The law of the series' rows whose points a diagram of B over b (or over
-// G) shows, those that hide neither value; its slope "?" while any row
-// hides a value, which the slope would give away.
-SeriesLaw ShownLaw(bool overG);
 bool AnyValueHidden();
 // Whether the lesson hides any value, revealed or not: the switch is offered.
 bool LessonHidesValues();

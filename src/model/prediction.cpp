@@ -80,7 +80,7 @@ std::string SaidValues(const std::array<std::string_view, shownValues>& words,
 {
     std::string said;
     for (int value = 0; value < shownValues; ++value) {
-        if (ValueHidden(static_cast<ShownValue>(value))) continue;
+        if (numbers[value] == unknownValue) continue;
         said += (said.empty() ? "" : ", ") + std::string(words[value]) + std::to_string(numbers[value]) + " cm";
     }
     return said;

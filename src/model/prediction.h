@@ -45,8 +45,8 @@ bool ValueHidden(ShownValue value);
 HiddenValues HiddenNow();
 
 // The four values as said aloud, "g = 300 cm, b = 200 cm, ...": each one's
-// words (in the order g, b, G, B) with its number and " cm", a hidden one
-// left out.
+// words (in the order g, b, G, B) with its number and " cm", an unknown one
+// (hidden: the gate's view, model/gate.h) left out.
 std::string SaidValues(const std::array<std::string_view, shownValues>& words,
                        const std::array<int, shownValues>& numbers);
 

@@ -17,4 +17,6 @@ std::string RevealInteractionId(int number);
 // A row's values, "g=296;b=200;G=120;B=81", with ";D=5" and ";f=15" while
 // it was recorded with the aperture (and a lens); a lens's row also with
 // ";1/g=0.338;1/b=0.500;gb/(g+b)=119.4" (in 1/m and cm, decimal points).
-std::string RowResponse(const SeriesRow& row);
+// A value the row does not show is "?": the row as the gate shows it
+// (model/gate.h), whole only for a reveal.
+std::string RowResponse(const ShownRow& row);

@@ -40,22 +40,40 @@ std::string_view ShapeNameOf(HoleShape shape, Language in)
     return TextsOf(in).aperture.shapes[static_cast<std::size_t>(shape)];
 }
 
-bool AnyWithAperture()
+bool AnyWithAperture(const std::vector<ShownRow>& rows)
 {
-    return std::any_of(seriesRows.begin(), seriesRows.end(), [](const SeriesRow& row) { return row.withAperture; });
+    return std::any_of(rows.begin(), rows.end(), [](const ShownRow& row) { return row.withAperture; });
 }
 
-// 1 / x cm in 1/m, three decimals.
+bool AnyShownWithLens(const std::vector<ShownRow>& rows)
+{
+    return std::any_of(rows.begin(), rows.end(), [](const ShownRow& row) { return row.withAperture && row.f != 0; });
+}
+
+// A value as its cell shows it.
+std::string ValueCell(int value)
+{
+    return value == unknownValue ? std::string(hiddenCell) : std::to_string(value);
+}
+
+// numerator : denominator, or "?" where either is unknown.
+std::string ShownQuotient(int numerator, int denominator, char mark)
+{
+    return numerator == unknownValue || denominator == unknownValue ? std::string(hiddenCell)
+                                                                    : QuotientText(numerator, denominator, mark);
+}
+
+// 1 / x cm in 1/m, three decimals; "?" where x is unknown.
 std::string InverseText(int centimetres, char mark)
 {
-    return centimetres > 0 ? DecimalText(100, centimetres, 3, mark) : "";
+    return centimetres == unknownValue ? std::string(hiddenCell) : centimetres > 0 ? DecimalText(100, centimetres, 3, mark) : "";
 }
 
 // Which quantities some row holds a prediction of.
-std::array<bool, quantityCount> PredictedQuantities()
+std::array<bool, quantityCount> PredictedQuantities(const std::vector<ShownRow>& rows)
 {
     std::array<bool, quantityCount> predicted{};
-    for (const SeriesRow& row : seriesRows)
+    for (const ShownRow& row : rows)
         if (row.prediction >= 0) predicted[static_cast<std::size_t>(row.predictedQuantity)] = true;
     return predicted;
 }
@@ -86,54 +104,43 @@ std::string ColumnName(std::string_view role, Language in)
     return role[0] == 'p' ? PredictedColumn(quantity, in) : std::string(texts.deviation);
 }
 
-std::string Lines(char separator, const HiddenValues& hidden, bool derived)
+std::string Lines(const std::vector<ShownRow>& rows, char separator, bool derived)
 {
     const char mark = DecimalMarkOf(language);
-    const bool aperture = AnyWithAperture(), lens = AnyWithLens(seriesRows);
-    const std::array<bool, quantityCount> predicted = PredictedQuantities();
+    const bool aperture = AnyWithAperture(rows), lens = AnyShownWithLens(rows);
+    const std::array<bool, quantityCount> predicted = PredictedQuantities(rows);
     std::string text;
-    for (const std::string& role : SeriesColumns())
+    for (const std::string& role : SeriesColumns(rows))
         text += (text.empty() ? "" : std::string(1, separator)) + ColumnName(role, language);
     text += lineEnd;
-    const auto cell = [&](bool isHidden, const std::string& shown) {
-        return separator + (isHidden ? std::string(hiddenCell) : derived ? shown : "");
+    // A cell that follows from the others: left empty in the compact text, unless unknown.
+    const auto cell = [&](const std::string& shown) {
+        return separator + (shown == hiddenCell || derived ? shown : "");
     };
     int number = 0;
-    for (const SeriesRow& row : seriesRows) {
-        HiddenValues rowHidden = HiddenInRow(row, hidden);
-        for (int quantity = 0; quantity < 4; ++quantity)
-            if (ValueOf(row, quantity) < 0) rowHidden[static_cast<std::size_t>(quantity)] = true;
-        const HiddenCells masked = HiddenCellsOf(rowHidden);
+    for (const ShownRow& row : rows) {
         text += std::to_string(++number);
-        const auto value = [&](bool isHidden, int number) {
-            return separator + (isHidden ? std::string(hiddenCell) : std::to_string(number));
-        };
-        text += value(masked.g, row.g) + value(masked.b, row.b) + value(masked.G, row.G) + value(masked.B, row.B);
-        text += cell(masked.sizes, QuotientText(row.B, row.G, mark)) +
-                cell(masked.distances, QuotientText(row.b, row.g, mark));
+        for (const int value : {row.g, row.b, row.G, row.B}) text += separator + ValueCell(value);
+        text += cell(ShownQuotient(row.B, row.G, mark)) + cell(ShownQuotient(row.b, row.g, mark));
         if (aperture) {
             const ApertureCells cells = ApertureCellsOf(row, language);
             const bool with = row.withAperture;
             text += separator + (with ? std::to_string(row.D) : "");
             text += separator + (with ? std::string(ShapeNameOf(row.shape, language)) : "");
             text += separator + (with ? std::to_string(row.holes) : "");
-            text += cell(with && masked.spot, cells.spot) + cell(with && masked.spot, cells.spread);
-            text += cell(with && row.D > 0 && masked.brightness, cells.brightness);
-            const bool withLens = with && row.f != 0;
-            text += (withLens && masked.focal ? separator + std::string(hiddenCell) : separator + cells.focalLength) +
-                    cell(withLens && masked.sharp, cells.sharp);
+            text += cell(cells.spot) + cell(cells.spread) + cell(cells.brightness);
+            text += separator + cells.focalLength + cell(cells.sharp);
         }
         if (lens) {
             const LensCells lensCells = LensCellsOf(row, language);
-            const bool withLens = row.withAperture && row.f != 0;
-            text += cell(withLens && masked.g, lensCells.inverseG) + cell(withLens && masked.b, lensCells.inverseB) +
-                    cell(withLens && masked.rowFocal, lensCells.focalLength);
+            text += cell(lensCells.inverseG) + cell(lensCells.inverseB) + cell(lensCells.focalLength);
         }
         for (int quantity = 0; quantity < quantityCount; ++quantity) {
             if (!predicted[static_cast<std::size_t>(quantity)]) continue;
             const bool here = row.prediction >= 0 && row.predictedQuantity == quantity;
+            const int value = here ? ShownValueOf(row, quantity) : 0;
             text += separator + (here ? std::to_string(row.prediction) : "");
-            text += cell(false, here ? std::to_string(row.prediction - ValueOf(row, quantity)) : "");
+            text += cell(!here ? "" : value == unknownValue ? std::string(hiddenCell) : std::to_string(row.prediction - value));
         }
         text += lineEnd;
     }
@@ -196,12 +203,6 @@ SeriesRow CurrentRow()
     return row;
 }
 
-HiddenValues HiddenInRow(const SeriesRow& row, HiddenValues hidden)
-{
-    if (row.prediction >= 0) hidden[static_cast<std::size_t>(row.predictedQuantity)] = false;
-    return hidden;
-}
-
 int ValueOf(const SeriesRow& row, int quantity)
 {
     if (quantity == focalQuantity) return row.withAperture && row.f > 0 ? row.f : -1;
@@ -220,46 +221,45 @@ std::string_view QuantitySymbol(int quantity, Language in)
     return TextsOf(in).symbols[static_cast<std::size_t>(quantity & 3)];
 }
 
-HiddenCells HiddenCellsOf(const HiddenValues& hidden)
-{
-    const bool g = hidden[0], b = hidden[1], G = hidden[2], B = hidden[3], f = hidden[focalQuantity];
-    const bool place = f || hidden[sharpQuantity];  // where the image is sharp
-    return {g, b, G, B, B || G, b || g, g || b || place, b, B || g || b, g || place, g || b || place, f, g || b || f};
-}
-
 char DecimalMarkOf(Language in)
 {
     return in == Language::english ? '.' : ',';
 }
 
-ApertureCells ApertureCellsOf(const SeriesRow& row, Language in)
+ApertureCells ApertureCellsOf(const ShownRow& row, Language in)
 {
     const char mark = DecimalMarkOf(in);
-    if (!row.withAperture || row.g <= 0 || row.b <= 0) return {};
-    if (row.f < 0) {
-        // A lens whose f a lesson hid: what follows from f is not known.
-        const std::string unknown(hiddenCell);
-        return {unknown, unknown, row.D > 0 ? DecimalText(40000LL * row.D * row.D, 1LL * row.b * row.b, 2, mark) : "",
-                unknown, unknown};
+    if (!row.withAperture || row.g == 0 || row.b == 0) return {};
+    const std::string unknown(hiddenCell);
+    const bool lens = row.f != 0;
+    ApertureCells cells;
+    if (row.D > 0 && row.b > 0) {
+        // Whole from 10 on: its hundredths mean nothing to the eye.
+        const long long E = 40000LL * row.D * row.D, of = 1LL * row.b * row.b;
+        cells.brightness = WithoutTrailingZeros(DecimalText(E, of, E >= 10 * of ? 0 : 2, mark), mark);
+    } else if (row.D > 0) {
+        cells.brightness = unknown;
+    }
+    if (lens) cells.focalLength = row.f > 0 ? std::to_string(row.f) : unknown;
+    if (!SpotKnown(row)) {
+        cells.spot = unknown;
+        if (row.D > 0) cells.spread = unknown;
+        if (lens) cells.sharp = unknown;
+        return cells;
     }
     // The spread factor as a fraction of whole numbers: (g + b) / g, or with
     // a lens 1 - b / bSharp = |f g - b (g - f)| / (f g).
     const long long g = row.g, b = row.b, f = row.f;
-    const long long numerator = f > 0 ? std::llabs(f * g - b * (g - f)) : g + b;
-    const long long denominator = f > 0 ? f * g : g;
-    ApertureCells cells;
+    const long long numerator = lens ? std::llabs(f * g - b * (g - f)) : g + b;
+    const long long denominator = lens ? f * g : g;
     cells.spot = DecimalText(row.D * numerator, denominator, 1, mark);
     if (row.D > 0) cells.spread = DecimalText(numerator, denominator, 3, mark);  // no spot, no ratio
-    if (row.D > 0) {
-        // Whole from 10 on: its hundredths mean nothing to the eye.
-        const long long E = 40000LL * row.D * row.D, of = b * b;
-        cells.brightness = WithoutTrailingZeros(DecimalText(E, of, E >= 10 * of ? 0 : 2, mark), mark);
-    }
-    if (f > 0) {
-        cells.focalLength = std::to_string(f);
-        // Sharp while the spot stays under half a centimetre: S < 0.5.
+    if (lens) {
+        // Sharp while the spot, in tenths as its cell shows it, stays under
+        // half a centimetre: the row never says "0,5" and "sharp" together.
+        const long long tenths = (20LL * row.D * numerator + denominator) / (2 * denominator);
         const SeriesTexts& texts = TextsOf(in).series;
-        cells.sharp = std::string(g > f && 2 * row.D * numerator < denominator ? texts.yes : texts.no);
+        cells.sharp = std::string(g > f && tenths < 5 ? texts.yes : texts.no);
     }
     return cells;
 }
@@ -313,26 +313,32 @@ std::string DecimalText(long long numerator, long long denominator, int decimals
     return text + decimalMark + fraction;
 }
 
-SeriesLaw FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in, bool slopeHidden)
+SeriesLaw FittedLaw(const std::vector<ShownRow>& rows, bool overG, Language in)
 {
+    // A point shows both of its values.
+    std::vector<const ShownRow*> points;
     long long xy = 0, xx = 0;
-    for (const SeriesRow& row : rows) {
+    for (const ShownRow& row : rows) {
         const long long x = overG ? row.G : row.b;
+        if (x == unknownValue || row.B == unknownValue) continue;
+        points.push_back(&row);
         xy += x * row.B;
         xx += x * x;
     }
     if (xx == 0) return {};
     // Over b the slope is G : g, over G it is b : g: each row must share both.
-    const auto held = [overG](const SeriesRow& row) { return std::array<int, 2>{overG ? row.b : row.G, row.g}; };
-    if (std::any_of(rows.begin(), rows.end(), [&](const SeriesRow& row) { return held(row) != held(rows[0]); }))
+    const auto held = [overG](const ShownRow* row) { return std::array<int, 2>{overG ? row->b : row->G, row->g}; };
+    if (std::any_of(points.begin(), points.end(), [&](const ShownRow* row) { return held(row) != held(points[0]); }))
         return {"", "", true};
     const std::array<std::string_view, 4>& symbol = TextsOf(in).symbols;
     const std::string over(symbol[overG ? 2 : 1]);
     const std::string quotient = std::string(symbol[overG ? 1 : 2]) + " : " + std::string(symbol[0]);
+    // The slope stands for G : g (b : g): unknown where either is.
+    const bool slopeHidden = held(points[0])[0] == unknownValue || held(points[0])[1] == unknownValue;
     const std::string slope = slopeHidden ? "?" : DecimalText(xy, xx, 2, DecimalMarkOf(in));
     const std::string values = slopeHidden ? ""
-                                           : " = " + std::to_string(held(rows[0])[0]) + " : " +
-                                                 std::to_string(held(rows[0])[1]);
+                                           : " = " + std::to_string(held(points[0])[0]) + " : " +
+                                                 std::to_string(held(points[0])[1]);
     return {std::string(symbol[3]) + " = " + slope + " \u00B7 " + over, slope + " = " + quotient + values, false};
 }
 
@@ -357,12 +363,12 @@ std::string TwoDigitText(long long numerator, long long denominator, char decima
     return WithoutTrailingZeros(DecimalText(digits, scale, shift, decimalMark), decimalMark);
 }
 
-LensCells LensCellsOf(const SeriesRow& row, Language in)
+LensCells LensCellsOf(const ShownRow& row, Language in)
 {
-    if (!row.withAperture || row.f == 0 || row.g <= 0 || row.b <= 0) return {};
+    if (!row.withAperture || row.f == 0 || row.g == 0 || row.b == 0) return {};
     const char mark = DecimalMarkOf(in);
     return {InverseText(row.g, mark), InverseText(row.b, mark),
-            DecimalText(1LL * row.g * row.b, row.g + row.b, 1, mark)};
+            RowFocalKnown(row) ? DecimalText(1LL * row.g * row.b, row.g + row.b, 1, mark) : std::string(hiddenCell)};
 }
 
 bool AnyWithLens(const std::vector<SeriesRow>& rows)
@@ -370,12 +376,20 @@ bool AnyWithLens(const std::vector<SeriesRow>& rows)
     return std::any_of(rows.begin(), rows.end(), [](const SeriesRow& row) { return row.withAperture && row.f != 0; });
 }
 
-LensFit FitLensLaw(const std::vector<SeriesRow>& rows)
+namespace {
+// A row the lens diagram shows as a point and its law fits: a lens, g and b shown.
+bool LensPoint(const ShownRow& row)
+{
+    return row.withAperture && row.f != 0 && row.g > 0 && row.b > 0;
+}
+}  // namespace
+
+LensFit FitLensLaw(const std::vector<ShownRow>& rows)
 {
     LensFit fit;
     double sum = 0, lowest = 0, highest = 0;
-    for (const SeriesRow& row : rows) {
-        if (!row.withAperture || row.f == 0 || row.g <= 0 || row.b <= 0) continue;
+    for (const ShownRow& row : rows) {
+        if (!LensPoint(row)) continue;
         sum += 1.0 / row.g + 1.0 / row.b;
         const double own = static_cast<double>(row.g) * row.b / (row.g + row.b);
         lowest = fit.rows == 0 ? own : std::min(lowest, own);
@@ -388,23 +402,30 @@ LensFit FitLensLaw(const std::vector<SeriesRow>& rows)
     return fit;
 }
 
-std::string LensLaw(const std::vector<SeriesRow>& rows, Language in, bool focalHidden)
+bool LensFocalUnknown(const std::vector<ShownRow>& rows)
+{
+    return std::any_of(rows.begin(), rows.end(), [](const ShownRow& row) { return LensPoint(row) && row.f < 0; });
+}
+
+std::string LensLaw(const std::vector<ShownRow>& rows, Language in)
 {
     const LensFit fit = FitLensLaw(rows);
     if (fit.rows == 0) return "";
+    const bool focalHidden = LensFocalUnknown(rows);
     // f to the nearest cm, its spread up to the next: never less than the rows' own.
     const std::string f = std::to_string(static_cast<long long>(std::floor(fit.f + 0.5)));
     const std::string spread = std::to_string(static_cast<long long>(std::ceil(fit.spread - 1e-9)));
-    return Filled(TextsOf(in).series.lensLaw,
+    const SeriesTexts& texts = TextsOf(in).series;
+    return Filled(fit.rows == 1 ? texts.lensLawOne : texts.lensLaw,
                   {focalHidden ? "?" : f, focalHidden ? "?" : spread, std::to_string(fit.rows)});
 }
 
-std::vector<std::string> SeriesColumns()
+std::vector<std::string> SeriesColumns(const std::vector<ShownRow>& rows)
 {
-    const std::size_t shown = AnyWithAperture() ? std::size(rowRoles) : rowColumns;
+    const std::size_t shown = AnyWithAperture(rows) ? std::size(rowRoles) : rowColumns;
     std::vector<std::string> roles(std::begin(rowRoles), std::begin(rowRoles) + shown);
-    if (AnyWithLens(seriesRows)) roles.insert(roles.end(), std::begin(lensRoles), std::end(lensRoles));
-    const std::array<bool, quantityCount> predicted = PredictedQuantities();
+    if (AnyShownWithLens(rows)) roles.insert(roles.end(), std::begin(lensRoles), std::end(lensRoles));
+    const std::array<bool, quantityCount> predicted = PredictedQuantities(rows);
     for (int quantity = 0; quantity < quantityCount; ++quantity) {
         if (!predicted[static_cast<std::size_t>(quantity)]) continue;
         roles.push_back("p" + std::to_string(quantity));
@@ -413,14 +434,14 @@ std::vector<std::string> SeriesColumns()
     return roles;
 }
 
-std::string SeriesCsv(const HiddenValues& hidden, bool derived)
+std::string SeriesCsv(const std::vector<ShownRow>& rows, bool derived)
 {
-    return std::string(byteOrderMark) + Lines(SeparatorOf(language), hidden, derived);
+    return std::string(byteOrderMark) + Lines(rows, SeparatorOf(language), derived);
 }
 
-std::string SeriesTabText(const HiddenValues& hidden)
+std::string SeriesTabText(const std::vector<ShownRow>& rows)
 {
-    return Lines('\t', hidden, true);
+    return Lines(rows, '\t', true);
 }
 
 bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hiddenTaken, SeriesFault* fault)

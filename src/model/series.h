@@ -14,28 +14,11 @@
 #include <vector>
 
 #include "model/aperture.h"
+#include "model/row.h"
+#include "model/shown_row.h"
 #include "model/texts.h"
 
-struct SeriesRow {
-    int g = 0;  // object distance, cm
-    int b = 0;  // image distance, cm
-    int G = 0;  // object size, cm
-    int B = 0;  // image size, cm
-    // Recorded while the aperture lesson was in use: the hole's D and the
-    // lens's f (0 for none), from which S, S : D, the brightness and whether
-    // the image is sharp follow, and the hole's shape and number.
-    bool withAperture = false;
-    int D = 0;
-    int f = 0;
-    HoleShape shape = HoleShape::circle;
-    int holes = 1;
-    // Recorded by checking a prediction: the learner's value in cm (-1 for
-    // none) of the quantity (0 g, 1 b, 2 G, 3 B, 4 f, 5 bSharp) the lesson
-    // hid. The row's own value of it shows from then on, in every table.
-    int prediction = -1;
-    int predictedQuantity = 3;
-    bool operator==(const SeriesRow&) const = default;
-};
+
 
 inline constexpr int seriesLimit = 50;
 // A series file larger than this is no series a class recorded: it is not read.
@@ -67,16 +50,17 @@ std::string DecimalText(long long numerator, long long denominator, int decimals
 // "B = 0,40 · b" and "0,40 = G : g = 120 : 300", the slope by least squares
 // to two decimals (rounded half up), then what it stands for with the rows'
 // values; over G instead of b, "B = 0,67 · G" and "0,67 = b : g = 200 :
-// 300". In the language's symbols and decimal mark; both "" while no row has
-// a b (or G) above 0. `slopeHidden`: a value the slope stands for is hidden
-// (G = 90 hidden beside g = 300 would read 0,30), "B = ? · b" and "? = G : g".
-// `mixed`: the rows differ in what the law holds fixed (g or G over b, g or
-// b over G), so that no line through the origin fits them all; both "".
+// 300". In the language's symbols and decimal mark; both "" while no row
+// shows both values of a point. Only rows that show both give a point; where
+// a value the slope stands for is unknown (G hidden beside g = 300 would
+// read 0,30), "B = ? · b" and "? = G : g". `mixed`: the points' rows differ
+// in what the law holds fixed (g or G over b, g or b over G), so that no
+// line through the origin fits them all; both "".
 struct SeriesLaw {
     std::string law, quotient;
     bool mixed = false;
 };
-SeriesLaw FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in, bool slopeHidden = false);
+SeriesLaw FittedLaw(const std::vector<ShownRow>& rows, bool overG, Language in);
 
 // A positive numerator : denominator as a whole number where it is one
 // ("225"), else to two significant digits, with the language's decimal
@@ -84,26 +68,7 @@ SeriesLaw FittedLaw(const std::vector<SeriesRow>& rows, bool overG, Language in,
 // exact value.
 std::string TwoDigitText(long long numerator, long long denominator, char decimalMark, bool& rounded);
 
-// The quantities a lesson may hide and a learner predict: g, b, G and B
-// (0 to 3, ShownValue's), the lens's f, and the sharp distance bSharp.
-inline constexpr int focalQuantity = 4, sharpQuantity = 5, quantityCount = 6;
-// Which of them a lesson hides now.
-using HiddenValues = std::array<bool, quantityCount>;
 
-// What a table, a panel or a said text must not show while `hidden` hides
-// values: the values themselves and every one computed from them, which
-// would give them away (B : G gives B or G, b : g gives b or g, B + S gives
-// B, the spot S and S : D give g or b, the brightness b, the sharp distance
-// g, and whether the image is sharp g or b; a hidden f hides f, and the
-// spot, the sharp distance, sharp and each row's g b / (g + b), which say
-// where the image is sharp; a hidden sharp distance the spot, the sharp
-// distance and sharp).
-struct HiddenCells {
-    bool g, b, G, B, sizes, distances, spot, brightness, imagePlusSpot, sharpDistance, sharp, focal, rowFocal;
-};
-HiddenCells HiddenCellsOf(const HiddenValues& hidden);
-// What stays hidden of one row: a checked prediction revealed its quantity.
-HiddenValues HiddenInRow(const SeriesRow& row, HiddenValues hidden);
 
 // The row's own value of a quantity (0 g, 1 b, 2 G, 3 B, 4 f, 5 bSharp to
 // the nearest cm; -1 where the row has none).
@@ -115,21 +80,22 @@ std::string_view QuantitySymbol(int quantity, Language in);
 // The aperture lesson's cells of a row, with the language's decimal mark:
 // S in cm (one decimal), S : D (three), the brightness factor (whole from
 // 10 on, else up to two decimals; "" for the ideal hole), f ("" without a lens) and whether the image is sharp
-// ("ja" or "nein", "yes" or "no"; "" without a lens). S : D is (g + b) / g,
-// with a lens |bSharp - b| / bSharp, computed from the whole numbers, so it
-// is the same in every row of the same g and b.
+// ("ja" or "nein", "yes" or "no"; "" without a lens): sharp where S, as its
+// cell shows it, is below 0,5 cm. S : D is (g + b) / g, with a lens
+// |bSharp - b| / bSharp, computed from the whole numbers, so it is the same
+// in every row of the same g and b. What the row does not show is "?".
 struct ApertureCells {
     std::string spot, spread, brightness, focalLength, sharp;
 };
-ApertureCells ApertureCellsOf(const SeriesRow& row, Language in = Language::german);
+ApertureCells ApertureCellsOf(const ShownRow& row, Language in = Language::german);
 
 // The lens lesson's cells of a row with a lens: 1/g and 1/b in 1/m (three
 // decimals) and the focal length g b / (g + b) the row gives, in cm (one);
-// all "" without a lens.
+// all "" without a lens, "?" where the row does not show them.
 struct LensCells {
     std::string inverseG, inverseB, focalLength;
 };
-LensCells LensCellsOf(const SeriesRow& row, Language in = Language::german);
+LensCells LensCellsOf(const ShownRow& row, Language in = Language::german);
 
 // The lens law the rows with a lens give: the straight line of slope -1
 // through their points (1/g, 1/b) that fits them best, 1/b = 1/f - 1/g,
@@ -137,21 +103,23 @@ LensCells LensCellsOf(const SeriesRow& row, Language in = Language::german);
 // the range of the rows' own g b / (g + b); said with f to the nearest cm
 // and the spread up to the next, as "1/g + 1/b = 1/f, f = 119 cm ± 3 cm (5
 // Messungen)": "" without a row with a lens, f and its spread as "?" while
-// f is hidden.
+// f is hidden. Only rows that show g and b are fitted: the diagram's points.
 struct LensFit {
     int rows = 0;
     double f = 0, spread = 0;
 };
-LensFit FitLensLaw(const std::vector<SeriesRow>& rows);
-std::string LensLaw(const std::vector<SeriesRow>& rows, Language in, bool focalHidden = false);
+LensFit FitLensLaw(const std::vector<ShownRow>& rows);
+// Whether a fitted row does not show f: the line and f would give it away.
+bool LensFocalUnknown(const std::vector<ShownRow>& rows);
+std::string LensLaw(const std::vector<ShownRow>& rows, Language in);
 // Whether some row was recorded with a lens: the lens's columns and diagram.
 bool AnyWithLens(const std::vector<SeriesRow>& rows);
 
 // The decimal mark of a language: a comma in German, a point in English.
 char DecimalMarkOf(Language in);
 
-// The series as a CSV file in the picture's language (a value of -1, one
-// a lesson hid when it was read, as "?"). German: what German
+// The rows (the gate's view of the series, model/gate.h) as a CSV file in
+// the picture's language, an unknown value as "?". German: what German
 // spreadsheets open without questions: UTF-8 with a byte-order mark,
 // semicolons, decimal commas, CRLF line ends, one header line ("Nr.;g in
 // cm;b in cm;G in cm;B in cm;B : G;b : g"), followed by "D in cm;S in cm;
@@ -162,25 +130,25 @@ char DecimalMarkOf(Language in);
 // it. While some row holds a checked prediction, a pair "B vorhergesagt;
 // Abweichung" (the prediction, and how far it lay from the value: predicted
 // minus measured, in cm) follows for each quantity predicted, in the order
-// g, b, G, B. Cells that `hidden` hides are "?" (what is shown and exported
-// while a lesson hides values; what is kept has them all).
+// g, b, G, B, f, b scharf. Cells that the rows do not show are "?" (what is
+// shown and exported while a lesson hides values; what is kept has them all).
 // `derived` false leaves the cells empty that follow from the others (the
 // quotients, S, S : D, the brightness, sharp, the deviation): the compact
 // text a learning platform keeps in its few kilobytes, which the reader
 // takes as well.
-std::string SeriesCsv(const HiddenValues& hidden = {}, bool derived = true);
+std::string SeriesCsv(const std::vector<ShownRow>& rows, bool derived = true);
 
 // What each column of SeriesCsv's text holds now, in its order, as a short
 // name: "n", "g", "b", "G", "B", "BG", "bg"; the aperture's "D", "shape",
 // "holes", "S", "SD", "E", "f", "sharp"; the lens's "ig", "ib" (1/g, 1/b)
 // and "fr" (the row's gb / (g + b)); and a pair "p0", "d0" (prediction,
-// deviation) per quantity predicted, 0 to 3 for g, b, G, B. The page places
-// and reads its cells by these.
-std::vector<std::string> SeriesColumns();
+// deviation) per quantity predicted, 0 to 5 for g, b, G, B, f, b scharf.
+// The page places and reads its cells by these.
+std::vector<std::string> SeriesColumns(const std::vector<ShownRow>& rows);
 
-// The series as tab-separated lines with the language's decimal mark, header
-// first, to paste into the cells of a spreadsheet; hidden cells as above.
-std::string SeriesTabText(const HiddenValues& hidden = {});
+// The rows as tab-separated lines with the language's decimal mark, header
+// first, to paste into the cells of a spreadsheet; unknown cells as above.
+std::string SeriesTabText(const std::vector<ShownRow>& rows);
 
 // Takes back what SeriesCsv wrote in either language, with or without its
 // derived cells: rows numbered 1, 2, ..., each value a whole number of 0 to

@@ -63,6 +63,7 @@ struct SeriesTexts {
     std::string_view yes, no;
     // The lens law: f, its spread, the rows ("{} Messungen").
     std::string_view lensLaw;
+    std::string_view lensLawOne;  // of one measurement
     // The sharp distance as a predicted quantity's symbol.
     std::string_view sharpSymbol;
     // A checked prediction's two columns: "{} vorhergesagt" (the symbol) and
@@ -127,6 +128,7 @@ struct ApertureTexts {
     std::string_view noSharp;      // g's symbol: g = f
     std::string_view noSharpInside; // g's symbol: g < f
     std::string_view lensHidden;   // while the lesson hides f
+    std::string_view constructionHidden;  // "x" while the lesson hides f: why nothing is drawn
     std::string_view sharpNow;
     std::string_view tooShort;     // b's symbol, how much shorter than sharp
     std::string_view tooLong;      // b's symbol, how much longer

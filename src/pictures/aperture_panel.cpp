@@ -8,8 +8,8 @@
 #include "drawing/draw.h"
 #include "screen/screen.h"
 #include "model/aperture.h"
+#include "model/gate.h"
 #include "model/lesson.h"
-#include "model/prediction.h"
 #include "model/series.h"
 #include "pictures/loupe.h"
 #include "pictures/side_text.h"
@@ -82,9 +82,11 @@ std::vector<PanelButton> Buttons()
     row(Control::lens, lensRow, lenses, aperture.focalLength);
     row(Control::cover, coverRow, covers, static_cast<int>(aperture.cover), controlsColumn + 2);  // after "Abdecken"
     if (aperture.focalLength > 0) {
-        const std::string label(texts.construction);
+        // While f is hidden, "?" as for the lens: pressed, it says why.
+        const bool offered = ConstructionOffered();
+        const std::string label = std::string(texts.construction) + (offered ? "" : " ?");
         buttons.push_back({Control::construction, 0, lensRow + 2, sideColumns - 1 - TextCells(label), label,
-                           constructionShown});
+                           constructionShown && offered});
     }
     return buttons;
 }
@@ -132,64 +134,60 @@ std::vector<std::string> ApertureValueLines()
     const ApertureTexts& texts = CurrentTexts().aperture;
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
     const char mark = DecimalMarkOf(language);
-    // While the lesson hides values, "?" for them and for what gives them away.
-    const HiddenCells hidden = HiddenCellsOf(HiddenNow());
-    const auto shown = [](bool isHidden, const std::string& text) { return isHidden ? std::string("?") : text; };
-    const SeriesRow row{objectDistance, imageDistance, objectSize, imageSize, true, aperture.diameter,
-                        aperture.focalLength};
+    // The frame as the gate shows it: "?" for what the lesson hides and
+    // for what gives it away. The panel speaks of the hole even where it is
+    // the ideal one.
+    ShownRow row = ShownState();
+    row.withAperture = true;
     const ApertureCells cells = ApertureCellsOf(row, language);
-    const long long g = objectDistance, b = imageDistance, f = aperture.focalLength;
-    // With a hidden f, the spot says how far b is from the sharp place (a
-    // check of f shows it for its state).
-    const bool focalHidden = f > 0 && hidden.focal;
+    const auto shown = [](int value, const std::string& text) { return value == unknownValue ? std::string("?") : text; };
+    const long long g = row.g, b = row.b, f = row.f;
     std::vector<std::string> lines;
-    lines.push_back(Filled(texts.spot, {shown(hidden.spot || focalHidden, cells.spot)}));
+    lines.push_back(Filled(texts.spot, {cells.spot}));
     // With a lens, S : D and B + S belong to the bare holes' lesson and
     // leave the loupe its room.
     if (f == 0) {
         // S : D says how the spot grows with the hole: there is none at D = 0.
-        lines.push_back(Filled(texts.spread, {aperture.diameter == 0 ? "–" : shown(hidden.spot, cells.spread)}));
+        lines.push_back(Filled(texts.spread, {aperture.diameter == 0 ? "–" : cells.spread}));
     }
-    lines.push_back(Filled(texts.image, {std::string(symbol[3]), shown(hidden.B, std::to_string(imageSize))}));
+    lines.push_back(Filled(texts.image, {std::string(symbol[3]), shown(row.B, std::to_string(row.B))}));
     if (f == 0) {
         // B + S, from B and the spot's exact fraction.
+        const bool known = row.B != unknownValue && SpotKnown(row);
         lines.push_back(Filled(texts.imageAndSpot,
                                {std::string(symbol[3]),
-                                shown(hidden.imagePlusSpot,
-                                      DecimalText(imageSize * g + aperture.diameter * (g + b), g, 1, mark))}));
+                                known ? DecimalText(row.B * g + aperture.diameter * (g + b), g, 1, mark) : "?"}));
     }
     if (aperture.diameter > 0) {
-        lines.push_back(
-            Filled(texts.brightness, {shown(hidden.brightness, OpenBrightnessText(mark)),
-                                      std::string(symbol[1])}));
-        if (!hidden.brightness &&
-            BrightnessFactor(aperture.diameter, imageDistance) * OpenShare(aperture.shape, aperture.cover) >= fullColoursAt)
+        lines.push_back(Filled(texts.brightness, {shown(row.b, OpenBrightnessText(mark)), std::string(symbol[1])}));
+        if (row.b != unknownValue &&
+            BrightnessFactor(aperture.diameter, row.b) * OpenShare(aperture.shape, aperture.cover) >= fullColoursAt)
             lines.push_back(std::string(texts.brightest));
     } else {
         lines.push_back(std::string(texts.fullColours));
     }
     if (f == 0) return lines;
-    if (focalHidden) {
+    if (f == unknownValue) {
         lines.push_back(std::string(texts.lensHidden));
         return lines;
     }
     const std::string fText = std::to_string(f), bSymbol(symbol[1]), gSymbol(symbol[0]);
-    if (hidden.sharpDistance) {
+    if (row.sharpDistance == unknownValue) {
         lines.push_back(Filled(texts.sharpAt, {fText, bSymbol, "?"}));
     } else if (g < f) {
         lines.push_back(Filled(texts.noSharpInside, {gSymbol}));
     } else if (g == f) {
         lines.push_back(Filled(texts.noSharp, {gSymbol}));
     } else {
-        const SharpPlace place = SharpPlaceOf(aperture.focalLength, objectDistance);
+        const SharpPlace place = SharpPlaceOf(static_cast<int>(f), static_cast<int>(g));
         const std::string_view said = place == SharpPlace::beyondLongest    ? texts.sharpBeyond
                                       : place == SharpPlace::beforeShortest ? texts.sharpBefore
                                                                             : texts.sharpAt;
         lines.push_back(Filled(said, {fText, bSymbol, DecimalText(f * g, g - f, 1, mark)}));
     }
-    if (!hidden.sharp && cells.sharp == CurrentTexts().series.yes) {
+    if (cells.sharp == CurrentTexts().series.yes) {
         lines.push_back(std::string(texts.sharpNow));
-    } else if (!hidden.sharp && !hidden.sharpDistance && g > f) {
+    } else if (SpotKnown(row) && g > f) {
         // How far b is from the sharp distance f g / (g - f), and which way.
         const long long off = b * (g - f) - f * g;
         lines.push_back(Filled(off < 0 ? texts.tooShort : texts.tooLong,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/draw.h"
+#include "model/gate.h"
 #include "pictures/figures.h"
 #include "pictures/labels.h"
 #include "pictures/loupe.h"
@@ -264,5 +265,5 @@ void DrawApertureImageAndRays()
     if (aperture.focalLength > 0) TakeLoupePixels(composePage);
     DrawBundles(X + 2, A, trunkBrown, 1);
     DrawBundles(X + 1, A - G, rayGreen, 0);
-    if (constructionShown && aperture.focalLength > 0) DrawConstruction();
+    if (constructionShown && ConstructionOffered()) DrawConstruction();
 }

@@ -4,8 +4,6 @@
 
 #include "drawing/draw.h"
 #include "drawing/text.h"
-#include "model/lesson.h"
-#include "model/prediction.h"
 #include "model/state.h"
 #include "pictures/text_block.h"
 #include "model/texts.h"
@@ -22,9 +20,9 @@ void GreyLine(int x1, int y1, int x2, int y2)
 }
 }  // namespace
 
-std::string ValueText(ShownValue value, int number)
+std::string ValueText(int shown)
 {
-    return ValueHidden(value) ? std::string("?") : FormatInteger(number);
+    return shown == unknownValue ? std::string("?") : FormatInteger(shown);
 }
 
 void DrawMeasurements()
@@ -38,16 +36,17 @@ void DrawMeasurements()
     // "u = 300 cm" are centred alike, 40 pixels left of the middle.
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
     const std::string equals = " = ";
+    const ShownRow shown = ShownState();
     StampSceneLabel(NearestEven(X + (P - X) / 2 - 40), measurementRow - 2,
-                    std::string(symbol[0]) + equals + ValueText(valueG, objectDistance) + " cm");
+                    std::string(symbol[0]) + equals + ValueText(shown.g) + " cm");
     DrawDimensionLine(objectX, pinholeX, measurementRow);
     StampSceneLabel(NearestEven(P + b / 2 - 40), measurementRow - 2,
-                    std::string(symbol[1]) + equals + ValueText(valueb, imageDistance) + " cm");
+                    std::string(symbol[1]) + equals + ValueText(shown.b) + " cm");
     DrawDimensionLine(pinholeX, pinholeX + imageDistance, measurementRow);
     StampSceneLabel(objectX + 15, NearestEven(A - G / 2 - 12), std::string(symbol[2]) + " =");
-    StampSceneLabel(objectX + 15, NearestEven(A - G / 2), ValueText(valueObjectSize, objectSize) + " cm");
+    StampSceneLabel(objectX + 15, NearestEven(A - G / 2), ValueText(shown.G) + " cm");
     StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 20), std::string(symbol[3]) + " =");
-    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 4), ValueText(valueImageSize, imageSize) + " cm");
+    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 4), ValueText(shown.B) + " cm");
 }
 
 void DrawDimensionLine(int left, int right, int y)

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/lesson.h"
+#include "model/gate.h"
 
 // Recomputes g and B from the state, then stamps the labels and draws the
 // dimension lines. Leaves the compose page as the work page.
@@ -19,5 +19,6 @@ void DrawDimensionLine(int left, int right, int y);
 // Grey text whose glyph pixels alone land on the compose page.
 void StampSceneLabel(int x, int y, std::string_view text);
 
-// A shown value's text in a label: its number, or "?" while it is hidden.
-std::string ValueText(ShownValue value, int number);
+// A value's text in a label, as the gate shows it (model/gate.h): its
+// number, or "?" while it is unknown.
+std::string ValueText(int shown);

@@ -8,6 +8,7 @@
 #include "drawing/draw.h"
 #include "drawing/text.h"
 #include "screen/screen.h"
+#include "model/gate.h"
 #include "model/lesson.h"
 #include "model/prediction.h"
 #include "model/series.h"
@@ -66,15 +67,14 @@ int QuotientTickStep(int largest)
 constexpr int diagramAboveRow = (plotTop - 16) / 16 + 1;
 constexpr int diagramBelowRow = (plotBottom + 20) / 16 + 2;
 
-// Whether a row's point may be drawn: a point gives its b and B away.
-bool Plotted(const SeriesRow& row)
+// Whether a row's point may be drawn: it shows both its b and its B.
+bool Plotted(const ShownRow& row)
 {
-    const HiddenValues hidden = HiddenInRow(row, HiddenInSeries());
-    return !hidden[1] && !hidden[3];
+    return row.b != unknownValue && row.B != unknownValue;
 }
 
 // A prediction of b or B: its point beside the measured one.
-bool PredictedPoint(const SeriesRow& row)
+bool PredictedPoint(const ShownRow& row)
 {
     return row.prediction >= 0 && (row.predictedQuantity == 1 || row.predictedQuantity == 3);
 }
@@ -152,9 +152,8 @@ void DrawQuotientDiagram()
         return static_cast<int>((2000LL * numerator + denominator) / (2LL * denominator));
     };
     std::vector<std::array<int, 2>> points;
-    for (const SeriesRow& row : seriesRows) {
-        const HiddenCells hidden = HiddenCellsOf(HiddenInRow(row, HiddenInSeries()));
-        if (hidden.sizes || hidden.distances || row.g <= 0 || row.G <= 0) continue;
+    for (const ShownRow& row : ShownRows()) {
+        if (row.b == unknownValue || row.B == unknownValue || row.g <= 0 || row.G <= 0) continue;
         points.push_back({thousandths(row.b, row.g), thousandths(row.B, row.G)});
     }
     int xStep = 0, yStep = 0;
@@ -177,13 +176,9 @@ void DrawLensDiagram()
 {
     const auto thousandths = [](int centimetres) { return static_cast<int>((200000LL + centimetres) / (2LL * centimetres)); };
     std::vector<std::array<int, 2>> points;
-    std::vector<SeriesRow> lensRows;
-    for (const SeriesRow& row : seriesRows) {
-        const HiddenCells hidden = HiddenCellsOf(HiddenInRow(row, HiddenInSeries()));
-        if (!row.withAperture || row.f == 0 || hidden.g || hidden.b || row.g <= 0 || row.b <= 0) continue;
-        points.push_back({thousandths(row.g), thousandths(row.b)});
-        lensRows.push_back(row);
-    }
+    const std::vector<ShownRow> rows = ShownRows();
+    for (const ShownRow& row : rows)
+        if (row.withAperture && row.f != 0 && row.g > 0 && row.b > 0) points.push_back({thousandths(row.g), thousandths(row.b)});
     int xStep = 0, yStep = 0;
     ThousandthSteps(points, xStep, yStep);
     const SeriesTexts& texts = CurrentTexts().series;
@@ -191,8 +186,8 @@ void DrawLensDiagram()
     const std::string yName = "1/" + std::string(symbol[1]) + " in 1/m", xName = "1/" + std::string(symbol[0]) + " in 1/m";
     DrawFrame(xStep, yStep, !points.empty(), true, yName, xName);
     if (points.empty()) return;
-    const bool focalHidden = HiddenInSeries()[focalQuantity];
-    const LensFit fit = FitLensLaw(lensRows);
+    const bool focalHidden = LensFocalUnknown(rows);
+    const LensFit fit = FitLensLaw(rows);
     if (!focalHidden && fit.f > 0) {
         // From (0, 1/f) to (1/f, 0), within the frame.
         const double intercept = 100000.0 / fit.f;
@@ -203,7 +198,7 @@ void DrawLensDiagram()
     }
     // "1/g + 1/b = 1/f" above the frame; f with its spread left of the
     // axis's name under it, where a prediction being typed goes first.
-    const std::string law = lawShown ? LensLaw(lensRows, language, focalHidden) : std::string(texts.lawKey);
+    const std::string law = lawShown ? LensLaw(rows, language) : std::string(texts.lawKey);
     const std::size_t comma = law.find(", ");
     const std::string equation = comma == std::string::npos ? law : law.substr(0, comma);
     PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(equation), equation, fitBlue);
@@ -221,7 +216,8 @@ void DrawDiagram()
     // While no point may be drawn, the frame alone.
     bool plotted = false;
     int largestB = 10, largestb = 10;
-    for (const SeriesRow& row : seriesRows) {
+    const std::vector<ShownRow> rows = ShownRows();
+    for (const ShownRow& row : rows) {
         if (!Plotted(row)) continue;
         plotted = true;
         largestB = std::max(largestB, row.B);
@@ -237,12 +233,12 @@ void DrawDiagram()
     if (!plotted) return;
     // The line through the origin that fits the points best: B = m * b.
     double xy = 0, xx = 0;
-    for (const SeriesRow& row : seriesRows) {
+    for (const ShownRow& row : rows) {
         if (!Plotted(row)) continue;
         xy += static_cast<double>(row.b) * row.B;
         xx += static_cast<double>(row.b) * row.b;
     }
-    const SeriesLaw law = ShownLaw(false);
+    const SeriesLaw law = FittedLaw(rows, false, language);
     const SeriesTexts& texts = CurrentTexts().series;
     if (law.mixed) {
         // No line through the origin fits rows of another g or G: none is drawn.
@@ -259,13 +255,13 @@ void DrawDiagram()
         if (lawShown && !PredictionOffered()) PrintSideText(diagramBelowRow, 2, law.quotient, fitBlue);
     }
     // A predicted point as an open square, where the measured one would be.
-    for (const SeriesRow& row : seriesRows) {
+    for (const ShownRow& row : rows) {
         if (!Plotted(row) || !PredictedPoint(row)) continue;
         const int px = x(row.predictedQuantity == 1 ? row.prediction : row.b);
         const int py = y(row.predictedQuantity == 3 ? row.prediction : row.B);
         Line(px - 3, py - 3, px + 3, py + 3, predictedGreen, boxOutlineShape);
     }
-    for (const SeriesRow& row : seriesRows)
+    for (const ShownRow& row : rows)
         if (Plotted(row)) Line(x(row.b) - 2, y(row.B) - 2, x(row.b) + 2, y(row.B) + 2, pointRed, filledBoxShape);
 }
 }  // namespace
@@ -320,19 +316,18 @@ void DrawSeriesPanel(const std::string& note, const std::string& warning, const 
         PrintSideText(3, 2, Filled(texts.moreAbove, {std::to_string(first)}));
     }
     const char mark = DecimalMarkOf(language);
-    const auto shown = [](bool isHidden, const std::string& text) { return isHidden ? std::string("?") : text; };
+    const auto value = [](int v) { return v == unknownValue ? std::string("?") : std::to_string(v); };
+    const auto quotient = [&](int n, int d) { return n == unknownValue || d == unknownValue ? "?" : QuotientText(n, d, mark); };
+    const std::vector<ShownRow> shownRows = ShownRows();
     for (int i = first; i < count; ++i, ++row) {
-        const SeriesRow& r = seriesRows[static_cast<std::size_t>(i)];
-        const HiddenCells hidden = HiddenCellsOf(HiddenInRow(r, HiddenInSeries()));
+        const ShownRow& r = shownRows[static_cast<std::size_t>(i)];
         const bool here = r.prediction >= 0;
+        const int predictedValue = here ? ShownValueOf(r, r.predictedQuantity) : 0;
+        const std::string deviation = !here ? "" : predictedValue == unknownValue ? "?" : std::to_string(r.prediction - predictedValue);
         PrintSideText(row - (first > 0 ? 0 : 1), 2,
-                      TableLine(std::to_string(i + 1), shown(hidden.g, std::to_string(r.g)),
-                                shown(hidden.b, std::to_string(r.b)), shown(hidden.G, std::to_string(r.G)),
-                                shown(hidden.B, std::to_string(r.B)),
-                                withPredictions ? (here ? std::to_string(r.prediction) : "")
-                                                : shown(hidden.sizes, QuotientText(r.B, r.G, mark)),
-                                withPredictions ? (here ? std::to_string(r.prediction - ValueOf(r, r.predictedQuantity)) : "")
-                                                : shown(hidden.distances, QuotientText(r.b, r.g, mark))));
+                      TableLine(std::to_string(i + 1), value(r.g), value(r.b), value(r.G), value(r.B),
+                                withPredictions ? (here ? std::to_string(r.prediction) : "") : quotient(r.B, r.G),
+                                withPredictions ? deviation : quotient(r.b, r.g)));
     }
     if (count == 0) PrintSideText(4, 2, std::string(texts.empty));
     DrawDiagram();

@@ -7,6 +7,7 @@
 
 #include "loop/page_port.h"
 #include "model/class_results.h"
+#include "model/gate.h"
 #include "model/prediction.h"
 
 namespace {
@@ -82,10 +83,10 @@ EMSCRIPTEN_KEEPALIVE void WebMakeClassCsv()
 // every file read (-1): the class's own series give f.
 EMSCRIPTEN_KEEPALIVE void WebMakeClassLensLaw(int file)
 {
-    std::vector<SeriesRow> rows;
+    std::vector<ShownRow> rows;
     for (std::size_t i = 0; i < classFiles.size(); ++i)
         if ((file < 0 || static_cast<int>(i) == file) && classFiles[i].fault == ClassFileFault::none)
-            rows.insert(rows.end(), classFiles[i].rows.begin(), classFiles[i].rows.end());
+            for (const ShownRow& row : WholeRowsOf(classFiles[i].rows)) rows.push_back(row);
     WebTellClassLensLaw(LensLaw(rows, language).c_str(), FitLensLaw(rows).f);
 }
 

@@ -53,6 +53,9 @@ function FillControls() {
   lens.disabled = focalLength < 0;
   const construction = document.getElementById("aperture-construction");
   construction.hidden = focalLength === 0;
+  // While f is hidden the construction (F and F' at f) is not offered: "?", and pressed, the program says why.
+  construction.dataset.text = focalLength < 0 ? "apertureConstructionHidden" : "apertureConstruction";
+  construction.textContent = Text(construction.dataset.text) || construction.textContent;
   construction.setAttribute("aria-pressed", String(shown.construction));
   document.getElementById("aperture-loupe").hidden = focalLength === 0;
   document.querySelector("input[name=aperture-cover][value='" + shown.cover + "']").checked = true;
@@ -108,7 +111,8 @@ export function ApertureKey(key) {
   if (key === "b") Open(!open);
   else if (!open) return false;
   else if (key === "+") Request(0, Math.min(shown.diameter + 1, steps.diameters.length - 1));
-  else if (key === "-") Request(0, Math.max(shown.diameter - 1, 0));
+  // A lens always has a hole: "-" stops at the smallest, as on the desktop.
+  else if (key === "-") Request(0, Math.max(shown.diameter - 1, shown.lens !== 0 ? 1 : 0));
   else if (key === "f") Request(1, (shown.shape + 1) % 3);
   else if (key === "h") Request(2, shown.holes % 3 + 1);
   else if (key === "s" && shown.lens >= 0) Request(3, (shown.lens + 1) % (steps.lenses.length + 1));
