@@ -131,6 +131,7 @@ protected:
         lesson.hidden = {false, false, false, true};
         valuesRevealed = false;
         checkedState.reset();
+        seenValues.clear();
         predictionTyped.clear();
         aperture = {};
         SetState(300, 200, 120, 80);
@@ -274,17 +275,63 @@ TEST_F(PredictionSeries, ACheckInAStateWhoseValueWasRevealedDoesNotCount)
     ASSERT_FALSE(valuesRevealed);
     Keys({"8", "0", enter.c_str()});
     EXPECT_EQ(seriesNote, "Vorhersage 80\u00A0cm, im Bild 80\u00A0cm: 0\u00A0cm daneben (0\u00A0%), erlaubt 4\u00A0cm: "
-                          "stimmt. Nach dem Aufdecken gepr\u00FCft: z\u00E4hlt nicht.");
+                          "stimmt. Diesen Wert hast du schon gesehen (aufgedeckt oder gepr\u00FCft): z\u00E4hlt nicht.");
     SetState(250, 200, 120, 96);
     NoteStateShown();
     Keys({"9", "6", enter.c_str()});
-    EXPECT_EQ(seriesNote.find("Aufdecken"), std::string::npos) << "another state counts: " << seriesNote;
+    EXPECT_EQ(seriesNote.find("gesehen"), std::string::npos) << "another state counts: " << seriesNote;
     // What the platform's report is told: the reveal, and each check's result.
     std::string reported;
     for (const PublishedInteraction& item : publishedInteractions) reported += item.id.substr(0, 10) + " " + item.result + "|";
     EXPECT_EQ(reported, "aufgedeckt neutral|messung-1 |vorhersage neutral|messung-2 |vorhersage correct|");
     Keys({"N", "N"});
-    EXPECT_TRUE(revealedStates.empty());
+    EXPECT_TRUE(seenValues.empty());
+}
+
+// A value counts once in a lesson: matched on its quantity and what it
+// stands for, not the whole state. B checked twice in the same state; B
+// revealed and then checked with another D (the same B); f checked in one
+// state and again in another (f is one value for the lesson): each second
+// check knew its answer. Another B still counts.
+TEST_F(PredictionSeries, AValueSeenByACheckOrARevealCountsOnce)
+{
+    publishedInteractions.clear();
+    const auto shown = [](int g, int b, int G, int B) {
+        SetState(g, b, G, B);
+        NoteStateShown();
+    };
+    const auto results = [] {
+        std::string said;
+        for (const PublishedInteraction& item : publishedInteractions)
+            if (item.id.rfind("messung", 0) != 0) said += item.id.substr(0, item.id.find('-')) + " " + item.result + "|";
+        return said;
+    };
+    Keys({"8", "0", enter.c_str()});
+    shown(250, 200, 120, 96);
+    shown(300, 200, 120, 80);
+    Keys({"7", "9", enter.c_str()});
+    EXPECT_NE(seriesNote.find("schon gesehen"), std::string::npos) << seriesNote;
+    shown(300, 150, 120, 60);
+    Keys({"a", "a"});
+    aperture.diameter = 5;
+    shown(300, 150, 120, 60);
+    Keys({"6", "0", enter.c_str()});
+    shown(250, 200, 120, 96);
+    Keys({"9", "6", enter.c_str()});
+    EXPECT_EQ(results(), "vorhersage correct|vorhersage neutral|aufgedeckt neutral|vorhersage neutral|vorhersage correct|");
+
+    publishedInteractions.clear();
+    lesson.hidden = {};
+    lesson.focalHidden = true;
+    lesson.aperture = {10, HoleShape::circle, 1, 60};
+    aperture = lesson.aperture;
+    shown(200, 100, 50, 25);
+    ASSERT_EQ(PredictedValue(), focalQuantity);
+    Keys({"6", "0", enter.c_str()});
+    shown(150, 120, 50, 40);
+    Keys({"5", "5", enter.c_str()});
+    EXPECT_EQ(results(), "vorhersage correct|vorhersage neutral|") << "the second f check knew f";
+    aperture = {};
 }
 
 TEST_F(PredictionSeries, WithoutAHiddenValueDigitsAndEnterDoNothingAndBackspaceRemovesARow)

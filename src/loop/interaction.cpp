@@ -66,7 +66,7 @@ void StartNewLesson()
     valuesRevealed = false;
     lawShown = !lesson.lawHidden;
     checkedState.reset();  // the next class predicts afresh
-    revealedStates.clear();
+    seenValues.clear();
     seriesDiagram = SeriesDiagram::image;
     predictionTyped.clear();
     aperturePanelShown = false;

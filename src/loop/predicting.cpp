@@ -74,10 +74,11 @@ void CheckPrediction()
                                PercentShown(predicted, measured, lesson.tolerance, DecimalMarkOf(language)),
                                std::to_string(AllowedOff(measured, lesson.tolerance)),
                                std::string(right ? texts.right : texts.wrong)});
-    // Where the values were revealed, the check knew its answer: said, kept
-    // and reported as such, with no score.
-    const bool afterReveal = std::find(revealedStates.begin(), revealedStates.end(), state) != revealedStates.end();
-    const std::string saidWhole = afterReveal ? said + " " + std::string(texts.afterReveal) : said;
+    // A value seen before, revealed or checked, was known: the check is
+    // said, kept and reported as such, with no score.
+    const bool seen = ValueSeen(state, quantity);
+    NoteValueSeen(state, quantity);
+    const std::string saidWhole = seen ? said + " " + std::string(texts.seenBefore) : said;
     SeriesRow row = state;
     row.prediction = predicted;
     row.predictedQuantity = quantity;
@@ -86,7 +87,7 @@ void CheckPrediction()
     const int number = RecordCheckedPrediction(row, saidWhole);
     const auto latency = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - shownAt).count();
     PublishInteraction(PredictionInteractionId(number, quantity), "numeric", std::to_string(predicted),
-                       std::to_string(measured), afterReveal ? "neutral" : right ? "correct" : "wrong", latency);
+                       std::to_string(measured), seen ? "neutral" : right ? "correct" : "wrong", latency);
 }
 }  // namespace
 
@@ -129,8 +130,7 @@ bool ApplyPredictionKey(const std::string& keyText)
 void NoteRevealed()
 {
     const SeriesRow state = CurrentRow();
-    if (std::find(revealedStates.begin(), revealedStates.end(), state) == revealedStates.end())
-        revealedStates.push_back(state);
+    NoteRevealedValuesSeen(state);
     PublishInteraction(RevealInteractionId(static_cast<int>(++revealCount)), "fill-in", RowResponse(WholeRowOf(state)), "",
                        "neutral", -1);
 }
@@ -143,6 +143,8 @@ void NoteStateShown()
     if (state != shownState) {
         shownState = state;
         shownAt = Clock::now();
+        // While revealed, every state shown shows the hidden values.
+        if (valuesRevealed) NoteRevealedValuesSeen(state);
     }
     if (wasChecked != checkedState.has_value()) RedrawSeriesPanel();
     PublishPredictionState();

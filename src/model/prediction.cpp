@@ -47,6 +47,37 @@ int AllowedOff(int measured, int tolerance)
     return static_cast<int>(std::max(100LL, static_cast<long long>(tolerance) * std::max(measured, 0)) / 100);
 }
 
+SeenValue SeenValueOf(const SeriesRow& state, int quantity)
+{
+    switch (quantity) {
+    case valueImageSize: return {quantity, {state.g, state.b, state.G}};
+    case focalQuantity: return {quantity, {ValueOf(state, focalQuantity)}};
+    case sharpQuantity: return {quantity, {state.g, ValueOf(state, focalQuantity)}};
+    default: return {quantity, {ValueOf(state, quantity)}};
+    }
+}
+
+bool ValueSeen(const SeriesRow& state, int quantity)
+{
+    return std::find(seenValues.begin(), seenValues.end(), SeenValueOf(state, quantity)) != seenValues.end();
+}
+
+void NoteValueSeen(const SeriesRow& state, int quantity)
+{
+    if (!ValueSeen(state, quantity)) seenValues.push_back(SeenValueOf(state, quantity));
+}
+
+void NoteRevealedValuesSeen(const SeriesRow& state)
+{
+    HiddenValues hidden{};
+    std::copy(lesson.hidden.begin(), lesson.hidden.end(), hidden.begin());
+    const bool lens = ValueOf(state, focalQuantity) > 0;
+    hidden[focalQuantity] = lesson.focalHidden && lens;
+    hidden[sharpQuantity] = (lesson.focalHidden || lesson.sharpHidden) && lens;
+    for (int quantity = 0; quantity < quantityCount; ++quantity)
+        if (hidden[static_cast<std::size_t>(quantity)] && ValueOf(state, quantity) >= 0) NoteValueSeen(state, quantity);
+}
+
 bool ValueHidden(ShownValue value)
 {
     return HiddenNow()[static_cast<std::size_t>(value)];

@@ -34,9 +34,22 @@ inline constexpr std::size_t predictionDigits = 4;
 
 // The state the last prediction was checked in, until it changes.
 inline std::optional<SeriesRow> checkedState;
-// The states in which this lesson's hidden values were revealed: a check
-// made in one of them (after hiding again) knew the value and does not count.
-inline std::vector<SeriesRow> revealedStates;
+// A value the learner has seen in this lesson, by a reveal or a check: its
+// quantity and the values it stands for, not the whole state (g, b and G
+// each stand alone; B is one value per g, b and G; f one for the lesson;
+// the sharp distance one per g and f). A check of a seen value knew its
+// answer: it is shown, reported neutral and said so, and does not count.
+struct SeenValue {
+    int quantity = 0;
+    std::array<int, 3> of{};
+    bool operator==(const SeenValue&) const = default;
+};
+inline std::vector<SeenValue> seenValues;
+SeenValue SeenValueOf(const SeriesRow& state, int quantity);
+bool ValueSeen(const SeriesRow& state, int quantity);
+void NoteValueSeen(const SeriesRow& state, int quantity);
+// A reveal shows every value the lesson hides, in the state shown.
+void NoteRevealedValuesSeen(const SeriesRow& state);
 
 // Whether a value is hidden now, and which are (g, b, G, B): in the picture
 // and its labels, where a checked prediction shows its value for the state

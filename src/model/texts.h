@@ -79,7 +79,7 @@ struct SeriesTexts {
     std::string_view checked;
     std::string_view tooLarge, tooSmall, exact;
     std::string_view right, wrong;
-    std::string_view afterReveal;  // added to a check made where the values were revealed
+    std::string_view seenBefore;  // added to a check of a value seen before, revealed or checked
     // Typing refused: a fifth digit, or a decimal mark or a sign.
     std::string_view tooManyDigits;
     std::string_view wholeCentimetres;
