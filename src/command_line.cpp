@@ -56,7 +56,7 @@ std::string HelpText()
         "Usage: spektrolin [--g CM] [--b CM] [--G CM] [--verdeckt VALUES] [--toleranz PERCENT]\n"
         "                  [--sprache de|en]\n"
         "                  [--blende CM] [--form SHAPE] [--loecher " + countList + "] [--linse CM|aus]\n"
-        "                  [--abdeckung keine|oben|unten] [--konstruktion]\n"
+        "                  [--abdeckung keine|oben|unten] [--konstruktion] [--werte HEX]\n"
         "       spektrolin --help | --version\n"
         "\n"
         "spektrolin is an interactive pinhole camera for physics lessons, with a German\n"
@@ -120,12 +120,13 @@ std::string HelpText()
     }
     text +=
         "  --verdeckt VALUES\n"
-        "                 hide g, b, G, B or the lens's f (comma-separated, e.g. B or\n"
-        "                 g,B) as \"?\" (f with all that gives it away: the sharp\n"
-        "                 distance, the spot S), until the key a reveals them (a again\n"
-        "                 hides them): predict\n"
-        "                 first. While the series is shown, digits type a prediction\n"
-        "                 of B (or of the last hidden value), Backspace corrects it,\n"
+        "                 hide g, b, G, B, the lens's f or bscharf, where its image is\n"
+        "                 sharp (comma-separated, e.g. B or g,B) as \"?\" (f with all\n"
+        "                 that gives it away: the sharp distance, the spot S, the\n"
+        "                 construction), until the key a reveals them (a again hides\n"
+        "                 them): predict first. While the series is shown, digits type\n"
+        "                 a prediction of B (else of f, of bscharf for the shown g, or\n"
+        "                 of the last hidden value), Backspace corrects it,\n"
         "                 Enter checks it: the value shows for that state, and a row\n"
         "                 holds the prediction and its deviation\n"
         "  --toleranz PERCENT\n"
@@ -159,7 +160,11 @@ std::string HelpText()
             "  --konstruktion [1|0]\n"
             "                 draw the lens's construction from the start (default 0)\n"
             "  --aufgabe TEXT the worksheet's task; taken as the page takes it, which\n"
-            "                 alone prints worksheets\n";
+            "                 alone prints worksheets\n"
+            "  --werte HEX    the start values and the lens a lesson hides, as the\n"
+            "                 teacher's link carries them out of sight: the hex digits of\n"
+            "                 their settings, e.g. 673d323530 for g=250 (out of sight,\n"
+            "                 not secret)\n";
     text +=
         "  \"Startwerte\" returns to the lesson's start values. A value outside its range\n"
         "  is refused with status 2, and so are start values whose image is taller than\n"

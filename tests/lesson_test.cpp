@@ -34,6 +34,13 @@ TEST(Lesson, SettingsAreTakenWithinTheRangesTheButtonsReach)
         {"sprache", "", false},  {"groesse", "1", false},
         {"aufdecken", "nein", true}, {"aufdecken", "ja", true}, {"aufdecken", "Nein", false}, {"aufdecken", "", false},
         {"gesetz", "verdeckt", true}, {"gesetz", "sichtbar", true}, {"gesetz", "aus", false},
+        // Out of sight: the hex digits of "g=250", "g=250&linse=60", "G=90"; refused whole for
+        // an odd or foreign digit, a value out of range, another setting or itself within.
+        {"werte", "673d323530", true}, {"werte", "673d323530266c696e73653d3630", true}, {"werte", "473D3930", true},
+        {"werte", "", false}, {"werte", "673d32353", false}, {"werte", "673d3235zz", false},
+        {"werte", "673d393939", false}, {"werte", "-73d323530", false},
+        {"werte", "76657264656b743d42", false}, {"werte", "77657274653d36373364", false},
+        {"werte", "673d323530266c696e73653d3630266c696e73653d3939", false},
     };
     // A refused value leaves every setting as it was, its own above all.
     const auto sameSettings = [](const LessonSettings& a, const LessonSettings& b) {
@@ -50,6 +57,11 @@ TEST(Lesson, SettingsAreTakenWithinTheRangesTheButtonsReach)
             EXPECT_TRUE(sameSettings(settings, before)) << c.name << "=" << c.value << " changed a setting";
         }
     }
+    LessonSettings hiddenLens;
+    ASSERT_TRUE(ReadLessonSetting("werte", "673d323530266c696e73653d3630", hiddenLens));
+    EXPECT_EQ(hiddenLens.g, 250);
+    EXPECT_EQ(hiddenLens.aperture.focalLength, 60);
+    EXPECT_EQ(hiddenLens.aperture.diameter, 10) << "a lens has a hole";
     LessonSettings settings;
     ASSERT_TRUE(ReadLessonSetting("verdeckt", "g,B", settings));
     EXPECT_TRUE(settings.hidden[valueG] && settings.hidden[valueImageSize]);

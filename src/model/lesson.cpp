@@ -78,13 +78,47 @@ bool PrintableUtf8(std::string_view text)
     }
     return true;
 }
+
+// The settings a link carries out of sight: the start values and the lens
+// that a lesson hides.
+constexpr std::string_view keptOutOfSight[] = {"g", "b", "G", "linse"};
+constexpr std::size_t outOfSightLimit = 200;  // hex digits: "g=250&b=150&G=100&linse=150" four times over
+
+// werte: those settings as one value, the hex digits of their text
+// ("g=250&linse=60"), so that a link does not show them at a glance. Each
+// is read as it would be on its own; anything else refuses the whole value.
+bool OutOfSightSettings(std::string_view value, LessonSettings& settings)
+{
+    if (value.empty() || value.size() % 2 || value.size() > outOfSightLimit) return false;
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); i += 2) {
+        int byte = 0;
+        const auto [end, error] = std::from_chars(value.data() + i, value.data() + i + 2, byte, 16);
+        if (error != std::errc{} || end != value.data() + i + 2 || value[i] == '+' || value[i] == '-') return false;
+        text += static_cast<char>(byte);
+    }
+    LessonSettings read = settings;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t amp = rest.find('&');
+        const std::string_view pair = rest.substr(0, amp);
+        rest = amp == std::string_view::npos ? std::string_view{} : rest.substr(amp + 1);
+        const std::size_t equals = pair.find('=');
+        const std::string_view name = pair.substr(0, equals);
+        if (equals == std::string_view::npos ||
+            std::find(std::begin(keptOutOfSight), std::end(keptOutOfSight), name) == std::end(keptOutOfSight) ||
+            !ReadLessonSetting(name, pair.substr(equals + 1), read))
+            return false;
+    }
+    settings = read;
+    return true;
+}
 }  // namespace
 
 bool IsLessonSetting(std::string_view name)
 {
     return RangeOf(name) || name == "verdeckt" || name == "aufdecken" || name == "gesetz" || name == "sprache" ||
            name == "lang" || name == "blende" || name == "form" || name == "loecher" || name == "linse" ||
-           name == "abdeckung" || name == "konstruktion" || name == "aufgabe";
+           name == "abdeckung" || name == "konstruktion" || name == "aufgabe" || name == "werte";
 }
 
 bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings)
@@ -115,6 +149,7 @@ bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSett
         settings.construction = value == "1";
         return true;
     }
+    if (name == "werte") return OutOfSightSettings(value, settings);
     if (name == "aufgabe" && !value.empty() && value.size() <= taskLimit && PrintableUtf8(value)) {
         settings.task = std::string(value);
         return true;
@@ -163,6 +198,9 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
     if (name == "aufgabe")
         return german ? "Text ohne Steuerzeichen, bis " + std::to_string(taskLimit) + " Byte"
                       : "text without control characters, up to " + std::to_string(taskLimit) + " bytes";
+    if (name == "werte")
+        return german ? "die Hex-Ziffern von g, b, G und linse, etwa werte=673d323530 für g=250"
+                      : "the hex digits of g, b, G and linse, such as werte=673d323530 for g=250";
     return german ? "nichts: diese Einstellung gibt es nicht" : "nothing: there is no such setting";
 }
 
@@ -253,6 +291,7 @@ std::string LessonProblemNote(const LessonProblem& problem, Language in)
                                  : problem.name == "abdeckung" ? "abdeckung=keine"
                                  : problem.name == "konstruktion" ? "konstruktion=0"
                                  : problem.name == "aufgabe" ? (german ? "die übliche Aufgabe" : "the usual task")
+                                 : problem.name == "werte" ? (german ? "die üblichen Startwerte" : "the usual start values")
                                                               : (german ? "Deutsch" : "German");
     return Filled(TextsOf(in).settingRefused, {problem.name + "=" + problem.value, problem.name,
                                                LessonSettingAccepts(problem.name, german), standard});

@@ -55,8 +55,10 @@ inline constexpr LessonRange toleranceRange = {"toleranz", 1, 50};
 // gesetz (sichtbar or verdeckt), the picture's language, sprache (also
 // lang): de or en, or the aperture's blende (D in cm), form, loecher and
 // linse (f in cm, or aus), abdeckung (keine, oben, unten),
-// konstruktion (1 or 0) and aufgabe (the worksheet's task: UTF-8 text
-// without control characters, up to taskLimit bytes).
+// konstruktion (1 or 0), aufgabe (the worksheet's task: UTF-8 text
+// without control characters, up to taskLimit bytes) and werte (the start
+// values and the lens a lesson hides, out of sight: the hex digits of
+// "g=250&linse=60", which the teacher's view writes into a link).
 bool IsLessonSetting(std::string_view name);
 
 // Takes one setting into `settings`; false when its value is not one it

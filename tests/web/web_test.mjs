@@ -636,7 +636,28 @@ await Check("the printed heading names the settings taken, a hidden one as ?, an
   await page.fill("#teacher-G", "90");
   await page.check("#teacher-hidden input[value=G]");
   const note = await page.textContent("#teacher-note");
-  if (!note.includes("G ist verdeckt, aber sein Startwert steht im Link")) throw new Error("the teacher's note: " + note);
+  if (!note.includes("G ist verdeckt und steht nur verschlüsselt im Link")) throw new Error("the teacher's note: " + note);
+  // Out of sight: G=90 as the hex digits of its setting, which the program reads back.
+  const link = await page.textContent("#teacher-link");
+  if (!link.includes("werte=473d3930") || /G=90/.test(link)) throw new Error("the link: " + link);
+  // A hidden f: the lens goes out of sight too, with its warning.
+  await page.selectOption("#teacher-linse", "60");
+  await page.check("#teacher-hidden input[value=f]");
+  const lensLink = await page.textContent("#teacher-link");
+  if (!lensLink.includes("werte=473d3930266c696e73653d3630") || /linse=/.test(lensLink)) throw new Error("the link: " + lensLink);
+  if (!(await page.textContent("#teacher-note")).includes("f ist verdeckt")) throw new Error("no warning for f");
+  await page.goto(lensLink);
+  await page.waitForFunction(() => window.Module && Module._WebApertureRequest, null, { timeout: 5000 });
+  await page.click("#aperture-toggle");
+  await page.waitForFunction(() => {
+    const lens = document.getElementById("aperture-lens");
+    return lens.disabled && lens.selectedOptions.length && lens.selectedOptions[0].text === "f = ? cm";
+  }, null, { timeout: 5000 }).catch(() => { throw new Error("the link's lens is not hidden"); });
+  if (!(await page.textContent("#aperture-values")).includes("Linse mit f")) throw new Error("the link's lesson has no lens");
+  await page.goto(pageUrl + "#lehrkraft");
+  await page.waitForFunction(() => document.getElementById("teacher-range-g").textContent === "50 bis 370");
+  await page.fill("#teacher-G", "90");
+  await page.check("#teacher-hidden input[value=G]");
   await page.uncheck("#teacher-hidden input[value=G]");
   if ((await page.textContent("#teacher-note")) !== "") throw new Error("a warning with nothing hidden");
   await context.close();

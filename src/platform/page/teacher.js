@@ -95,11 +95,6 @@ export function TeacherLink() {
   if (hidden.length) parts.push("verdeckt=" + hidden.join(","));
   if (hidden.length && document.getElementById("teacher-aufdecken").checked) parts.push("aufdecken=nein");
   if (document.getElementById("teacher-gesetz").checked) parts.push("gesetz=verdeckt");
-  // A hidden value with a start value: the address shows it to anyone who reads it.
-  ["g", "b", "G"].forEach((name, index) => {
-    if (hidden.includes(name) && parts.some((part) => part.startsWith(name + "=")))
-      problems.push(Text("teacherHiddenInLink", Text("symbol" + index) || name));
-  });
   // The prediction's tolerance, where a value is hidden to predict.
   const tolerance = document.getElementById("teacher-toleranz");
   const lowest = Number(tolerance.dataset.lowest), highest = Number(tolerance.dataset.highest);
@@ -120,6 +115,23 @@ export function TeacherLink() {
   const task = document.getElementById("teacher-aufgabe").value.replace(/[\s\u0000-\u001f\u007f-\u009f]+/g, " ").trim();
   if (new TextEncoder().encode(task).length > taskBytes) problems.push(Text("teacherBadTask", taskBytes));
   else if (task) parts.push("aufgabe=" + encodeURIComponent(task));
+  // Hidden start values, and the lens while f is hidden, go into one value
+  // out of sight (werte=, the hex digits of their settings): the address bar
+  // and the QR code do not show them at a glance. Anyone who decodes it can.
+  const outOfSight = (part) => {
+    const name = part.slice(0, part.indexOf("="));
+    return ["g", "b", "G"].includes(name) ? hidden.includes(name) : name === "linse" && hidden.includes("f");
+  };
+  const kept = parts.filter(outOfSight);
+  if (kept.length) {
+    kept.forEach((part) => {
+      const name = part.slice(0, part.indexOf("="));
+      const symbol = name === "linse" ? "f" : Text("symbol" + ["g", "b", "G"].indexOf(name)) || name;
+      problems.push(Text("teacherHiddenInLink", symbol));
+    });
+    const hex = [...new TextEncoder().encode(kept.join("&"))].map((byte) => byte.toString(16).padStart(2, "0")).join("");
+    parts.splice(0, parts.length, ...parts.filter((part) => !outOfSight(part)), "werte=" + hex);
+  }
   // The view's language is the lesson's, whatever language a tablet is set to.
   parts.push("sprache=" + (texts.lang === "en" ? "en" : "de"));
   const base = window.location.href.split(/[?#]/)[0];
