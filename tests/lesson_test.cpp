@@ -119,7 +119,8 @@ TEST(Lesson, StartValuesAndHiddenValuesShowInTheFrameAndTheWords)
 }
 
 // The printed heading's settings are those the program took, in words: a
-// hidden start value as "?" (G = 90 with G hidden gave G away on paper), a
+// hidden start value as "?" (G = 90 with G hidden gave G away on paper),
+// the usual one too (left out, it would say that it is the usual one), a
 // refused value and a platform's own parameter not at all.
 TEST(Lesson, TheSettingsTextNamesInWordsWhatWasTakenAndHidesWhatIsHidden)
 {
@@ -130,10 +131,11 @@ TEST(Lesson, TheSettingsTextNamesInWordsWhatWasTakenAndHidesWhatIsHidden)
     } cases[] = {
         {{}, Language::german, ""},
         {{{"verdeckt", "B"}}, Language::german, "B verdeckt, Vorhersage ± 5 %"},
+        {{{"verdeckt", "G"}}, Language::german, "G = ? zu Beginn, G verdeckt, Vorhersage ± 5 %"},
         {{{"G", "90"}, {"verdeckt", "G"}}, Language::german, "G = ? zu Beginn, G verdeckt, Vorhersage ± 5 %"},
         {{{"g", "250"}, {"verdeckt", "B,b"}, {"toleranz", "10"}}, Language::german,
-         "g = 250 cm zu Beginn, b und B verdeckt, Vorhersage ± 10 %"},
-        {{{"g", "250"}, {"verdeckt", "B,b"}}, Language::english, "u = 250 cm at the start, v and h' hidden, prediction ± 5 %"},
+         "g = 250 cm und b = ? zu Beginn, b und B verdeckt, Vorhersage ± 10 %"},
+        {{{"g", "250"}, {"verdeckt", "B,b"}}, Language::english, "u = 250 cm and v = ? at the start, v and h' hidden, prediction ± 5 %"},
         {{{"g", "999"}, {"b", "150"}}, Language::german, "b = 150 cm zu Beginn"},
         {{{"blende", "10"}, {"form", "dreieck"}, {"loecher", "3"}, {"linse", "100"}, {"abdeckung", "oben"}},
          Language::german, "Loch D = 10 cm, Lochform Dreieck, 3 Löcher, Linse f = 100 cm, Linse oben abgedeckt"},

@@ -344,8 +344,10 @@ std::string LessonSettingsText(const LessonSettings& settings, Language in)
     std::vector<std::string> parts, starts, hidden;
     const int values[] = {settings.g, settings.b, settings.G};
     const int standardValues[] = {standard.g, standard.b, standard.G};
+    // A hidden start value is "?" whether it is the usual one or not: left
+    // out, it would say that it is.
     for (std::size_t value = 0; value < 3; ++value)
-        if (values[value] != standardValues[value])
+        if (values[value] != standardValues[value] || settings.hidden[value])
             starts.push_back(std::string(texts.symbols[value]) + " = " +
                              (settings.hidden[value] ? "?" : std::to_string(values[value]) + " cm"));
     if (!starts.empty()) parts.push_back(Filled(Word(in, "settingStart"), {Listed(starts, in)}));
