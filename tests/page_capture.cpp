@@ -27,7 +27,13 @@ void PublishPageText(std::string_view, std::string_view) {}
 void PublishLawSwitch(bool, bool) {}
 void PublishTeacherTexts() {}
 void PublishPageTexts() {}
-void PublishAperture(int, int, int, int, const std::string&, int, bool) {}
+void PublishAperture(int diameter, int shape, int holes, int focalLength, const std::string& lines, int cover,
+                     bool construction)
+{
+    publishedAperture = std::to_string(diameter) + " " + std::to_string(shape) + " " + std::to_string(holes) + " " +
+                        std::to_string(focalLength) + " " + std::to_string(cover) + " " + std::to_string(construction) +
+                        "\n" + lines;
+}
 void PublishLoupe(const std::vector<std::uint32_t>&, int, int) {}
 void PublishApertureSteps(const std::string&, const std::string&) {}
 void PublishPredictionField(bool, std::string_view, bool) {}

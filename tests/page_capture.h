@@ -16,3 +16,5 @@ struct PublishedInteraction {
 inline std::string publishedSeries, publishedSpoken, publishedNote, publishedColumns, publishedLensLaw,
     publishedImageLaws;
 inline std::vector<PublishedInteraction> publishedInteractions;
+// The aperture's state and value lines as the page's panel last got them.
+inline std::string publishedAperture;

@@ -72,7 +72,7 @@ export function ShowSeries(text, columnList, law, focalLength, laws, spoken, not
     PlacePanel();  // the panel's width follows the table's
   }
   const header = text.replace(/^\uFEFF/, "").split("\r\n")[0].split(Separator(text));
-  ShowPredictionColumns(header.filter((name, index) => /^[pd]/.test(columns[index])));
+  ShowPredictionColumns(columns.map((role, index) => [role, header[index]]).filter(([role]) => /^[pd]\d$/.test(role)));
   const body = document.querySelector("#series-table tbody");
   // A cell takes its header's classes: the fixed ones by what they hold, the
   // predictions' after them.
@@ -125,21 +125,23 @@ function ShowBlankRows(recorded) {
 }
 
 // The headers of the prediction's columns ("B vorhergesagt", "Abweichung"),
-// each in cm, as the text has them.
-function ShowPredictionColumns(names) {
+// each in cm: the program's roles ("p5", "d5") say which quantity each is.
+function ShowPredictionColumns(pairs) {
+  const names = pairs.map(([, name]) => name);
   const rows = document.querySelectorAll("#series-table thead tr");
-  const shown = [...rows[0].querySelectorAll(".prediction-column")].map((cell) => cell.textContent);
+  const shown = [...rows[0].querySelectorAll(".prediction-column")].map((cell) => cell.dataset.name);
   if (shown.join("\n") === names.join("\n")) return;
   rows.forEach((row) => row.querySelectorAll(".prediction-column").forEach((cell) => cell.remove()));
   document.getElementById("series-table").classList.toggle("with-predictions", names.length > 0);
-  names.forEach((name, index) => {
+  pairs.forEach(([role, name]) => {
     const cell = document.createElement("th");
     cell.scope = "col";
     cell.className = "prediction-column";
+    cell.dataset.name = name;
     // The page's own words, which may break inside: the file's in one piece.
-    const quantity = [0, 1, 2, 3].find((q) => name.startsWith((Text("symbol" + q) || "gbGB"[q]) + " "));
-    cell.textContent = index % 2 ? Text("columnDeviation") || name
-                                 : Text("columnPredicted", Text("symbol" + quantity)) || name;
+    const quantity = Number(role[1]);
+    const symbol = quantity === 4 ? "f" : quantity === 5 ? Text("symbolSharp") : Text("symbol" + quantity);
+    cell.textContent = role[0] === "d" ? Text("columnDeviation") || name : Text("columnPredicted", symbol) || name;
     rows[0].appendChild(cell);
     const unit = document.createElement("td");
     unit.className = "prediction-column";
