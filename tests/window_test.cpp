@@ -1009,24 +1009,36 @@ TEST(Lens, ASeriesItsDiagramAndAPredictionOfF)
                                       [&](const std::string& text) { return text.find(rows) != std::string::npos; });
     EXPECT_NE(file.find(rows), std::string::npos) << file;
     session.Xdotool("key d d");
-    // The diagram's part of the panel (its rows of text, frame and ticks), as drawn here.
-    seriesDiagram = SeriesDiagram::lens;
-    const RgbPicture expected = PictureBesidePanel(LaterFrame(75, 50, pinholeX - 152),
-                                                   PanelOf({{150, 75, 50, 25, true, 10, 50}, {152, 75, 50, 25, true, 10, 50}}, ""));
-    seriesDiagram = SeriesDiagram::image;
-    const auto diagramOf = [](const RgbPicture& picture) {
-        std::vector<std::uint32_t> part;
-        for (int y = 16 * 15; y < 16 * 25; ++y)
-            for (int x = 640; x < 960; ++x) part.push_back(picture.pixels[static_cast<std::size_t>(y) * 960 + x]);
-        return part;
+    // 1/b over 1/g in thousandths of 1/m, worked out from the optics: 1/g
+    // reaches 0,667 (5 steps of 0,2 across) and 1/b 1,333 (5 steps of 0,5
+    // up), on the frame from column 40 to 308 and row 360 up to 262 of the
+    // panel, right of the picture's 640 columns. The points stand at (1/150,
+    // 1/75) and (1/152, 1/75); the line of slope -1 through 1/f = 2 (f = 50
+    // cm) passes (0,5; 1,5).
+    const auto column = [](int thousandths) { return 640 + 40 + static_cast<int>(thousandths * 268.0 / 1000 + 0.5); };
+    const auto row = [](int thousandths) { return 360 - static_cast<int>(thousandths * 98.0 / 2500 + 0.5); };
+    const auto colourAt = [](const RgbPicture& picture, int x, int y) {
+        return picture.pixels[static_cast<std::size_t>(y) * 960 + static_cast<std::size_t>(x)];
     };
+    const auto near = [&](const RgbPicture& picture, int x, int y, std::uint32_t colour) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (colourAt(picture, x + dx, y + dy) == colour) return true;
+        return false;
+    };
+    constexpr std::uint32_t pointRed = 0xC00000, fitBlue = 0x0060C0;
     RgbPicture shown;
     for (int tries = 0; tries < 50; ++tries) {
         shown = session.Screenshot(window, 960, 480);
-        if (Differences(shown, expected) >= 0 && diagramOf(shown) == diagramOf(expected)) break;
+        if (shown.width == 960 && colourAt(shown, column(667), row(1333)) == pointRed) break;
         SleepMs(100);
     }
-    EXPECT_TRUE(Differences(shown, expected) >= 0 && diagramOf(shown) == diagramOf(expected)) << "1/b over 1/g with f = 50 cm";
+    ASSERT_EQ(shown.width, 960);
+    EXPECT_EQ(colourAt(shown, column(667), row(1333)), pointRed) << "the point of g 150, b 75";
+    EXPECT_EQ(colourAt(shown, column(658), row(1333)), pointRed) << "the point of g 152, b 75";
+    EXPECT_TRUE(near(shown, column(500), row(1500), fitBlue)) << "the line of f = 50 cm at 1/g = 0,5";
+    EXPECT_TRUE(near(shown, column(900), row(1100), fitBlue)) << "the line of f = 50 cm at 1/g = 0,9";
+    EXPECT_FALSE(near(shown, column(500), row(1000), fitBlue)) << "no line where f would be 67 cm";
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
     lesson = {};

@@ -98,8 +98,9 @@ const errors = [];
 // Opens the platform's page; resolves to the page, its context and the frame
 // of the package with the first frame drawn.
 // `fullStorage` fills the browser's storage before the package starts.
+// `state`: the frame to wait for; null waits for the program alone.
 async function Visit(options, url = server.base + "/platform/lms.html#" + encodeURIComponent(JSON.stringify(options)),
-                     fullStorage = false) {
+                     fullStorage = false, state = undefined) {
   const context = await browser.newContext({ viewport: { width: 1100, height: 800 }, locale: "de-DE" });
   if (fullStorage) {
     await context.addInitScript(() => {
@@ -123,7 +124,8 @@ async function Visit(options, url = server.base + "/platform/lms.html#" + encode
   await page.goto(url);
   const frame = url.includes("/platform/") ? page.frame({ url: /\/(package|predicting)\/index\.html/ }) : page.mainFrame();
   const hidden = options.predicting || url.includes("verdeckt=B");
-  await WaitForFrame(DriverOf(frame), frames, hidden ? "first@300,200,120,B" : "first");
+  if (state === null) await frame.waitForFunction(() => window.spektrolinWholePictureAt && window.Module && Module.calledRun);
+  else await WaitForFrame(DriverOf(frame), frames, state || (hidden ? "first@300,200,120,B" : "first"));
   return { page, context, frame };
 }
 
@@ -191,6 +193,67 @@ async function Predict(visit, value) {
   if (await visit.frame.evaluate(() => document.getElementById("series").hidden)) await visit.frame.click("#series-toggle");
   await visit.frame.fill("#prediction-value", String(value));
   await visit.frame.press("#prediction-value", "Enter");
+}
+
+// All a learner can see, hear or carry away of a lesson (the picture's and
+// the loupe's pixels aside: they are the experiment), after each of the
+// same inputs: rows recorded in three states, every diagram, the
+// construction's key, the copied table, the downloaded file and the printed
+// page, each step's page text, diagrams' SVG and live regions.
+async function LearnerOutputs(visit) {
+  const { frame, page } = visit;
+  await frame.evaluate(() => {
+    // What the clipboard and the download get.
+    window.carried = [];
+    navigator.clipboard.writeText = (text) => { window.carried.push("clipboard: " + text); return Promise.resolve(); };
+    const made = URL.createObjectURL;
+    URL.createObjectURL = (blob) => { blob.text().then((text) => window.carried.push("file: " + text)); return made(blob); };
+  });
+  const outputs = [];
+  const look = async (step) => {
+    await new Promise((done) => setTimeout(done, 300));  // the program's frame and the page's answer to it
+    outputs.push(step + "\n" + await frame.evaluate(() => [
+      document.body.innerText, ...[...document.querySelectorAll("svg")].map((svg) => svg.outerHTML),
+      ...["status", "panel", "series-status"].map((id) => document.getElementById(id).textContent)].join("\n")));
+  };
+  const press = async (keys) => {
+    await frame.focus("#screen");
+    for (const key of keys) await page.keyboard.press(key);
+  };
+  await frame.click("#series-toggle");
+  await look("series");
+  for (const keys of [[], ["l", "l"], ["k"]]) {
+    await press(keys);
+    await frame.click("#series-record");
+    await look("recorded after " + keys.join(""));
+  }
+  for (const axis of ["0", "1", "2", "3", "4"]) {
+    await frame.evaluate((value) => {
+      const input = document.querySelector(`input[name=series-axis][value='${value}']`);
+      input.checked = true;
+      input.dispatchEvent(new Event("change", { bubbles: true }));
+    }, axis);
+    await look("diagram " + axis);
+  }
+  const click = (id) => frame.evaluate((element) => document.getElementById(element).click(), id);
+  await click("series-close");
+  await click("aperture-toggle");
+  await look("aperture");
+  await press(["x"]);
+  await look("construction's key");
+  await click("aperture-close");
+  await click("series-toggle");
+  await frame.evaluate(() => { document.getElementById("series-more").open = true; });
+  await click("series-copy");
+  await click("series-download");
+  await page.emulateMedia({ media: "print" });
+  await frame.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+  // The printed heading's time is the minute's, not the lesson's.
+  outputs.push("printed\n" + (await frame.evaluate(() => document.body.innerText)).replace(/\b\d{1,2}:\d{2}\b/g, "hh:mm"));
+  await page.emulateMedia({ media: "screen" });
+  await look("carried away");
+  outputs.push(...await frame.evaluate(() => window.carried));
+  return outputs;
 }
 
 // The interactions as the platform keeps them, in their order.
@@ -387,6 +450,35 @@ await Check("the teacher's view writes the package with the link's settings, and
   await WaitForFrame(DriverOf(frame), frames, "first@250,150,100,B");
   if (!(await frame.evaluate(() => document.getElementById("reveal").hidden))) throw new Error("Werte aufdecken is offered");
   await visit.close();
+});
+
+await Check("the one gate: lessons that differ only in hidden values show, say, print, copy, save and report " +
+            "the same, and lessons that hide nothing do not", async () => {
+  const shown = async (query) => {
+    const visit = await Visit({ src: "/package/index.html" + query }, undefined, false, null);
+    const outputs = await LearnerOutputs(visit);
+    const kept = await Close(visit);
+    // Each row the platform was told of, as the learner could read it there.
+    return outputs.concat(InteractionsOf(kept).map((item) => [item.id, item.type, item.student_response, item.result].join(" ")));
+  };
+  const pairs = [
+    ["?linse=50&verdeckt=f&g=200&b=100&G=50", "?linse=60&verdeckt=f&g=200&b=100&G=50"],
+    ["?linse=50&verdeckt=f&g=200&b=100&G=50&sprache=en", "?linse=60&verdeckt=f&g=200&b=100&G=50&sprache=en"],
+    ["?G=90&verdeckt=G,B", "?G=100&verdeckt=G,B"],
+    ["?g=250&verdeckt=g,B", "?g=260&verdeckt=g,B"],
+    ["?b=150&verdeckt=b,B", "?b=160&verdeckt=b,B"],
+  ];
+  const FirstDifference = (a, b) => {
+    for (let i = 0; i < Math.max(a.length, b.length); ++i)
+      if (a[i] !== b[i]) return `output ${i}:\n${a[i]}\n---\n${b[i]}`;
+    return "";
+  };
+  for (const [a, b] of pairs) {
+    const difference = FirstDifference(await shown(a), await shown(b));
+    if (difference) throw new Error(a + " against " + b + " differ in " + difference);
+  }
+  // The control: nothing hidden, and the outputs tell the lessons apart.
+  if (!FirstDifference(await shown("?G=90"), await shown("?G=100"))) throw new Error("the control pair shows the same");
 });
 
 await Check("no error in any page", async () => {
