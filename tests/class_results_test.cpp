@@ -55,6 +55,8 @@ TEST(ClassResults, GoodAndBadFilesInBothLanguages)
         EXPECT_EQ(file.learner, "Anna") << c.what;
         EXPECT_EQ(ClassFaultText(file.fault, Language::german).empty(), c.fault == ClassFileFault::none) << c.what;
     }
+    // What the page says of a refused file is the program's own text.
+    EXPECT_EQ(ClassFaultText(ClassFileFault::damaged, Language::german), "besch\u00E4digt: eine Zeile passt nicht zur Messreihe");
     const ClassFile predicted = ReadClassFile("a.csv", cases[3].text);
     EXPECT_EQ(predicted.rows[0].prediction, 85);
     EXPECT_EQ(predicted.rows[0].predictedQuantity, 3);

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "loop/aperture_controls.h"
+#include "loop/measuring.h"
+#include "loop/panels.h"
 #include "loop/startup.h"
 #include "model/gate.h"
 #include "model/aperture.h"
 #include "model/lesson.h"
 #include "model/series.h"
 #include "model/state.h"
+#include "page_capture.h"
 #include "pages_fixture.h"
 #include "pictures/aperture_panel.h"
 #include "pictures/aperture_scene.h"
@@ -307,10 +310,32 @@ TEST(LensSeries, TheLawGivesTheFocalLengthWithinItsSpread)
 }
 
 // While f is hidden, the table says "?" for it and for all that gives it
-// away; a class's reader takes such a row back, its f unknown.
+// away; a class's reader takes such a row back, its f unknown. Recording
+// the row says nothing of f either: not its note, the platform's row, the
+// lens law, nor the construction, which is not drawn and says why.
 TEST_F(LensTest, AHiddenFocalLengthIsAQuestionMarkInTheTableAndReadBack)
 {
-    seriesRows = {{200, 86, 50, 22, true, 10, 60}};
+    lesson.focalHidden = true;
+    lesson.aperture = {10, HoleShape::circle, 1, 60};
+    lesson.construction = true;
+    ShowFirstFrame();
+    objectX = pinholeX - 200, imageDistance = 86, objectSize = 50;
+    RecomputeDerivedValues();
+    ClearSeries();
+    publishedInteractions.clear();
+    RecordShownValues();
+    ASSERT_EQ(seriesRows.size(), 1u);
+    for (const std::string& output : {seriesNote, publishedSpoken, publishedInteractions.back().response, publishedLensLaw})
+        for (const char* secret : {"60", "85,7", "69,8", "69.8"}) EXPECT_EQ(output.find(secret), std::string::npos) << output;
+    EXPECT_EQ(publishedInteractions.back().response, "g=200;b=86;G=50;B=22;D=10;f=?;1/g=0.500;1/b=1.163;gb/(g+b)=?");
+    EXPECT_FALSE(ConstructionOffered());
+    const Page withoutConstruction = Frame(lesson.aperture, 200, 86, 50, false);
+    EXPECT_TRUE(Frame(lesson.aperture, 200, 86, 50, true) == withoutConstruction) << "konstruktion=1 draws nothing while f is hidden";
+    ShowSidePage(true);
+    aperturePanelShown = true;
+    EXPECT_FALSE(ApplyApertureKey("x"));
+    EXPECT_EQ(seriesNote, CurrentTexts().aperture.constructionHidden);
+    ShowSidePage(false);
     HiddenValues hidden{};
     hidden[focalQuantity] = true;
     const std::string shown = SeriesCsv({ShownRowOf(seriesRows[0], hidden)});

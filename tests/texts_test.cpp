@@ -139,11 +139,12 @@ TEST_F(Languages, EveryTextFitsItsPlace)
         EXPECT_EQ(texts.symbols[0].size(), 1u);
         EXPECT_EQ(texts.symbols[1].size(), 1u);
         for (const std::string_view name : texts.buttonNames) EXPECT_FALSE(name.empty());
-        // The page's texts: the same names in both tables, each with a text.
-        const std::span<const PageText> page = PageTextsOf(each), german = PageTextsOf(Language::german);
-        ASSERT_EQ(page.size(), german.size()) << NameOf(each);
+        // The page's texts: the same names as the other language's table, each with a text.
+        const Language other = each == Language::german ? Language::english : Language::german;
+        const std::span<const PageText> page = PageTextsOf(each), otherPage = PageTextsOf(other);
+        ASSERT_EQ(page.size(), otherPage.size()) << NameOf(each);
         for (std::size_t i = 0; i < page.size(); ++i) {
-            EXPECT_EQ(page[i].name, german[i].name) << i;
+            EXPECT_EQ(page[i].name, otherPage[i].name) << NameOf(each) << " " << i;
             EXPECT_FALSE(page[i].text.empty()) << NameOf(each) << " " << i;
         }
     }

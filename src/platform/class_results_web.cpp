@@ -22,11 +22,11 @@ EM_JS(int, WebClassFileTextLength, (), { return lengthBytesUTF8(spektrolinClassF
 EM_JS(void, WebCopyClassFileText, (char* into, int size), {
     stringToUTF8(spektrolinClassFileWaiting.text, into, size);
 });
-// What was read: the learner, why the file was refused (0 for a good one,
-// else the number of its text "classFault") and its rows, a line each of
+// What was read: the learner, why the file was refused (0 for a good one)
+// and in the page's words (ClassFaultText), and its rows, a line each of
 // g b G B D f prediction quantity (-1 hidden).
-EM_JS(void, WebTellClassFile, (const char* learner, int fault, const char* rows), {
-    spektrolinClassFileRead(UTF8ToString(learner), fault, UTF8ToString(rows));
+EM_JS(void, WebTellClassFile, (const char* learner, int fault, const char* why, const char* rows), {
+    spektrolinClassFileRead(UTF8ToString(learner), fault, UTF8ToString(why), UTF8ToString(rows));
 });
 EM_JS(void, WebTellClassCsv, (const char* text), { spektrolinClassCsvMade(UTF8ToString(text)); });
 EM_JS(void, WebTellPredicted, (const char* symbol), { spektrolinPredictedMade(UTF8ToString(symbol)); });
@@ -71,7 +71,8 @@ EMSCRIPTEN_KEEPALIVE void WebReadClassFile()
             rows += std::to_string(value) + " ";
         rows += std::to_string(row.predictedQuantity) + "\n";
     }
-    WebTellClassFile(file.learner.c_str(), static_cast<int>(file.fault), rows.c_str());
+    WebTellClassFile(file.learner.c_str(), static_cast<int>(file.fault),
+                     std::string(ClassFaultText(file.fault, language)).c_str(), rows.c_str());
 }
 
 EMSCRIPTEN_KEEPALIVE void WebMakeClassCsv()

@@ -36,7 +36,7 @@ function ReadFile(name, text) {
     return { g, b, G, B, D, f, prediction, quantity };
   });
   // `file`: its number in the program's list, for what the program works out of it.
-  learners.push({ name, learner: found.learner, rows, fault: found.fault, file: learners.length });
+  learners.push({ name, learner: found.learner, rows, fault: found.fault, why: found.why, file: learners.length });
 }
 
 // A table copied from a spreadsheet or the series panel comes with tabs: the
@@ -92,7 +92,7 @@ function Tolerance() {
 function ShowProblems(good) {
   const bad = learners.filter((entry) => entry.fault);
   document.getElementById("class-problems").textContent = bad.length
-    ? Text("classNotRead") + " " + bad.map((entry) => entry.name + " (" + Text("classFault" + entry.fault) + ")").join("; ") : "";
+    ? Text("classNotRead") + " " + bad.map((entry) => entry.name + " (" + entry.why + ")").join("; ") : "";
   const rows = good.reduce((sum, entry) => sum + entry.rows.length, 0);
   document.getElementById("class-status").textContent = learners.length ? Text("classRead", good.length, rows) : "";
 }
@@ -270,7 +270,7 @@ function PrintClass() {
 }
 
 export function WatchClassResults() {
-  window.spektrolinClassFileRead = (learner, fault, rows) => { found = { learner, fault, rows }; };
+  window.spektrolinClassFileRead = (learner, fault, why, rows) => { found = { learner, fault, why, rows }; };
   window.spektrolinClassCsvMade = (text) => { madeCsv = text; };
   const take = document.getElementById("class-take");
   document.getElementById("class-files").addEventListener("change", (event) => {
