@@ -467,18 +467,26 @@ await Check("the one gate: lessons that differ only in hidden values show, say, 
     ["?G=90&verdeckt=G,B", "?G=100&verdeckt=G,B"],
     ["?g=250&verdeckt=g,B", "?g=260&verdeckt=g,B"],
     ["?b=150&verdeckt=b,B", "?b=160&verdeckt=b,B"],
+    ["?b=150&verdeckt=b,B&linse=80", "?b=160&verdeckt=b,B&linse=80"],
   ];
-  const FirstDifference = (a, b) => {
-    for (let i = 0; i < Math.max(a.length, b.length); ++i)
-      if (a[i] !== b[i]) return `output ${i}:\n${a[i]}\n---\n${b[i]}`;
-    return "";
+  // Every line in which the two differ, with the step it follows: each leak shows.
+  const Differences = (a, b) => {
+    const found = new Set();
+    for (let i = 0; i < Math.max(a.length, b.length); ++i) {
+      const one = String(a[i]).split("\n"), other = String(b[i]).split("\n");
+      for (let k = 0; k < Math.max(one.length, other.length); ++k)
+        if (one[k] !== other[k]) found.add(`${one[0]}: ${one[k]} | ${other[k]}`);
+    }
+    return [...found];
   };
+  const leaks = [];
   for (const [a, b] of pairs) {
-    const difference = FirstDifference(await shown(a), await shown(b));
-    if (difference) throw new Error(a + " against " + b + " differ in " + difference);
+    const differences = Differences(await shown(a), await shown(b));
+    if (differences.length) leaks.push(a + " against " + b + ":\n  " + differences.join("\n  "));
   }
+  if (leaks.length) throw new Error(leaks.join("\n"));
   // The control: nothing hidden, and the outputs tell the lessons apart.
-  if (!FirstDifference(await shown("?G=90"), await shown("?G=100"))) throw new Error("the control pair shows the same");
+  if (!Differences(await shown("?G=90"), await shown("?G=100")).length) throw new Error("the control pair shows the same");
 });
 
 await Check("no error in any page", async () => {

@@ -242,6 +242,8 @@ export function DrawDiagram() {
   const svg = document.getElementById("series-diagram");
   const axis = Number(document.querySelector("input[name=series-axis]:checked").value);
   if (axis === 4) {
+    // The note on rows of another g or G belongs to B over b alone.
+    document.getElementById("series-mixed").hidden = true;
     svg.innerHTML = LensDiagram();
     return;
   }
