@@ -117,6 +117,28 @@ TEST(ClassResults, TheExportHasEveryGoodRowWithItsLearner)
     seriesRows.clear();
 }
 
+// A learner's name that begins as a formula stays text in every
+// spreadsheet: behind an apostrophe, in quotes where it holds a quote; the
+// numbers beside it, a negative deviation too, stay numbers.
+TEST(ClassResults, ANameThatLooksLikeAFormulaStaysText)
+{
+    language = Language::german;
+    classFiles.clear();
+    classFiles.push_back(ReadClassFile("=HYPERLINK(\"x\") messreihe.csv",
+                                       bom + "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g;B vorhergesagt;Abweichung\r\n"
+                                             "1;300;200;120;80;0,667;0,667;77;-3\r\n"));
+    ASSERT_EQ(classFiles[0].learner, "=HYPERLINK(\"x\")");
+    const std::string csv = ClassCsv();
+    EXPECT_NE(csv.find("\r\n\"'=HYPERLINK(\"\"x\"\")\";1;300;200;120;80;0,667;0,667;77;-3\r\n"), std::string::npos) << csv;
+    const struct {
+        const char* text;
+        const char* cell;
+    } cases[] = {{"Ada", "Ada"}, {"+49 Gruppe", "'+49 Gruppe"}, {"-Ben", "'-Ben"}, {"@Cem", "'@Cem"},
+                 {"\tDora", "\"'\tDora\""}, {"\rEda", "\"'\rEda\""}, {"Fe;lix", "\"Fe;lix\""}, {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(TextCell(c.text, ';'), c.cell) << c.text;
+    classFiles.clear();
+}
+
 TEST(ClassResults, BothLanguagesHaveEveryTeacherText)
 {
     const auto german = TeacherTextsOf(Language::german), english = TeacherTextsOf(Language::english);

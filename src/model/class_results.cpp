@@ -50,14 +50,6 @@ bool StartsWithWord(std::string_view text, std::size_t at, std::string_view word
     return true;
 }
 
-// A CSV cell that holds the separator or a quote goes in quotes.
-std::string CsvCell(const std::string& text, char separator)
-{
-    if (text.find(separator) == std::string::npos && text.find('"') == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
 }  // namespace
 
 std::string LearnerOfFileName(std::string_view fileName)
@@ -134,7 +126,7 @@ std::string ClassCsv()
                        lines.substr(bom, at + lineEnd.size() - bom);
     at += lineEnd.size();
     for (const ClassFile* file : learners) {
-        const std::string learner = CsvCell(file->learner, separator);
+        const std::string learner = TextCell(file->learner, separator);
         for (std::size_t number = 1; number <= file->rows.size(); ++number) {
             const std::size_t end = lines.find(lineEnd, at) + lineEnd.size();
             const std::size_t cells = lines.find(separator, at);  // past the row's number

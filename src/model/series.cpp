@@ -126,7 +126,7 @@ std::string Lines(const std::vector<ShownRow>& rows, char separator, bool derive
             const ApertureCells cells = ApertureCellsOf(row, language);
             const bool with = row.withAperture;
             text += separator + (with ? std::to_string(row.D) : "");
-            text += separator + (with ? std::string(ShapeNameOf(row.shape, language)) : "");
+            text += separator + (with ? TextCell(ShapeNameOf(row.shape, language), separator) : "");
             text += separator + (with ? std::to_string(row.holes) : "");
             text += cell(cells.spot) + cell(cells.spread) + cell(cells.brightness);
             text += separator + cells.focalLength + cell(cells.sharp);
@@ -219,6 +219,16 @@ std::string_view QuantitySymbol(int quantity, Language in)
     if (quantity == focalQuantity) return "f";
     if (quantity == sharpQuantity) return TextsOf(in).series.sharpSymbol;
     return TextsOf(in).symbols[static_cast<std::size_t>(quantity & 3)];
+}
+
+std::string TextCell(std::string_view text, char separator)
+{
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    const std::string cell = (formula ? "'" : "") + std::string(text);
+    if (cell.find_first_of(std::string{separator, '"', '\r', '\n', '\t'}) == std::string::npos) return cell;
+    std::string quoted = "\"";
+    for (const char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
 }
 
 char DecimalMarkOf(Language in)

@@ -115,6 +115,13 @@ std::string LensLaw(const std::vector<ShownRow>& rows, Language in);
 // Whether some row was recorded with a lens: the lens's columns and diagram.
 bool AnyWithLens(const std::vector<SeriesRow>& rows);
 
+// A text cell as spreadsheets show it, as text: in quotes where it holds
+// the separator, a quote or a line end, and behind an apostrophe where it
+// begins as a formula would (=, +, -, @, a tab or a carriage return), so
+// that a learner's name such as =HYPERLINK(...) stays a name. Numbers are
+// no text cells: a deviation of -3 stays a number.
+std::string TextCell(std::string_view text, char separator);
+
 // The decimal mark of a language: a comma in German, a point in English.
 char DecimalMarkOf(Language in);
 
