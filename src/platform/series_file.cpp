@@ -26,6 +26,11 @@ std::string SeriesFilePath()
     return SeriesFolder() + pathSeparator + seriesFileName;
 }
 
+std::string NewFileNameOf(const std::string& stem, const std::string& extension, int number)
+{
+    return SeriesFolder() + pathSeparator + stem + (number > 1 ? "-" + std::to_string(number) : "") + extension;
+}
+
 std::string AsideNameOf(const std::string& path, int number)
 {
     std::string name = path;

@@ -22,5 +22,11 @@ std::string SeriesFilePath();
 std::string DocumentsFolder();
 extern const char pathSeparator;
 
+// A new file beside the series, never one that exists: the number-th try
+// of `stem` and `extension` (UTF-8), "stem.png", "stem-2.png", ... up to
+// newFileNumbers.
+inline constexpr int newFileNumbers = 99;
+std::string NewFileNameOf(const std::string& stem, const std::string& extension, int number);
+
 // The name of the series file's number-th place aside: .bak, .2.bak, ...
 std::string AsideNameOf(const std::string& path, int number);

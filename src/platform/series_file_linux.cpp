@@ -148,16 +148,17 @@ std::string KeepNewFile(const std::string& stem, const std::string& extension, c
                         KeepResult& why)
 {
     why = KeepResult::failed;
-    for (int number = 1; number < 100; ++number) {
-        const std::string path = SeriesFolder() + pathSeparator + stem +
-                                 (number > 1 ? "-" + std::to_string(number) : "") + extension;
+    for (int number = 1; number <= newFileNumbers; ++number) {
+        const std::string path = NewFileNameOf(stem, extension, number);
         // O_EXCL: a name that exists is never written over.
         const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (file < 0 && errno == EEXIST) continue;
         if (file < 0) return why = CauseOf(errno), "";
+        // The cause is the first step's that failed: a failed close (a full
+        // quota shows only there) has its own errno, read before anything else.
         bool written = WriteAll(file, bytes) && fsync(file) == 0;
-        const int error = errno;
-        written = close(file) == 0 && written;
+        int error = written ? 0 : errno;
+        if (close(file) != 0 && written) written = false, error = errno;
         if (written && SyncFolder()) return why = KeepResult::kept, path;
         why = CauseOf(written ? errno : error);
         unlink(path.c_str());

@@ -29,17 +29,21 @@ std::wstring Wide(const std::string& text)
 
 // Writes all of `bytes`, flushes them to the disk and closes the file: true
 // only when every step worked.
-bool WriteAllAndClose(HANDLE file, const std::string& bytes)
+// Writes the bytes, flushes and closes the file: 0, or the error of the
+// first step that failed (a later step's would name the wrong cause).
+DWORD WriteAllAndClose(HANDLE file, const std::string& bytes)
 {
-    bool written = true;
-    for (std::size_t at = 0; written && at < bytes.size();) {
+    DWORD error = 0;
+    for (std::size_t at = 0; error == 0 && at < bytes.size();) {
         DWORD count = 0;
         const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - at, 1 << 20));
-        written = WriteFile(file, bytes.data() + at, part, &count, nullptr) && count > 0;
+        if (!WriteFile(file, bytes.data() + at, part, &count, nullptr)) error = GetLastError();
+        else if (count == 0) error = ERROR_WRITE_FAULT;
         at += count;
     }
-    written = FlushFileBuffers(file) && written;
-    return CloseHandle(file) && written;
+    if (!FlushFileBuffers(file) && error == 0) error = GetLastError();
+    if (!CloseHandle(file) && error == 0) error = GetLastError();
+    return error;
 }
 
 std::string Narrow(const wchar_t* text)
@@ -112,11 +116,18 @@ KeptSeries ReadKeptSeries(std::string& text)
 namespace {
 // Excel locks a file it has open: creating or replacing it then fails with
 // a sharing violation, or (from MoveFileExW) with access denied.
-KeepResult CauseOf(DWORD error, bool replacing)
+// Why a step failed, in the learner's words. Access denied while replacing
+// the series is a file opened elsewhere, unless the file is read-only.
+KeepResult CauseOf(DWORD error, bool replacing, const std::wstring& path = L"")
 {
     if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) return KeepResult::diskFull;
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return KeepResult::openElsewhere;
-    if (error == ERROR_ACCESS_DENIED) return replacing ? KeepResult::openElsewhere : KeepResult::readOnly;
+    if (error == ERROR_ACCESS_DENIED && replacing) {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        const bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+        return readOnly ? KeepResult::readOnly : KeepResult::openElsewhere;
+    }
+    if (error == ERROR_ACCESS_DENIED) return KeepResult::readOnly;
     if (error == ERROR_WRITE_PROTECT) return KeepResult::readOnly;
     return KeepResult::failed;
 }
@@ -129,8 +140,7 @@ KeepResult KeepSeries(const std::string& text)
     const HANDLE file =
         CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return CauseOf(GetLastError(), false);
-    if (!WriteAllAndClose(file, text)) {
-        const DWORD error = GetLastError();
+    if (const DWORD error = WriteAllAndClose(file, text)) {
         DeleteFileW(fresh.c_str());
         return CauseOf(error, false);
     }
@@ -138,7 +148,7 @@ KeepResult KeepSeries(const std::string& text)
         return KeepResult::kept;
     const DWORD error = GetLastError();
     DeleteFileW(fresh.c_str());
-    return CauseOf(error, true);
+    return CauseOf(error, true, path);
 }
 
 std::string PutKeptSeriesAside()
@@ -158,9 +168,8 @@ std::string KeepNewFile(const std::string& stem, const std::string& extension, c
                         KeepResult& why)
 {
     why = KeepResult::failed;
-    for (int number = 1; number < 100; ++number) {
-        const std::string path = SeriesFolder() + pathSeparator + stem +
-                                 (number > 1 ? "-" + std::to_string(number) : "") + extension;
+    for (int number = 1; number <= newFileNumbers; ++number) {
+        const std::string path = NewFileNameOf(stem, extension, number);
         // CREATE_NEW: a name that exists is never written over.
         const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -168,8 +177,9 @@ std::string KeepNewFile(const std::string& stem, const std::string& extension, c
             if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS) continue;
             return why = CauseOf(GetLastError(), false), "";
         }
-        if (WriteAllAndClose(file, bytes)) return why = KeepResult::kept, path;
-        why = CauseOf(GetLastError(), false);
+        const DWORD error = WriteAllAndClose(file, bytes);
+        if (error == 0) return why = KeepResult::kept, path;
+        why = CauseOf(error, false);
         DeleteFileW(Wide(path).c_str());
         return "";
     }

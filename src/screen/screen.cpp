@@ -55,12 +55,6 @@ void SetPages(int work, int shown)
     }
 }
 
-std::vector<Colour> ShownPicture()
-{
-    std::lock_guard lock(screenLock);
-    return std::vector<Colour>(PageRow(shownPage, 0), PageRow(shownPage, 0) + pageWidth * pageHeight);
-}
-
 std::vector<Colour> PageBox(int page, int left, int top, int width, int height)
 {
     std::lock_guard lock(screenLock);

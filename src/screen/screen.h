@@ -27,10 +27,8 @@ const std::string& ScreenFailureReason();
 // Indices 0 to 3 are taken, others ignored; both negative means 0, 0.
 void SetPages(int work, int shown);
 
-// The shown page's pixels, row by row: the picture as the window shows it
-// (without the side page), to save it. Saved and printed, each pixel is a
-// block of savedPictureFactor x savedPictureFactor: crisp on paper.
-std::vector<Colour> ShownPicture();
+// Saved and printed, each pixel of the picture is a block of
+// savedPictureFactor x savedPictureFactor: crisp on paper.
 inline constexpr int savedPictureFactor = 2;
 // A box of a page, row by row; what lies outside the page is black.
 std::vector<Colour> PageBox(int page, int left, int top, int width, int height);

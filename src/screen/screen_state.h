@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "screen/screen.h"
 #include "screen/window_port.h"
@@ -93,6 +94,10 @@ inline std::condition_variable inputChanged;
 // screen does, without any window. Used by OpenScreen, tests and benchmarks.
 void AllocateScreen();
 void ReleaseScreen();
+
+// The window's title: the program file's name without its directory and
+// its last extension.
+std::string WindowTitleFor(std::string_view programPath);
 
 inline Colour* PageRow(int page, int y) { return pages[page] + static_cast<std::ptrdiff_t>(y) * pageWidth; }
 inline Colour* WorkRow(int y) { return PageRow(workPage, y); }

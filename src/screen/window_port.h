@@ -8,7 +8,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 // Starts the window thread, which creates the 640 x 480 window and presents
 // the shown page from then on. Returns false with a reason when no window
@@ -45,6 +44,4 @@ void PollWindowSystem();
 // The path of the running program file, for the window title.
 std::string ProgramFilePath();
 
-// The program file's name without its directory and its last extension.
-std::string WindowTitleFor(std::string_view programPath);
 
