@@ -13,9 +13,13 @@ namespace {
 // The series in the browser's storage (see web_shell.html): its length in
 // UTF-8 with the terminating zero; -1 when nothing is kept, -2 when the
 // storage cannot be read at all (blocked, or the platform's call failed).
+// The storage is read once, inside the guard, and that one answer is
+// copied: a second read could fail, or answer longer than the first.
 EM_JS(int, WebKeptSeriesLength, (), {
+    globalThis.spektrolinSeriesRead = null;
     try {
         var text = spektrolinReadSeries();
+        globalThis.spektrolinSeriesRead = text;
         return text === null ? -1 : Math.min(lengthBytesUTF8(text) + 1, 0x7fffffff);
     } catch (error) {
         return -2;
@@ -23,7 +27,8 @@ EM_JS(int, WebKeptSeriesLength, (), {
 });
 
 EM_JS(void, WebCopyKeptSeries, (char* into, int size), {
-    stringToUTF8(spektrolinReadSeries() || "", into, size);
+    stringToUTF8(globalThis.spektrolinSeriesRead || "", into, size);
+    globalThis.spektrolinSeriesRead = null;
 });
 
 EM_JS(int, WebKeepSeries, (const char* text), {

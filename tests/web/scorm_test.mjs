@@ -51,6 +51,14 @@ writeFileSync(join(platform, "lms.html"), `<!doctype html>
       return get.call(window.API, element);
     };
   }
+  // The first read of suspend_data works, every later one throws.
+  if (options.throwAfterFirstRead) {
+    var firstGet = window.API.LMSGetValue, reads = 0;
+    window.API.LMSGetValue = function (element) {
+      if (element === "cmi.suspend_data" && ++reads > 1) throw new Error("the platform went away");
+      return firstGet.call(window.API, element);
+    };
+  }
   // As SCORM 1.2 reports a failed read: "" and an error code, no throw.
   if (options.failRead) {
     var plainGet = window.API.LMSGetValue, plainError = window.API.LMSGetLastError, failed = false;
@@ -404,6 +412,34 @@ await Check("a reveal is an interaction of its own; a check after it is reported
     throw new Error("interactions: " + items.join());
   if (kept.score.raw !== "" && kept.score.raw !== undefined) throw new Error("scored: " + JSON.stringify(kept.score));
   if (!kept.suspend_data.startsWith("#0/0/1/1/1|")) throw new Error("suspend_data " + kept.suspend_data);
+});
+
+await Check("counts from an earlier visit survive: a reveal before the first row is counted and no id repeats; " +
+            "a read that throws after the first one leaves the page working", async () => {
+  const header = "Nr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g";
+  const stored = "#1/1/2/1/0|" + header + "|1;300;200;120;80;;|2;302;200;120;79;;|";
+  const visit = await Visit({ predicting: true, start: { cmi: { suspend_data: stored, core: { lesson_status: "incomplete" } } } });
+  await Rows(visit.frame, 2);
+  const reveal = async (state) => {
+    await visit.frame.click("#reveal");
+    await visit.frame.waitForFunction((text) => document.getElementById("reveal").dataset.text === text, state);
+  };
+  await reveal("hideValues");
+  await reveal("reveal");
+  await Keys(visit, ["l", "l", "m"]);  // g 304: a state not recorded yet
+  await Rows(visit.frame, 3);
+  await reveal("hideValues");
+  const kept = await Close(visit);
+  const ids = InteractionsOf(kept).map((item) => item.id);
+  if (ids.join() !== "aufgedeckt-2,messung-3,aufgedeckt-3") throw new Error("ids: " + ids.join());
+  if (!kept.suspend_data.startsWith("#1/1/3/3/0|")) throw new Error("suspend_data " + kept.suspend_data);
+
+  const failing = await Visit({ start: { cmi: { suspend_data: stored, core: { lesson_status: "incomplete" } } },
+                                throwAfterFirstRead: true });
+  await Rows(failing.frame, 2);
+  await Keys(failing, ["l", "l", "m"]);
+  await Rows(failing.frame, 3);
+  await failing.context.close();
 });
 
 await Check("the teacher's view writes the package with the link's settings, and it launches with them in " +

@@ -45,10 +45,15 @@ var spektrolinStore = (function () {
   // "#right/checked/rows/reveals/unscored|", before the series' text (rows,
   // reveals and checks made after a reveal: those reported in this attempt);
   // older packages kept "#right/checked|", or the text alone.
+  // The counts are taken from the platform once a visit, at its first read;
+  // what this visit did adds to them, and a later read (before each save)
+  // must not put them back.
   var right = 0, checked = 0, reportedRows = null, reveals = 0, neutralChecks = 0, keptText = null;
+  var countsTaken = false;
   var TakeScore = function (kept) {
     var score = /^#(\d+(?:\/\d+)*)\|/.exec(kept);
     if (!score) return kept;
+    if (countsTaken) return kept.slice(score[0].length);
     var counts = score[1].split("/").map(Number);
     right = counts[0];
     checked = counts[1] || 0;
@@ -108,7 +113,12 @@ var spektrolinStore = (function () {
       try { error = String(api.LMSGetLastError()); } catch (failure) { error = "101"; }
       if (error !== "0") throw new Error("the platform cannot read suspend_data (error " + error + ")");
       var kept = TakeScore(value);
+      countsTaken = true;
       if (reportedRows === null) reportedRows = kept === "" ? 0 : rowsOf(kept.split("|").join("\r\n"));
+      // Nothing kept yet: the counts may go alone, before the first row.
+      // A series kept is written again only by the program's own save, which
+      // leaves one it cannot read alone; the counts go with that save.
+      if (kept === "" && keptText === null) keptText = "";
       return kept === "" ? null : kept.split("|").join("\r\n");
     },
     keep: function (text) {
@@ -146,7 +156,8 @@ var spektrolinStore = (function () {
         Call("LMSSetValue", "cmi.core.score.max", "100");
         Call("LMSSetValue", "cmi.core.score.raw", String(Math.round(100 * right / checked)));
       }
-      // The counts go with the series, for the next visit's score and ids.
+      // The counts go with the series, for the next visit's score and ids,
+      // before the first row too, once the platform's copy has been read.
       if (keptText !== null) Call("LMSSetValue", "cmi.suspend_data", Suspended(keptText));
       Call("LMSCommit", "");
     },
