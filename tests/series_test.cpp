@@ -582,6 +582,35 @@ TEST_F(SmallDisk, AFolderMadeReadOnlyBetweenTwoSavesKeepsTheFirst)
     EXPECT_EQ(seriesRows.size(), 2u);
 }
 
+// Rows recorded while saving fails are kept, whatever happens to the file
+// meanwhile: the disk full, two rows recorded, room again and a row added
+// by another program, then a save that works holds all of them, the other
+// program's too.
+TEST_F(SmallDisk, RowsFromAFailedSaveJoinTheFileAsItIsWhenASaveWorks)
+{
+    objectDistance = 300, imageDistance = 200, objectSize = 120, imageSize = 80;
+    RecordShownValues();
+    ASSERT_NO_FATAL_FAILURE(Fill());
+    for (const int g : {298, 296}) {
+        objectDistance = g;
+        RecordShownValues();
+    }
+    ASSERT_FALSE(seriesWarning.empty()) << "the saves failed";
+    std::filesystem::remove(folder + "/filler");
+    std::vector<SeriesRow> theirs = {{300, 200, 120, 80}, {250, 200, 120, 96}};
+    std::swap(seriesRows, theirs);
+    const std::string edited = SeriesCsv(KeptRows());
+    std::swap(seriesRows, theirs);
+    WriteFile(SeriesFilePath(), edited);
+    objectDistance = 294;
+    RecordShownValues();
+    EXPECT_TRUE(seriesWarning.empty()) << seriesWarning;
+    std::vector<int> kept;
+    for (const SeriesRow& row : seriesRows) kept.push_back(row.g);
+    EXPECT_EQ(kept, (std::vector<int>{300, 250, 298, 296, 294}));
+    EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv(KeptRows()));
+}
+
 // "Neue Stunde" for the next class, by "N" twice while the panel is shown:
 // the lesson's start values and its aperture, its values hidden again, no
 // panel, no rows (the file too). Any other key between cancels the question.

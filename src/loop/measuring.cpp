@@ -23,6 +23,10 @@ std::string pageNote;    // the note the page's panel shows, until a change repl
 // window, a spreadsheet, another tab) shows against them before a save. Rows,
 // not text: a spreadsheet that saves the same rows anew changed nothing.
 std::vector<SeriesRow> lastKeptRows;
+// The rows this run recorded since the last save that worked: they stay,
+// whatever happens to the file meanwhile, and join its rows as they are
+// when a save next works.
+std::vector<SeriesRow> unsavedRows;
 // A note true only of the values it was said of ("already in row 9"), and
 // those values: it goes once they change.
 std::string passingNote;
@@ -45,6 +49,17 @@ std::string Values(const ShownRow& row)
 void Note(const std::string& text)
 {
     seriesNote = text;
+}
+
+// The row just recorded (or given its prediction) is unsaved until a save works.
+void NoteUnsaved()
+{
+    const SeriesRow& row = seriesRows.back();
+    SeriesRow plain = row;
+    plain.prediction = -1;
+    plain.predictedQuantity = 3;
+    if (!unsavedRows.empty() && row.prediction >= 0 && unsavedRows.back() == plain) unsavedRows.back() = row;
+    else unsavedRows.push_back(row);
 }
 
 // The table's text as it may be shown, what its columns hold, and the lens
@@ -93,6 +108,7 @@ void SeriesChanged(const std::string& spoken, bool asNote = false)
     if (kept == KeepResult::kept) {
         seriesWarning.clear();
         lastKeptRows = seriesRows;
+        unsavedRows.clear();
     } else {
         const SeriesTexts& texts = CurrentTexts().series;
         seriesWarning = KeptSeriesStore() == SeriesStore::browser ? std::string(texts.cannotKeepBrowser)
@@ -125,8 +141,12 @@ bool TakeChangesMadeElsewhere()
     std::vector<SeriesRow> rows;
     if (found == KeptSeries::read && ReadSeriesCsv(text, rows)) {
         if (rows == lastKeptRows) return false;
-        seriesRows = rows;
-        lastKeptRows = std::move(rows);
+        lastKeptRows = rows;
+        // The file's rows as they are now, and after them this run's rows
+        // that no save has kept yet (as many as a series holds).
+        for (const SeriesRow& row : unsavedRows)
+            if (static_cast<int>(rows.size()) < seriesLimit) rows.push_back(row);
+        seriesRows = std::move(rows);
         std::fprintf(stderr, "spektrolin: %s was changed elsewhere and is read again\n", KeptSeriesPlace().c_str());
         return true;
     }
@@ -153,6 +173,7 @@ void LeaveKeptSeriesAlone(std::string_view message, const char* why)
 void LoadKeptSeries()
 {
     lastKeptRows.clear();
+    unsavedRows.clear();
     keepNothing = false;
     keptBefore = true;
     seriesWarning.clear();
@@ -213,6 +234,7 @@ void RecordShownValues()
     switch (RecordRow(row)) {
     case RecordResult::added:
     case RecordResult::predictionAdded:
+        NoteUnsaved();
         SeriesChanged(Filled(CurrentTexts().series.recorded, {std::to_string(seriesRows.size()), Values(ShownRows().back())}));
         ReportRow();
         break;
@@ -235,11 +257,15 @@ int RecordCheckedPrediction(const SeriesRow& row, const std::string& said)
     int number = static_cast<int>(seriesRows.size());
     switch (RecordRow(row)) {
     case RecordResult::added:
+        NoteUnsaved();
         SeriesChanged(said, true);
         ReportRow();
         number = static_cast<int>(seriesRows.size());
         break;
     case RecordResult::predictionAdded:
+        NoteUnsaved();
+        SeriesChanged(said, true);
+        break;
     case RecordResult::sameAsLast:
         SeriesChanged(said, true);
         break;
@@ -270,6 +296,7 @@ void RemoveLastMeasurement()
 {
     if (TakeChangesMadeElsewhere()) return SeriesChanged(std::string(CurrentTexts().series.changedElsewhere), true);
     if (seriesRows.empty()) return;
+    if (!unsavedRows.empty() && unsavedRows.back() == seriesRows.back()) unsavedRows.pop_back();
     RemoveLastRow();
     SeriesChanged(Filled(CurrentTexts().series.removedLast, {std::to_string(seriesRows.size())}));
 }
@@ -278,6 +305,7 @@ void ClearMeasurements()
 {
     if (TakeChangesMadeElsewhere()) return SeriesChanged(std::string(CurrentTexts().series.changedElsewhere), true);
     if (seriesRows.empty()) return;
+    unsavedRows.clear();
     ClearSeries();
     SeriesChanged(std::string(CurrentTexts().series.cleared));
 }
