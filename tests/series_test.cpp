@@ -346,11 +346,8 @@ TEST_F(Series, ChangesMadeElsewhereAreReadBackNotWrittenOver)
     objectDistance = 298;
     RecordShownValues();
     // Elsewhere: the wrong row 2 deleted, two rows added.
-    std::vector<SeriesRow> theirs = {{300, 200, 120, 80}, {250, 200, 120, 96}, {200, 200, 120, 120}};
-    std::swap(seriesRows, theirs);
-    const std::string edited = SeriesCsv(KeptRows());
-    std::swap(seriesRows, theirs);
-    WriteFile(SeriesFilePath(), edited);
+    const std::vector<SeriesRow> theirs = {{300, 200, 120, 80}, {250, 200, 120, 96}, {200, 200, 120, 120}};
+    WriteFile(SeriesFilePath(), SeriesCsv(WholeRowsOf(theirs)));
     objectDistance = 296;
     RecordShownValues();
     ASSERT_EQ(seriesRows.size(), 4u);
@@ -358,12 +355,9 @@ TEST_F(Series, ChangesMadeElsewhereAreReadBackNotWrittenOver)
     EXPECT_EQ(seriesRows[3].g, 296);
     EXPECT_EQ(ReadFile(SeriesFilePath()), SeriesCsv(KeptRows()));
     // Elsewhere again: a fifth row. Backspace shows it and removes nothing.
-    theirs = seriesRows;
-    theirs.push_back({180, 200, 120, 133});
-    std::swap(seriesRows, theirs);
-    const std::string added = SeriesCsv(KeptRows());
-    std::swap(seriesRows, theirs);
-    WriteFile(SeriesFilePath(), added);
+    std::vector<SeriesRow> added = seriesRows;
+    added.push_back({180, 200, 120, 133});
+    WriteFile(SeriesFilePath(), SeriesCsv(WholeRowsOf(added)));
     RemoveLastMeasurement();
     EXPECT_EQ(seriesRows.size(), 5u);
     EXPECT_EQ(seriesNote, CurrentTexts().series.changedElsewhere);
@@ -597,11 +591,7 @@ TEST_F(SmallDisk, RowsFromAFailedSaveJoinTheFileAsItIsWhenASaveWorks)
     }
     ASSERT_FALSE(seriesWarning.empty()) << "the saves failed";
     std::filesystem::remove(folder + "/filler");
-    std::vector<SeriesRow> theirs = {{300, 200, 120, 80}, {250, 200, 120, 96}};
-    std::swap(seriesRows, theirs);
-    const std::string edited = SeriesCsv(KeptRows());
-    std::swap(seriesRows, theirs);
-    WriteFile(SeriesFilePath(), edited);
+    WriteFile(SeriesFilePath(), SeriesCsv(WholeRowsOf({{300, 200, 120, 80}, {250, 200, 120, 96}})));
     objectDistance = 294;
     RecordShownValues();
     EXPECT_TRUE(seriesWarning.empty()) << seriesWarning;
