@@ -23,13 +23,12 @@ std::string RevealInteractionId(int number)
 
 std::string RowResponse(const ShownRow& row)
 {
-    const auto value = [](int v) { return v == unknownValue ? std::string("?") : std::to_string(v); };
     std::string response;
     const int values[] = {row.g, row.b, row.G, row.B};
     for (int quantity = 0; quantity < 4; ++quantity)
-        response += (quantity ? ";" : "") + std::string(symbols[quantity]) + "=" + value(values[quantity]);
+        response += (quantity ? ";" : "") + std::string(symbols[quantity]) + "=" + ValueCell(values[quantity]);
     if (row.withAperture) response += ";D=" + std::to_string(row.D);
-    if (row.withAperture && row.f != 0) response += ";f=" + value(row.f);
+    if (row.withAperture && row.f != 0) response += ";f=" + ValueCell(row.f);
     // A lens's row also as the lens law reads it, with decimal points.
     if (const LensCells lens = LensCellsOf(row, Language::english); !lens.focalLength.empty())
         response += ";1/g=" + lens.inverseG + ";1/b=" + lens.inverseB + ";gb/(g+b)=" + lens.focalLength;

@@ -33,3 +33,11 @@ struct SeriesRow {
 inline constexpr int focalQuantity = 4, sharpQuantity = 5, quantityCount = 6;
 // Which of them a lesson hides now.
 using HiddenValues = std::array<bool, quantityCount>;
+
+// The lens's sharp distance f g / (g - f) to the nearest cm, halves up.
+// Needs g > f > 0.
+inline int SharpDistanceOf(int f, int g)
+{
+    const long long ff = f, gg = g;
+    return static_cast<int>((2 * ff * gg + (gg - ff)) / (2 * (gg - ff)));
+}

@@ -50,19 +50,6 @@ bool AnyShownWithLens(const std::vector<ShownRow>& rows)
     return std::any_of(rows.begin(), rows.end(), [](const ShownRow& row) { return row.withAperture && row.f != 0; });
 }
 
-// A value as its cell shows it.
-std::string ValueCell(int value)
-{
-    return value == unknownValue ? std::string(hiddenCell) : std::to_string(value);
-}
-
-// numerator : denominator, or "?" where either is unknown.
-std::string ShownQuotient(int numerator, int denominator, char mark)
-{
-    return numerator == unknownValue || denominator == unknownValue ? std::string(hiddenCell)
-                                                                    : QuotientText(numerator, denominator, mark);
-}
-
 // 1 / x cm in 1/m, three decimals; "?" where x is unknown.
 std::string InverseText(int centimetres, char mark)
 {
@@ -121,7 +108,7 @@ std::string Lines(const std::vector<ShownRow>& rows, char separator, bool derive
     for (const ShownRow& row : rows) {
         text += std::to_string(++number);
         for (const int value : {row.g, row.b, row.G, row.B}) text += separator + ValueCell(value);
-        text += cell(ShownQuotient(row.B, row.G, mark)) + cell(ShownQuotient(row.b, row.g, mark));
+        text += cell(QuotientCell(row.B, row.G, mark)) + cell(QuotientCell(row.b, row.g, mark));
         if (aperture) {
             const ApertureCells cells = ApertureCellsOf(row, language);
             const bool with = row.withAperture;
@@ -138,9 +125,8 @@ std::string Lines(const std::vector<ShownRow>& rows, char separator, bool derive
         for (int quantity = 0; quantity < quantityCount; ++quantity) {
             if (!predicted[static_cast<std::size_t>(quantity)]) continue;
             const bool here = row.prediction >= 0 && row.predictedQuantity == quantity;
-            const int value = here ? ShownValueOf(row, quantity) : 0;
             text += separator + (here ? std::to_string(row.prediction) : "");
-            text += cell(!here ? "" : value == unknownValue ? std::string(hiddenCell) : std::to_string(row.prediction - value));
+            text += cell(here ? DeviationCell(row) : "");
         }
         text += lineEnd;
     }
@@ -208,8 +194,7 @@ int ValueOf(const SeriesRow& row, int quantity)
     if (quantity == focalQuantity) return row.withAperture && row.f > 0 ? row.f : -1;
     if (quantity == sharpQuantity) {
         if (!row.withAperture || row.f <= 0 || row.g <= row.f) return -1;
-        const long long f = row.f, g = row.g;
-        return static_cast<int>((2 * f * g + (g - f)) / (2 * (g - f)));  // f g / (g - f), halves up
+        return SharpDistanceOf(row.f, row.g);
     }
     return quantity == 0 ? row.g : quantity == 1 ? row.b : quantity == 2 ? row.G : row.B;
 }
@@ -219,6 +204,24 @@ std::string_view QuantitySymbol(int quantity, Language in)
     if (quantity == focalQuantity) return "f";
     if (quantity == sharpQuantity) return TextsOf(in).series.sharpSymbol;
     return TextsOf(in).symbols[static_cast<std::size_t>(quantity & 3)];
+}
+
+std::string ValueCell(int value)
+{
+    return value == unknownValue ? std::string(hiddenCell) : std::to_string(value);
+}
+
+std::string QuotientCell(int numerator, int denominator, char mark)
+{
+    return numerator == unknownValue || denominator == unknownValue ? std::string(hiddenCell)
+                                                                    : QuotientText(numerator, denominator, mark);
+}
+
+std::string DeviationCell(const ShownRow& row)
+{
+    if (row.prediction < 0) return "";
+    const int value = ShownValueOf(row, row.predictedQuantity);
+    return value == unknownValue ? std::string(hiddenCell) : std::to_string(row.prediction - value);
 }
 
 std::string TextCell(std::string_view text, char separator)

@@ -115,6 +115,13 @@ std::string LensLaw(const std::vector<ShownRow>& rows, Language in);
 // Whether some row was recorded with a lens: the lens's columns and diagram.
 bool AnyWithLens(const std::vector<SeriesRow>& rows);
 
+// A shown row's cells as every table writes them, "?" where unknown: a
+// value, numerator : denominator (three decimals), and a checked
+// prediction's deviation, predicted minus measured ("" without one).
+std::string ValueCell(int value);
+std::string QuotientCell(int numerator, int denominator, char mark);
+std::string DeviationCell(const ShownRow& row);
+
 // A text cell as spreadsheets show it, as text: in quotes where it holds
 // the separator, a quote or a line end, and behind an apostrophe where it
 // begins as a formula would (=, +, -, @, a tab or a carriage return), so

@@ -22,8 +22,7 @@ ShownRow ShownRowOf(const SeriesRow& row, HiddenValues hidden)
     if (view.f == unknownValue || view.g == unknownValue || hidden[sharpQuantity]) {
         view.sharpDistance = unknownValue;
     } else if (row.g > row.f) {
-        const long long f = row.f, g = row.g;
-        view.sharpDistance = static_cast<int>((2 * f * g + (g - f)) / (2 * (g - f)));  // halves up
+        view.sharpDistance = SharpDistanceOf(row.f, row.g);
     }
     return view;
 }

@@ -316,18 +316,14 @@ void DrawSeriesPanel(const std::string& note, const std::string& warning, const 
         PrintSideText(3, 2, Filled(texts.moreAbove, {std::to_string(first)}));
     }
     const char mark = DecimalMarkOf(language);
-    const auto value = [](int v) { return v == unknownValue ? std::string("?") : std::to_string(v); };
-    const auto quotient = [&](int n, int d) { return n == unknownValue || d == unknownValue ? "?" : QuotientText(n, d, mark); };
     const std::vector<ShownRow> shownRows = ShownRows();
     for (int i = first; i < count; ++i, ++row) {
         const ShownRow& r = shownRows[static_cast<std::size_t>(i)];
         const bool here = r.prediction >= 0;
-        const int predictedValue = here ? ShownValueOf(r, r.predictedQuantity) : 0;
-        const std::string deviation = !here ? "" : predictedValue == unknownValue ? "?" : std::to_string(r.prediction - predictedValue);
         PrintSideText(row - (first > 0 ? 0 : 1), 2,
-                      TableLine(std::to_string(i + 1), value(r.g), value(r.b), value(r.G), value(r.B),
-                                withPredictions ? (here ? std::to_string(r.prediction) : "") : quotient(r.B, r.G),
-                                withPredictions ? deviation : quotient(r.b, r.g)));
+                      TableLine(std::to_string(i + 1), ValueCell(r.g), ValueCell(r.b), ValueCell(r.G), ValueCell(r.B),
+                                withPredictions ? (here ? std::to_string(r.prediction) : "") : QuotientCell(r.B, r.G, mark),
+                                withPredictions ? DeviationCell(r) : QuotientCell(r.b, r.g, mark)));
     }
     if (count == 0) PrintSideText(4, 2, std::string(texts.empty));
     DrawDiagram();
