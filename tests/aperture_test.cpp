@@ -42,6 +42,7 @@ struct Case {
     int f;  // 0: no lens
     int g;
     int b;
+    HoleCover cover = HoleCover::none;
 };
 
 // The reference's own shapes, each written as the figure it is.
@@ -177,7 +178,7 @@ protected:
     void Compose(const Case& c, int G, Page& under, Page& sharp, Page& frame)
     {
         ShowFirstFrame();
-        aperture = {c.D, c.shape, c.holes, c.f};
+        aperture = {c.D, c.shape, c.holes, c.f, c.cover};
         imageDistance = c.b;
         objectX = pinholeX - c.g;
         objectSize = G;
@@ -431,6 +432,10 @@ TEST_F(ApertureTest, ALargerHoleNeverDarkensThePicture)
         {0, HoleShape::circle, 1, 0, 200, 150},   {0, HoleShape::triangle, 3, 0, 120, 200},
         {0, HoleShape::square, 2, 0, 50, 200},    {0, HoleShape::circle, 1, 100, 300, 150},  // b = bSharp
         {0, HoleShape::triangle, 3, 120, 360, 180}, {0, HoleShape::circle, 3, 80, 100, 258},
+        // Half of each hole covered: spots on one side of their points,
+        // smaller than a pixel near the sharp place, beyond 32 pixels without a lens.
+        {0, HoleShape::circle, 1, 150, 100, 200, HoleCover::upper}, {0, HoleShape::triangle, 1, 100, 200, 190, HoleCover::lower},
+        {0, HoleShape::square, 2, 0, 300, 200, HoleCover::upper},   {0, HoleShape::triangle, 1, 0, 200, 150, HoleCover::upper},
     };
     for (const Case& setting : settings) {
         Page before;
@@ -459,6 +464,66 @@ TEST_F(ApertureTest, ALargerHoleNeverDarkensThePicture)
             before = frame;
         }
     }
+}
+
+// Half of each hole covered passes the light of the half left open, spread
+// over the same image: its sum over the wall is the open part's share of the
+// whole hole's, half of a disc or a square, and of a triangle cut through its
+// centroid 4/9 above (similar to it, 2/3 as high) and 5/9 below.
+TEST_F(ApertureTest, AHalfCoveredHolePassesTheLightOfItsOpenHalf)
+{
+    // The light each wall pixel adds to the wall's own, as the cube of its value.
+    const auto lightOf = [](const Page& under, const Page& frame, const Page& other) {
+        double light = 0;
+        for (std::size_t i = 0; i < frame.size(); ++i) {
+            const auto ray = [](Colour p) { return p == 0xFF00FF00 || p == trunk; };
+            if (under[i] != wallGrey || ray(frame[i]) || ray(other[i])) continue;
+            for (int ch = 0; ch < 3; ++ch) light += std::pow(Channel(frame[i], ch), 3.0) - std::pow(Channel(wallGrey, ch), 3.0);
+        }
+        return light;
+    };
+    struct Covered {
+        Case open;
+        int G;
+    };
+    // The lens away from its sharp place (S 6.7 pixels), and holes without
+    // one whose spot is 26 and 49 pixels across; E under 64 everywhere, so
+    // that no colour reaches its ceiling.
+    const Covered cases[] = {{{4, HoleShape::circle, 1, 150, 100, 200}, 50},
+                             {{4, HoleShape::triangle, 1, 150, 100, 200}, 50},
+                             {{4, HoleShape::square, 1, 150, 100, 200}, 50},
+                             {{6, HoleShape::circle, 1, 0, 60, 200}, 25},
+                             {{6, HoleShape::triangle, 1, 0, 60, 200}, 25}};
+    for (const auto& [open, G] : cases) {
+        Page under, sharp, whole;
+        Compose(open, G, under, sharp, whole);
+        for (const HoleCover cover : {HoleCover::upper, HoleCover::lower}) {
+            SCOPED_TRACE(testing::Message() << "D " << open.D << " shape " << static_cast<int>(open.shape) << " f "
+                                            << open.f << " cover " << static_cast<int>(cover));
+            Case c = open;
+            c.cover = cover;
+            Page coveredUnder, coveredSharp, half;
+            Compose(c, G, coveredUnder, coveredSharp, half);
+            const double share = open.shape != HoleShape::triangle ? 0.5 : cover == HoleCover::upper ? 5.0 / 9 : 4.0 / 9;
+            EXPECT_NEAR(lightOf(under, half, whole) / lightOf(under, whole, half), share, 0.005);
+        }
+    }
+    // The spots' weights alike, up to spots counted by their pixels' middles
+    // (more than 32 pixels across), which a wall too small would clip.
+    const auto weightOf = [](const Spot& spot) {
+        double sum = 0;
+        for (const auto& [offset, weight] : WeightsOf(spot)) sum += weight;
+        return sum;
+    };
+    for (const HoleShape shape : {HoleShape::circle, HoleShape::square, HoleShape::triangle})
+        for (const double S : {3.1, 26.0, 49.3, 61.6})
+            for (const bool flipped : {false, true})
+                for (const HoleCover cover : {HoleCover::upper, HoleCover::lower}) {
+                    const double share = shape != HoleShape::triangle ? 0.5 : cover == HoleCover::upper ? 5.0 / 9 : 4.0 / 9;
+                    EXPECT_NEAR(weightOf(SpotOf(shape, S, flipped, cover)) / weightOf(SpotOf(shape, S, flipped)), share,
+                                S > 32 ? 0.02 : 0.005)
+                        << "shape " << static_cast<int>(shape) << " S " << S << " cover " << static_cast<int>(cover);
+                }
 }
 
 TEST_F(ApertureTest, InsideAUniformPartTheLightFollowsE)

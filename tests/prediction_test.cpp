@@ -409,8 +409,9 @@ TEST(Report, IdsAndResponsesAreReadable)
     // A lens's row, by hand: 100 / 200, 100 / 100 and 200 * 100 / 300.
     EXPECT_EQ(RowResponse(WholeRowOf({200, 100, 50, 25, true, 10, 60})),
               "g=200;b=100;G=50;B=25;D=10;f=60;1/g=0.500;1/b=1.000;gb/(g+b)=66.7");
-    const SeriesRow widest{9999, 9999, 9999, 9999, true, 9999, 9999, HoleShape::triangle, 3};
-    EXPECT_EQ(RowResponse(WholeRowOf(widest)), "g=9999;b=9999;G=9999;B=9999;D=9999;f=9999;1/g=0.010;1/b=0.010;gb/(g+b)=4999.5");
+    const SeriesRow widest{9999, 9999, 9999, 9999, true, 9999, 9999, HoleShape::triangle, 3, HoleCover::lower};
+    EXPECT_EQ(RowResponse(WholeRowOf(widest)),
+              "g=9999;b=9999;G=9999;B=9999;D=9999;abdeckung=unten;f=9999;1/g=0.010;1/b=0.010;gb/(g+b)=4999.5");
 }
 
 TEST_F(PredictionSeries, FiftyRowsWithPredictionsAndTheApertureFitALearningPlatformsSuspendData)
@@ -420,11 +421,11 @@ TEST_F(PredictionSeries, FiftyRowsWithPredictionsAndTheApertureFitALearningPlatf
     // counts the package keeps before the series ("#right/checked/rows/reveals/unscored|",
     // rows reported in an attempt may pass 50).
     for (int i = 0; i < seriesLimit; ++i) {
-        seriesRows.push_back(i % 2 ? SeriesRow{370, 258, 160, 826, true, 20, 150, HoleShape::triangle, 3}
-                                   : SeriesRow{50, 258, 160, 826, true, 20, 0, HoleShape::triangle, 3});
+        seriesRows.push_back(i % 2 ? SeriesRow{370, 258, 160, 826, true, 20, 150, HoleShape::triangle, 3, HoleCover::lower}
+                                   : SeriesRow{50, 258, 160, 826, true, 20, 0, HoleShape::triangle, 3, HoleCover::lower});
         seriesRows.back().prediction = 9999;
     }
-    seriesRows[1] = {50, 60, 160, 826, true, 20, 150, HoleShape::triangle, 3, 9999, 3};
+    seriesRows[1] = {50, 60, 160, 826, true, 20, 150, HoleShape::triangle, 3, HoleCover::lower, 9999, 3};
     seriesRows[2].predictedQuantity = valueb;  // two pairs of columns
     for (const Language in : {Language::german, Language::english}) {
         language = in;

@@ -19,6 +19,7 @@
 #include "model/aperture.h"
 #include "loop/interaction.h"
 #include "loop/measuring.h"
+#include "model/report.h"
 #include "model/series.h"
 #include "pictures/series_panel.h"
 #include "pictures/side_text.h"
@@ -178,6 +179,61 @@ TEST_F(Series, HoleSizesGiveOneSpreadAndBrightnessesAsTheAreas)
         EXPECT_EQ(cells.brightness, brightness[i]);
     }
     EXPECT_EQ(ApertureCellsOf(WholeRowOf(seriesRows[3])).spot, "14,0");
+}
+
+// Half of the lens covered is a state of its own: "m" records it beside the
+// open one, with the light of the half left open (E = (10 * 200 / 200)^2 =
+// 100 open, 50 with half a disc covered, 500/9 with a triangle's lower part
+// open), and the file, the platform's report and the reader keep the cover.
+TEST_F(Series, ACoveredHoleIsARowOfItsOwnWithItsOwnLight)
+{
+    SetStartValues();
+    objectX = 120;  // g = 260
+    imageDistance = 200;
+    aperture = {10, HoleShape::circle, 1, 100};
+    RecomputeDerivedValues();
+    RecordShownValues();
+    for (const HoleCover cover : {HoleCover::upper, HoleCover::lower}) {
+        aperture.cover = cover;
+        RecordShownValues();
+    }
+    aperture = {10, HoleShape::triangle, 1, 100, HoleCover::upper};
+    RecordShownValues();
+    aperture.diameter = 0;  // a cover over no hole covers nothing
+    RecordShownValues();
+    aperture = {};
+    ASSERT_EQ(seriesRows.size(), 5u);
+    const char* brightness[] = {"100", "50", "50", "56", ""};
+    const char* covers[] = {"keine", "oben", "unten", "oben", "keine"};
+    for (std::size_t i = 0; i < seriesRows.size(); ++i)
+        EXPECT_EQ(ApertureCellsOf(WholeRowOf(seriesRows[i])).brightness, brightness[i]) << i;
+    EXPECT_NE(RowResponse(WholeRowOf(seriesRows[1])).find(";D=10;abdeckung=oben;"), std::string::npos);
+    EXPECT_EQ(RowResponse(WholeRowOf(seriesRows[0])).find("abdeckung"), std::string::npos);
+
+    RecordRow({300, 200, 120, 80});  // without the aperture: no cover
+    const std::string csv = SeriesCsv(KeptRows());
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(csv.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_TRUE(lines[0].ends_with(";gb/(g+b) in cm;Abdeckung")) << lines[0];
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(lines[i + 1].substr(lines[i + 1].rfind(';') + 1), covers[i]) << i;
+    EXPECT_EQ(lines[6].back(), ';');
+    std::vector<SeriesRow> read;
+    ASSERT_TRUE(ReadSeriesCsv(csv, read));
+    EXPECT_EQ(read, seriesRows);
+    language = Language::english;
+    ASSERT_TRUE(ReadSeriesCsv(SeriesCsv(KeptRows()), read));
+    EXPECT_EQ(read, seriesRows);
+    EXPECT_NE(SeriesCsv(KeptRows()).find(",Cover\r\n"), std::string::npos);
+    language = Language::german;
+    // A cover the file does not know, or one on a row without a hole, is damage.
+    for (const auto& [from, to] : {std::pair{";oben\r\n", ";halb\r\n"}, {";0,667;;;;;;;;;;;;\r\n", ";0,667;;;;;;;;;;;;oben\r\n"}}) {
+        std::string bad = csv;
+        ASSERT_NE(bad.find(from), std::string::npos) << from;
+        bad.replace(bad.find(from), std::string(from).size(), to);
+        EXPECT_FALSE(ReadSeriesCsv(bad, read)) << to;
+    }
 }
 
 // In English the file has commas and decimal points (as English spreadsheets

@@ -75,6 +75,12 @@ double OpenShare(HoleShape shape, HoleCover cover)
     return cover == HoleCover::upper ? 5.0 / 9 : 4.0 / 9;
 }
 
+double FigureArea(HoleShape shape)
+{
+    constexpr Real pi = 3.14159265358979323846;
+    return shape == HoleShape::circle ? pi / 4 : shape == HoleShape::square ? 1 : std::sqrt(3.0) / 4;
+}
+
 double LightPerSpotPixel(const ApertureSettings& settings, int g, int b)
 {
     const Real factor = SpreadFactor(settings, g, b);
@@ -82,11 +88,7 @@ double LightPerSpotPixel(const ApertureSettings& settings, int g, int b)
     const Real onOnePixel = BrightnessFactor(settings.diameter, b) * OpenShare(settings.shape, settings.cover);
     if (factor == 0) return onOnePixel / fullColoursAt;
     // E / area = (200 / b)^2 / (shape * factor^2): D cancels out.
-    constexpr Real pi = 3.14159265358979323846;
-    const Real shape = settings.shape == HoleShape::circle   ? pi / 4
-                       : settings.shape == HoleShape::square ? 1
-                                                             : std::sqrt(3.0) / 4;
-    const Real spread = perDiameter * perDiameter / (shape * factor * factor);
+    const Real spread = perDiameter * perDiameter / (FigureArea(settings.shape) * factor * factor);
     return std::min(onOnePixel, spread) / fullColoursAt;
 }
 

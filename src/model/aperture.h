@@ -88,6 +88,9 @@ inline constexpr double fullColoursAt = 64;
 // square; of a triangle (apex up, cut through its centroid) 4/9 above, 5/9 below.
 double OpenShare(HoleShape shape, HoleCover cover);
 
+// The area of the figure of size 1: a disc pi/4, a square 1, a triangle sqrt(3)/4.
+double FigureArea(HoleShape shape);
+
 // The light that one pixel of the sharp image gives each pixel of its spot,
 // as a share of the light of full colours: E / fullColoursAt spread over the
 // spot's area in pixels (the figure's, pi/4 S^2, S^2 or sqrt(3)/4 S^2), or

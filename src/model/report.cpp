@@ -28,6 +28,7 @@ std::string RowResponse(const ShownRow& row)
     for (int quantity = 0; quantity < 4; ++quantity)
         response += (quantity ? ";" : "") + std::string(symbols[quantity]) + "=" + ValueCell(values[quantity]);
     if (row.withAperture) response += ";D=" + std::to_string(row.D);
+    if (row.cover != HoleCover::none) response += ";abdeckung=" + std::string(CoverSettingName(row.cover));
     if (row.withAperture && row.f != 0) response += ";f=" + ValueCell(row.f);
     // A lens's row also as the lens law reads it, with decimal points.
     if (const LensCells lens = LensCellsOf(row, Language::english); !lens.focalLength.empty())

@@ -15,7 +15,8 @@ std::string PredictionInteractionId(int number, int quantity);
 // "aufgedeckt-2": the second time the learner revealed the hidden values.
 std::string RevealInteractionId(int number);
 // A row's values, "g=296;b=200;G=120;B=81", with ";D=5" and ";f=15" while
-// it was recorded with the aperture (and a lens); a lens's row also with
+// it was recorded with the aperture (and a lens), ";abdeckung=oben" (the
+// link's word) with half of each hole covered; a lens's row also with
 // ";1/g=0.338;1/b=0.500;gb/(g+b)=119.4" (in 1/m and cm, decimal points).
 // A value the row does not show is "?": the row as the gate shows it
 // (model/gate.h), whole only for a reveal.

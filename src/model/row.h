@@ -20,6 +20,8 @@ struct SeriesRow {
     int f = 0;
     HoleShape shape = HoleShape::circle;
     int holes = 1;
+    // Half of each hole covered: a state of its own, with its own light.
+    HoleCover cover = HoleCover::none;
     // Recorded by checking a prediction: the learner's value in cm (-1 for
     // none) of the quantity (0 g, 1 b, 2 G, 3 B, 4 f, 5 bSharp) the lesson
     // hid. The row's own value of it shows from then on, in every table.

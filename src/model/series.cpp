@@ -45,6 +45,17 @@ bool AnyWithAperture(const std::vector<ShownRow>& rows)
     return std::any_of(rows.begin(), rows.end(), [](const ShownRow& row) { return row.withAperture; });
 }
 
+bool AnyCovered(const std::vector<ShownRow>& rows)
+{
+    return std::any_of(rows.begin(), rows.end(), [](const ShownRow& row) { return row.cover != HoleCover::none; });
+}
+
+// A cover as the file names it in its language: the aperture panel's word.
+std::string_view CoverNameOf(HoleCover cover, Language in)
+{
+    return TextsOf(in).aperture.covers[static_cast<std::size_t>(cover)];
+}
+
 bool AnyShownWithLens(const std::vector<ShownRow>& rows)
 {
     return std::any_of(rows.begin(), rows.end(), [](const ShownRow& row) { return row.withAperture && row.f != 0; });
@@ -87,6 +98,7 @@ std::string ColumnName(std::string_view role, Language in)
         if (role == rowRoles[i]) return std::string(texts.columns[i]);
     for (std::size_t i = 0; i < std::size(lensRoles); ++i)
         if (role == lensRoles[i]) return std::string(texts.lensColumns[i]);
+    if (role == "cover") return std::string(texts.coverColumn);
     const int quantity = role.size() == 2 ? role[1] - '0' : 0;
     return role[0] == 'p' ? PredictedColumn(quantity, in) : std::string(texts.deviation);
 }
@@ -94,7 +106,7 @@ std::string ColumnName(std::string_view role, Language in)
 std::string Lines(const std::vector<ShownRow>& rows, char separator, bool derived)
 {
     const char mark = DecimalMarkOf(language);
-    const bool aperture = AnyWithAperture(rows), lens = AnyShownWithLens(rows);
+    const bool aperture = AnyWithAperture(rows), lens = AnyShownWithLens(rows), covered = AnyCovered(rows);
     const std::array<bool, quantityCount> predicted = PredictedQuantities(rows);
     std::string text;
     for (const std::string& role : SeriesColumns(rows))
@@ -122,6 +134,7 @@ std::string Lines(const std::vector<ShownRow>& rows, char separator, bool derive
             const LensCells lensCells = LensCellsOf(row, language);
             text += cell(lensCells.inverseG) + cell(lensCells.inverseB) + cell(lensCells.focalLength);
         }
+        if (covered) text += separator + std::string(row.withAperture ? CoverNameOf(row.cover, language) : "");
         for (int quantity = 0; quantity < quantityCount; ++quantity) {
             if (!predicted[static_cast<std::size_t>(quantity)]) continue;
             const bool here = row.prediction >= 0 && row.predictedQuantity == quantity;
@@ -174,6 +187,18 @@ bool ReadApertureCells(std::string_view& line, char separator, Language in, bool
     if (hiddenTaken && f == hiddenCell) row.f = -1;
     return ReadHoleDiameter(D, row.D) && (f.empty() || row.f < 0 || (ReadFocalLength(f, row.f) && row.f > 0));
 }
+
+// A row's cover: empty without the aperture lesson, else one of its names.
+bool ReadCoverCell(std::string_view cell, Language in, SeriesRow& row)
+{
+    if (!row.withAperture) return cell.empty();
+    for (const HoleCover cover : {HoleCover::none, HoleCover::upper, HoleCover::lower})
+        if (cell == CoverNameOf(cover, in)) {
+            row.cover = cover;
+            return true;
+        }
+    return false;
+}
 }  // namespace
 
 SeriesRow CurrentRow()
@@ -185,6 +210,8 @@ SeriesRow CurrentRow()
         row.f = aperture.focalLength;
         row.shape = aperture.shape;
         row.holes = aperture.holes;
+        // A cover takes light only from a hole of some size.
+        if (aperture.diameter > 0) row.cover = aperture.cover;
     }
     return row;
 }
@@ -247,8 +274,10 @@ ApertureCells ApertureCellsOf(const ShownRow& row, Language in)
     const bool lens = row.f != 0;
     ApertureCells cells;
     if (row.D > 0 && row.b > 0) {
-        // Whole from 10 on: its hundredths mean nothing to the eye.
-        const long long E = 40000LL * row.D * row.D, of = 1LL * row.b * row.b;
+        // Whole from 10 on: its hundredths mean nothing to the eye. A cover
+        // leaves its open share of the light, 1, 1/2, 5/9 or 4/9: whole 18ths.
+        const long long eighteenths = std::lround(18 * OpenShare(row.shape, row.cover));
+        const long long E = 40000LL * row.D * row.D * eighteenths, of = 18LL * row.b * row.b;
         cells.brightness = WithoutTrailingZeros(DecimalText(E, of, E >= 10 * of ? 0 : 2, mark), mark);
     } else if (row.D > 0) {
         cells.brightness = unknown;
@@ -438,6 +467,7 @@ std::vector<std::string> SeriesColumns(const std::vector<ShownRow>& rows)
     const std::size_t shown = AnyWithAperture(rows) ? std::size(rowRoles) : rowColumns;
     std::vector<std::string> roles(std::begin(rowRoles), std::begin(rowRoles) + shown);
     if (AnyShownWithLens(rows)) roles.insert(roles.end(), std::begin(lensRoles), std::end(lensRoles));
+    if (AnyCovered(rows)) roles.push_back("cover");
     const std::array<bool, quantityCount> predicted = PredictedQuantities(rows);
     for (int quantity = 0; quantity < quantityCount; ++quantity) {
         if (!predicted[static_cast<std::size_t>(quantity)]) continue;
@@ -465,7 +495,7 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hid
     if (text.substr(0, byteOrderMark.size()) == byteOrderMark) text.remove_prefix(byteOrderMark.size());
     std::vector<SeriesRow> read;
     bool header = true;
-    bool withApertureColumns = false, withShapes = false, withLensColumns = false;
+    bool withApertureColumns = false, withShapes = false, withLensColumns = false, withCoverColumn = false;
     std::vector<int> predictedColumns;  // the quantity of each pair of prediction columns
     Language fileLanguage = Language::german;
     char separator = ';';
@@ -499,6 +529,8 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hid
             const auto& lensNames = TextsOf(in).series.lensColumns;
             withLensColumns = withShapes && begins({lensNames.begin(), lensNames.end()});
             if (withLensColumns) rest.erase(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(lensNames.size()));
+            withCoverColumn = withShapes && !rest.empty() && rest.front() == TextsOf(in).series.coverColumn;
+            if (withCoverColumn) rest.erase(rest.begin());
             // Then a pair for each quantity predicted, in the order g, b, G, B.
             for (std::size_t pair = 0; pair < rest.size(); pair += 2) {
                 int quantity = predictedColumns.empty() ? 0 : predictedColumns.back() + 1;
@@ -513,7 +545,7 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hid
         // Every row has the header's cells, no more and no fewer.
         const auto separators = std::count(line.begin(), line.end(), separator);
         const int columns = (!withApertureColumns ? rowColumns : withShapes ? 15 : 13) + (withLensColumns ? 3 : 0) +
-                            2 * static_cast<int>(predictedColumns.size());
+                            (withCoverColumn ? 1 : 0) + 2 * static_cast<int>(predictedColumns.size());
         if (separators != columns - 1) return false;
         int number = 0;
         SeriesRow row;
@@ -532,6 +564,7 @@ bool ReadSeriesCsv(std::string_view text, std::vector<SeriesRow>& rows, bool hid
         // 1/g, 1/b and g b / (g + b) follow from the values too.
         if (withLensColumns)
             for (int skipped = 0; skipped < 3; ++skipped) NextCell(line, separator);
+        if (withCoverColumn && !ReadCoverCell(NextCell(line, separator), fileLanguage, row)) return false;
         for (const int quantity : predictedColumns) {
             const std::string_view prediction = NextCell(line, separator);
             NextCell(line, separator);  // the deviation follows from it

@@ -14,6 +14,7 @@ ShownRow ShownRowOf(const SeriesRow& row, HiddenValues hidden)
     view.D = row.D;
     view.shape = row.shape;
     view.holes = row.holes;
+    view.cover = row.cover;
     view.prediction = row.prediction;
     view.predictedQuantity = row.predictedQuantity;
     if (!row.withAperture || row.f == 0) return view;

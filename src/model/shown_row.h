@@ -20,6 +20,7 @@ struct ShownRow {
     int D = 0;
     HoleShape shape = HoleShape::circle;
     int holes = 1;
+    HoleCover cover = HoleCover::none;
     int f = 0;              // 0 without a lens, or unknownValue
     int sharpDistance = 0;  // the lens's f g / (g - f) to the nearest cm; 0 where there is none, or unknownValue
     // A checked prediction (-1 for none) of a quantity (row.h's numbers):

@@ -60,6 +60,9 @@ struct SeriesTexts {
     std::array<std::string_view, 15> columns;
     // The lens lesson's three, after them: 1/g, 1/b, g b / (g + b).
     std::array<std::string_view, 3> lensColumns;
+    // Then, where a row had a hole half covered, the cover (the aperture
+    // panel's names of it).
+    std::string_view coverColumn;
     std::string_view yes, no;
     // The lens law: f, its spread, the rows ("{} Messungen").
     std::string_view lensLaw;

@@ -157,6 +157,13 @@ void DrawConstruction()
 Spot SpotOf(HoleShape shape, double size, bool flipped, HoleCover cover)
 {
     Spot spot;
+    // A half spot lies on one side of its point and covers only part of the
+    // point's own pixel, which then counts its share: its light is its open
+    // area's. The light of one smaller than a pixel in its open part spreads
+    // as over the one whose open part is a pixel, so that it is all there
+    // and no pixel darkens as the hole grows; the sharp point stays a point.
+    const bool covered = cover != HoleCover::none && size > 0;
+    if (covered) size = std::max(size, std::sqrt(1 / (FigureArea(shape) * OpenShare(shape, cover))));
     const bool smooth = size <= smoothSpotsUpTo;
     const int reach = static_cast<int>(std::ceil(size)) + 1;
     // The share is measured only where the figure's edge may cross the pixel:
@@ -176,8 +183,11 @@ Spot SpotOf(HoleShape shape, double size, bool flipped, HoleCover cover)
     for (int dy = -reach; dy <= reach; ++dy) {
         int left = reach + 1, right = -reach - 1;
         for (int dx = -reach; dx <= reach; ++dx) {
-            const int weight = !smooth || (dx == 0 && dy == 0)
-                                   ? (SpotCovers(shape, size, flipped, dx, dy, cover) ? wholePixel : 0)
+            // Beyond the smooth sizes a cover's edge runs through the middle
+            // row, which it leaves half open.
+            const int whole = covered && dy == 0 ? wholePixel / 2 : wholePixel;
+            const int weight = !smooth || (dx == 0 && dy == 0 && !covered)
+                                   ? (SpotCovers(shape, size, flipped, dx, dy, cover) ? whole : 0)
                                    : Share(dx, dy);
             if (weight == wholePixel) {
                 left = std::min(left, dx);

@@ -11,9 +11,9 @@
 
 // The spot as the pixels whose middle SpotCovers says it covers, and up to
 // smoothSpotsUpTo pixels across as the share SpotShare says it covers of
-// each pixel, in 256ths (its point's own pixel whole): the light of a small
-// spot then grows with the figure's area, not with the count of pixel
-// middles in it. Every pixel a spot covers in part is covered in the middle
+// each pixel, in 256ths (its point's own pixel whole, but for a half spot's
+// share of it): the light of a small spot then grows with the figure's area,
+// not with the count of pixel middles in it. Every pixel a spot covers in part is covered in the middle
 // by the spot of the next step of D, so no pixel loses light between them.
 inline constexpr double smoothSpotsUpTo = 32;
 

@@ -61,8 +61,10 @@ export function ShowSeries(text, columnList, law, focalLength, laws, spoken, not
                                     mixed: lines[at + 2] === "1" }));
   const rows = SeriesRows(text);
   const table = document.getElementById("series-table");
-  const withAperture = Column("D") >= 0, withLens = Column("ig") >= 0;
-  if (table.classList.contains("with-aperture") !== withAperture || table.classList.contains("with-lens") !== withLens) {
+  const withAperture = Column("D") >= 0, withLens = Column("ig") >= 0, withCover = Column("cover") >= 0;
+  if (table.classList.contains("with-aperture") !== withAperture || table.classList.contains("with-lens") !== withLens ||
+      table.classList.contains("with-cover") !== withCover) {
+    table.classList.toggle("with-cover", withCover);
     table.classList.toggle("with-aperture", withAperture);
     table.classList.toggle("with-lens", withLens);
     document.getElementById("series").classList.toggle("with-lens", withLens);
