@@ -2,6 +2,9 @@
 // tab-separated texts byte for byte, reading back, and the series file.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <unistd.h>
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <chrono>
+#include <thread>
 
 #include "series_folder.h"
 #include "platform/series_file.h"
@@ -390,6 +395,35 @@ TEST_F(Series, AFolderThatCannotBeWrittenGivesOneMessageAndKeepsTheSeriesInMemor
     objectDistance = 296;
     RecordShownValues();
     EXPECT_EQ(seriesWarning, "") << "a save that works ends it";
+}
+
+// Another program saving the same series holds the lock beside it: a save
+// waits for it, and one that waits in vain keeps its row in memory, says
+// why, and joins it to the file with the next save that gets the lock.
+TEST_F(Series, AnotherProgramsSaveIsWaitedForAndNothingIsLostWhileItLasts)
+{
+    const int other = open(SeriesLockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    objectDistance = 300, imageDistance = 200, objectSize = 120, imageSize = 80;
+    RecordShownValues();
+    EXPECT_EQ(seriesRows.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(SeriesFilePath())) << "nothing written while the other saves";
+    EXPECT_NE(seriesWarning.find(CauseText(KeepResult::busy)), std::string::npos) << seriesWarning;
+    // The other's save ends while this one waits: this one's goes through, both rows in it.
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        flock(other, LOCK_UN);
+    });
+    objectDistance = 298;
+    RecordShownValues();
+    release.join();
+    EXPECT_EQ(seriesWarning, "");
+    std::vector<SeriesRow> kept;
+    ASSERT_TRUE(ReadSeriesCsv(ReadFile(SeriesFilePath()), kept));
+    EXPECT_EQ(kept.size(), 2u);
+    EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0) << "the lock is let go after the save";
+    close(other);
 }
 
 // Another program changed the file between two saves (a second window, a

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "frames.h"
@@ -623,6 +624,65 @@ TEST(MeasurementSeries, TwoProgramsRecordingInTurnKeepEveryRow)
     for (const unsigned long window : {one, two}) session.RequestClose(window);
     EXPECT_EQ(session.WaitForExit(first, 3000), std::optional<int>(0));
     EXPECT_EQ(session.WaitForExit(second, 3000), std::optional<int>(0));
+}
+
+// Two programs on one series file, recording at once as fast as keys come
+// (sent to both windows together, from two threads): the first moves the
+// tree, the second shrinks it, 25 rows each, so that each row is its own.
+// They take turns at saving, so the file holds all 50 rows (a series'
+// limit), each program's in its order, and neither reports a failure.
+TEST(MeasurementSeries, TwoProgramsRecordingAtOnceKeepEveryRowAndNeitherFails)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const std::string folder = session.HomeFolder();
+    std::vector<pid_t> pids;
+    std::vector<unsigned long> windows;
+    for (const char* errors : {"/errors-1.txt", "/errors-2.txt"}) {
+        pids.push_back(session.StartCommand({"sh", "-c", "exec \"$0\" 2>\"$1\"", program, folder + errors}, {}));
+        windows.push_back(session.FindWindow("spektrolin", 10000, pids.back()));
+        ASSERT_NE(windows.back(), 0ul);
+        ASSERT_EQ(Differences(session.WaitForPicture(windows.back(), FirstFrame()), FirstFrame()), 0);
+    }
+    constexpr int rowsEach = 25;
+    const auto record = [&](unsigned long window, const char* change) {
+        for (int i = 0; i < rowsEach; ++i)
+            session.Xdotool("key --window " + std::to_string(window) + " " + change + " m");
+    };
+    std::thread first(record, windows[0], "l"), second(record, windows[1], "k");
+    first.join();
+    second.join();
+    // The rows' g and G, as the file holds them once all 50 are there.
+    const auto rowsOf = [](const std::string& text) {
+        std::vector<std::pair<int, int>> rows;
+        std::istringstream lines(text);
+        std::string line;
+        std::getline(lines, line);  // the header
+        while (std::getline(lines, line)) {
+            int number = 0, g = 0, b = 0, G = 0;
+            if (std::sscanf(line.c_str(), "%d;%d;%d;%d;", &number, &g, &b, &G) == 4) rows.push_back({g, G});
+        }
+        return rows;
+    };
+    const std::string file = folder + "/spektrolin-messreihe.csv";
+    const std::string text =
+        ReadOnce([&] { return FileText(file); }, [&](const std::string& t) { return rowsOf(t).size() >= 2 * rowsEach; });
+    const std::vector<std::pair<int, int>> rows = rowsOf(text);
+    std::vector<std::pair<int, int>> moved, shrunk;
+    for (const auto& row : rows) (row.second == 120 ? moved : shrunk).push_back(row);
+    std::vector<std::pair<int, int>> wantedMoved, wantedShrunk;
+    for (int i = 1; i <= rowsEach; ++i) {
+        wantedMoved.push_back({300 + 2 * i, 120});
+        wantedShrunk.push_back({300, 120 - i});
+    }
+    EXPECT_EQ(moved, wantedMoved) << text;
+    EXPECT_EQ(shrunk, wantedShrunk) << text;
+    for (const unsigned long window : windows) session.Xdotool("key --window " + std::to_string(window) + " e");
+    for (const pid_t pid : pids) EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+    for (const char* errors : {"/errors-1.txt", "/errors-2.txt"})
+        EXPECT_EQ(FileText(folder + errors).find("cannot"), std::string::npos) << FileText(folder + errors);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().string().ends_with(".neu")) << entry.path() << " left behind";
 }
 
 // A documents folder that cannot be written (/proc, not even for root): one

@@ -31,6 +31,9 @@ std::vector<SeriesRow> unsavedRows;
 // those values: it goes once they change.
 std::string passingNote;
 SeriesRow passingFor;
+// Whether this program holds the lock on what is kept for the change being
+// made: without it, another program is saving, and this one keeps nothing.
+bool seriesLocked = true;
 
 // The row's values as said aloud, as the table shows it; a value it does
 // not show is left out.
@@ -104,7 +107,7 @@ void SeriesChanged(const std::string& spoken, bool asNote = false)
     // The browser keeps the compact text: a learning platform has 4096
     // characters for it, and the derived cells follow from the rest.
     const std::string text = SeriesCsv(KeptRows(), KeptSeriesStore() == SeriesStore::file);
-    const KeepResult kept = KeepSeries(text);
+    const KeepResult kept = seriesLocked ? KeepSeries(text) : KeepResult::busy;
     if (kept == KeepResult::kept) {
         seriesWarning.clear();
         lastKeptRows = seriesRows;
@@ -156,6 +159,18 @@ bool TakeChangesMadeElsewhere()
                                          KeptSeriesPlace().c_str(), aside.c_str());
     }
     return false;
+}
+
+// A change to the series (one row more, one less, none) made while this
+// program holds the lock on what is kept: from reading it back to keeping
+// it changed, another program's change waits, so that none is lost.
+template <typename Change>
+void WithSeriesLocked(Change change)
+{
+    seriesLocked = keepNothing || LockKeptSeries();
+    change();
+    UnlockKeptSeries();
+    seriesLocked = true;
 }
 
 // What is kept is left as it is: said once, and nothing is kept in this run.
@@ -213,11 +228,12 @@ void ShowSeriesAnew()
 
 std::string_view CauseText(KeepResult why)
 {
-    const std::array<std::string_view, 4>& causes = CurrentTexts().series.causes;
+    const auto& causes = CurrentTexts().series.causes;
     switch (why) {
     case KeepResult::diskFull: return causes[0];
     case KeepResult::readOnly: return causes[1];
     case KeepResult::openElsewhere: return causes[2];
+    case KeepResult::busy: return causes[4];
     default: return causes[3];
     }
 }
@@ -227,7 +243,10 @@ bool SeriesKeptInThisRun()
     return !keepNothing;
 }
 
-void RecordShownValues()
+namespace {
+// Each change below reads what is kept back, changes it and keeps it, as
+// one step under the lock.
+void RecordLocked()
 {
     TakeChangesMadeElsewhere();
     const SeriesRow row = CurrentRow();
@@ -251,7 +270,7 @@ void RecordShownValues()
     }
 }
 
-int RecordCheckedPrediction(const SeriesRow& row, const std::string& said)
+int RecordCheckedLocked(const SeriesRow& row, const std::string& said)
 {
     TakeChangesMadeElsewhere();
     int number = static_cast<int>(seriesRows.size());
@@ -281,6 +300,40 @@ int RecordCheckedPrediction(const SeriesRow& row, const std::string& said)
     return number;
 }
 
+// A series changed elsewhere is shown as it is now, and nothing is removed:
+// the learner sees the rows they would remove and presses again.
+void RemoveLastLocked()
+{
+    if (TakeChangesMadeElsewhere()) return SeriesChanged(std::string(CurrentTexts().series.changedElsewhere), true);
+    if (seriesRows.empty()) return;
+    if (!unsavedRows.empty() && unsavedRows.back() == seriesRows.back()) unsavedRows.pop_back();
+    RemoveLastRow();
+    SeriesChanged(Filled(CurrentTexts().series.removedLast, {std::to_string(seriesRows.size())}));
+}
+
+void ClearLocked()
+{
+    if (TakeChangesMadeElsewhere()) return SeriesChanged(std::string(CurrentTexts().series.changedElsewhere), true);
+    if (seriesRows.empty()) return;
+    unsavedRows.clear();
+    ClearSeries();
+    SeriesChanged(std::string(CurrentTexts().series.cleared));
+}
+
+}  // namespace
+
+void RecordShownValues()
+{
+    WithSeriesLocked(RecordLocked);
+}
+
+int RecordCheckedPrediction(const SeriesRow& row, const std::string& said)
+{
+    int number = 0;
+    WithSeriesLocked([&] { number = RecordCheckedLocked(row, said); });
+    return number;
+}
+
 void SayRefusal(const std::string& note)
 {
     Note(note);
@@ -290,24 +343,14 @@ void SayRefusal(const std::string& note)
     RedrawSeriesPanel();
 }
 
-// A series changed elsewhere is shown as it is now, and nothing is removed:
-// the learner sees the rows they would remove and presses again.
 void RemoveLastMeasurement()
 {
-    if (TakeChangesMadeElsewhere()) return SeriesChanged(std::string(CurrentTexts().series.changedElsewhere), true);
-    if (seriesRows.empty()) return;
-    if (!unsavedRows.empty() && unsavedRows.back() == seriesRows.back()) unsavedRows.pop_back();
-    RemoveLastRow();
-    SeriesChanged(Filled(CurrentTexts().series.removedLast, {std::to_string(seriesRows.size())}));
+    WithSeriesLocked(RemoveLastLocked);
 }
 
 void ClearMeasurements()
 {
-    if (TakeChangesMadeElsewhere()) return SeriesChanged(std::string(CurrentTexts().series.changedElsewhere), true);
-    if (seriesRows.empty()) return;
-    unsavedRows.clear();
-    ClearSeries();
-    SeriesChanged(std::string(CurrentTexts().series.cleared));
+    WithSeriesLocked(ClearLocked);
 }
 
 void ForgetPassingNote()

@@ -22,7 +22,17 @@ KeptSeries ReadKeptSeries(std::string& text);
 // Whether something was kept, and else why not, so that the learner is told
 // what to do: free space, another folder, or close the file in the program
 // that holds it (Excel on Windows locks what it opens).
-enum class KeepResult { kept, diskFull, readOnly, openElsewhere, failed };
+// `busy`: another program was saving the same series and did not finish
+// within a short wait.
+enum class KeepResult { kept, diskFull, readOnly, openElsewhere, busy, failed };
+// From reading the kept series back to keeping it changed, a program holds
+// this lock, which another program waits for (briefly): so no two programs'
+// changes interleave and none is lost. False when another kept it past the
+// wait; then nothing may be kept until a later change. A place that cannot
+// hold a lock (a folder that cannot be written) holds it trivially: keeping
+// then fails with its own cause.
+bool LockKeptSeries();
+void UnlockKeptSeries();
 // KeepSeries: kept only when the text is wholly kept (for a file: written,
 // closed, synced and renamed over the old one, whose permissions it takes);
 // anything else leaves the old one as it was.

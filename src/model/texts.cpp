@@ -46,7 +46,8 @@ constexpr Texts german = {
         .cannotKeep = "Die Messreihe kann nicht gespeichert werden: {} Die Werte bleiben, solange das Programm läuft.",
         .causes = {"Der Datenträger ist voll.", "Der Ordner oder die Datei ist schreibgeschützt.",
                    "Die Datei ist in einem anderen Programm geöffnet: Schließe sie dort.",
-                   "Der Ordner ist nicht erreichbar."},
+                   "Der Ordner ist nicht erreichbar.",
+                   "Ein zweites spektrolin speichert gerade in dieselbe Datei."},
         .notKept = "Messreihe nicht gespeichert!",
         .cannotKeepBrowser = "Die Messreihe kann im Speicher des Browsers nicht gespeichert werden: Er ist voll oder "
                              "gesperrt. Die Messwerte bleiben erhalten, solange die Seite offen ist.",
@@ -173,7 +174,8 @@ constexpr Texts english = {
         .newLesson = "New lesson: start values, the series is empty.",
         .cannotKeep = "The series cannot be saved: {} The measurements stay while the program runs.",
         .causes = {"The disk is full.", "The folder or the file is read-only.",
-                   "The file is open in another program: close it there.", "The folder cannot be reached."},
+                   "The file is open in another program: close it there.", "The folder cannot be reached.",
+                   "A second spektrolin is saving to the same file."},
         .notKept = "Series not saved!",
         .cannotKeepBrowser = "The series cannot be saved in the browser's storage: it is full or blocked. The "
                              "measurements stay while the page is open.",

@@ -46,7 +46,7 @@ struct SeriesTexts {
     // cannotKeep and pictureNotSaved take the cause: a full disk, a
     // read-only folder or file, a file open in another program, or else.
     std::string_view cannotKeep;
-    std::array<std::string_view, 4> causes;
+    std::array<std::string_view, 5> causes;
     std::string_view notKept;  // the warning in one line, beside a note that needs the room
     std::string_view cannotKeepBrowser;
     std::string_view unreadable;

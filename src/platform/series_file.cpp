@@ -38,6 +38,16 @@ std::string AsideNameOf(const std::string& path, int number)
     return name += ".bak";
 }
 
+std::string FreshSeriesPathOf(unsigned long process)
+{
+    return SeriesFilePath() + '.' + std::to_string(process) + ".neu";
+}
+
+std::string SeriesLockPath()
+{
+    return SeriesFolder() + pathSeparator + ".spektrolin-messreihe.lock";
+}
+
 SeriesStore KeptSeriesStore()
 {
     return SeriesStore::file;

@@ -30,3 +30,12 @@ std::string NewFileNameOf(const std::string& stem, const std::string& extension,
 
 // The name of the series file's number-th place aside: .bak, .2.bak, ...
 std::string AsideNameOf(const std::string& path, int number);
+
+// A save's own new file beside the series, named for the process, so that
+// two programs saving at once never write into one file; and the file
+// beside the series whose lock a program holds from reading the series back
+// to renaming its new file over it.
+std::string FreshSeriesPathOf(unsigned long process);
+std::string SeriesLockPath();
+// How long a program waits for another's save: a save takes milliseconds.
+inline constexpr int seriesLockWaitMs = 3000, seriesLockPollMs = 10;

@@ -3,8 +3,11 @@
 // home folders often show only there), renames it over the old one and syncs
 // the folder: a save that is reported is on the disk, and one that fails
 // before the rename leaves the old file as it was. The new file takes the
-// old one's permissions (a series set to 0600 stays private).
+// old one's permissions (a series set to 0600 stays private). Two programs
+// on one series take turns by flock on a lock file beside it, and each
+// writes a new file of its own.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,13 +99,43 @@ KeptSeries ReadKeptSeries(std::string& text)
     return result;
 }
 
+namespace {
+int lockFile = -1;
+}  // namespace
+
+bool LockKeptSeries()
+{
+    UnlockKeptSeries();
+    lockFile = open(SeriesLockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (lockFile < 0) return true;
+    for (int waited = 0;; waited += seriesLockPollMs) {
+        if (flock(lockFile, LOCK_EX | LOCK_NB) == 0) return true;
+        // A file system without locks cannot make programs take turns.
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;
+        if (waited >= seriesLockWaitMs) break;
+        usleep(seriesLockPollMs * 1000);
+    }
+    UnlockKeptSeries();
+    return false;
+}
+
+void UnlockKeptSeries()
+{
+    if (lockFile >= 0) close(lockFile);  // which lets the lock go
+    lockFile = -1;
+}
+
 KeepResult KeepSeries(const std::string& text)
 {
     const std::string path = SeriesFilePath();
-    const std::string fresh = path + ".neu";
+    const std::string fresh = FreshSeriesPathOf(static_cast<unsigned long>(getpid()));
     struct stat old {};
     const bool hadFile = stat(path.c_str(), &old) == 0;
-    const int file = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Only this process writes this name: one left by an ended process of
+    // the same number is stale.
+    int file = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file < 0 && errno == EEXIST && unlink(fresh.c_str()) == 0)
+        file = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (file < 0) return CauseOf(errno);
     bool written = (!hadFile || fchmod(file, old.st_mode & 07777) == 0) && WriteAll(file, text) && fsync(file) == 0;
     int error = written ? 0 : errno;

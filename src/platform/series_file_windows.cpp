@@ -133,12 +133,46 @@ KeepResult CauseOf(DWORD error, bool replacing, const std::wstring& path = L"")
 }
 }  // namespace
 
+namespace {
+HANDLE lockFile = INVALID_HANDLE_VALUE;
+}  // namespace
+
+bool LockKeptSeries()
+{
+    UnlockKeptSeries();
+    lockFile = CreateFileW(Wide(SeriesLockPath()).c_str(), GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (lockFile == INVALID_HANDLE_VALUE) return true;
+    for (int waited = 0;; waited += seriesLockPollMs) {
+        OVERLAPPED whole{};
+        if (LockFileEx(lockFile, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) return true;
+        // A drive without locks cannot make programs take turns.
+        if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING) return true;
+        if (waited >= seriesLockWaitMs) break;
+        Sleep(seriesLockPollMs);
+    }
+    UnlockKeptSeries();
+    return false;
+}
+
+void UnlockKeptSeries()
+{
+    if (lockFile != INVALID_HANDLE_VALUE) CloseHandle(lockFile);  // which lets the lock go
+    lockFile = INVALID_HANDLE_VALUE;
+}
+
 KeepResult KeepSeries(const std::string& text)
 {
     const std::wstring path = Wide(SeriesFilePath());
-    const std::wstring fresh = path + L".neu";
-    const HANDLE file =
-        CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Only this process writes this name: one left by an ended process of
+    // the same number is stale.
+    const std::wstring fresh = Wide(FreshSeriesPathOf(GetCurrentProcessId()));
+    const auto create = [&] {
+        return CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE file = create();
+    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS && DeleteFileW(fresh.c_str())) file = create();
     if (file == INVALID_HANDLE_VALUE) return CauseOf(GetLastError(), false);
     if (const DWORD error = WriteAllAndClose(file, text)) {
         DeleteFileW(fresh.c_str());

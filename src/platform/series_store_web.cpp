@@ -60,6 +60,14 @@ KeptSeries ReadKeptSeries(std::string& text)
     return KeptSeries::read;
 }
 
+// One page's program runs at a time, between the browser's events.
+bool LockKeptSeries()
+{
+    return true;
+}
+
+void UnlockKeptSeries() {}
+
 KeepResult KeepSeries(const std::string& text)
 {
     return WebKeepSeries(text.c_str()) != 0 ? KeepResult::kept : KeepResult::failed;
