@@ -599,6 +599,23 @@ export async function RunApertureScenario(driver, frames, check) {
              (row ? row.textContent : "no row"); }`));
     const violations = await AxeViolations(driver);
     if (violations) throw new Error("with the aperture panel open, axe finds " + violations);
+    // Half of each hole covered is a row of its own, with the light of the
+    // part left open (a triangle's lower 5/9: 225 * 5/9 = 125) and its cover.
+    const clickInView = async (selector) => {
+      await driver.evaluate(`function () { document.querySelector("${selector}").scrollIntoView({ block: "center" }); }`,
+                            null);
+      await driver.click(...(await middleOf(selector)));
+    };
+    await clickInView("input[name=aperture-cover][value='1']");
+    await clickInView("#aperture-record");
+    await waitFor("the covered row beside the open one", () => read(`function () {
+      const cells = [...document.querySelectorAll("#series-table tbody tr")].slice(-2)
+        .map((row) => [...row.children].slice(7).map((cell) => cell.textContent).join(" ")).join("|");
+      const heading = document.querySelector("#series-table th[data-role=cover]");
+      return cells === "15 Dreieck 3 0,0 0,000 225 120 ja 0,333 0,500 120,0 keine|" +
+                       "15 Dreieck 3 0,0 0,000 125 120 ja 0,333 0,500 120,0 oben" &&
+             getComputedStyle(heading).display !== "none" || cells; }`));
+    await clickInView("input[name=aperture-cover][value='0']");
     await driver.press("b");
     await waitFor("b closes the panel", () => read("function () { return document.getElementById('aperture').hidden; }"));
     await driver.evaluate("function () { localStorage.removeItem('spektrolin-messreihe'); }", null);
