@@ -2,11 +2,16 @@
 // the whole camera even where the window cuts it off.
 #include <algorithm>
 
+#include "drawing/text.h"
 #include "loop/startup.h"
+#include "model/aperture.h"
 #include "model/state.h"
 #include "pages_fixture.h"
 #include "pictures/loupe.h"
 #include "pictures/paper_picture.h"
+#include "pictures/labels.h"
+#include "pictures/scene.h"
+#include "screen/screen_state.h"
 
 namespace {
 constexpr Colour white = 0xFFFFFFFF;
@@ -84,4 +89,35 @@ TEST_F(Paper, ShowsTheWholeCameraWhereTheWindowCutsItOff)
     EXPECT_EQ(PageBox(composePage, 0, 0, pageWidth, pageHeight), composed) << "what the loop composed stays";
     EXPECT_EQ(loupePixels, loupe);
     EXPECT_EQ(PageBox(backdropPage, 1, 1, 1, 1)[0], backdropGrey);
+}
+
+// The page asks for the picture whenever it prints, perhaps while a frame is
+// half drawn: the frame then goes on as if nothing had been asked. A lens
+// with its construction uses every page the scene draws on and the loupe.
+TEST_F(Paper, AskedForWithinAFrameItLeavesThatFrameAsItWouldBe)
+{
+    Compose(150, 60, 120);
+    aperture = {10, HoleShape::circle, 1, 100};
+    constructionShown = true;
+    const auto frame = [](bool askedBetween) {
+        DrawCamera();
+        DrawMeasurements();
+        SetTextColours(0xFF123456, 0xFF654321);
+        LocateText(7, 9);
+        const std::vector<Colour> paper = askedBetween ? PaperPicture() : std::vector<Colour>{};
+        EXPECT_EQ(workPage, composePage);
+        EXPECT_EQ(foregroundColour, 0xFF123456u);
+        EXPECT_EQ(backgroundColour, 0xFF654321u);
+        EXPECT_EQ(cursorRow, 7);
+        EXPECT_EQ(cursorColumn, 9);
+        DrawObject();
+        DrawImageAndRays();
+        return std::pair{PageBox(composePage, 0, 0, pageWidth, pageHeight), loupePixels};
+    };
+    const auto plain = frame(false);
+    const auto asked = frame(true);
+    EXPECT_TRUE(plain.first == asked.first) << "the frame changed";
+    EXPECT_EQ(plain.second, asked.second) << "the loupe changed";
+    aperture = {};
+    constructionShown = false;
 }

@@ -60,7 +60,9 @@ TEST_F(Screen, SetPagesTakesOnlyIndicesInRange)
         int work, shown, expectWork, expectShown;
     };
     const Case cases[] = {
-        {2, 3, 2, 3}, {5, 3, 2, 3}, {1, 4, 1, 3}, {-1, 2, 1, 2}, {3, -7, 3, 2}, {-1, -1, 0, 0}, {4, 9, 0, 0},
+        {2, 3, 2, 3}, {9, 3, 2, 3}, {1, 4, 1, 3}, {-1, 2, 1, 2}, {3, -7, 3, 2}, {-1, -1, 0, 0}, {4, 9, 0, 0},
+        // An own page is drawn on, never shown.
+        {firstOwnPage + 1, firstOwnPage + 1, firstOwnPage + 1, 0},
     };
     for (const Case& c : cases) {
         SetPages(c.work, c.shown);

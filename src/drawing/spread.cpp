@@ -305,7 +305,7 @@ void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const Colour> pale
 {
     const int colours = static_cast<int>(palette.size());
     if (spotRows.empty() || copies.empty() || colours == 0 || colours > largestPalette ||
-        copies.size() > static_cast<std::size_t>(largestCopies) || sourcePage < 0 || sourcePage >= pageCount)
+        copies.size() > static_cast<std::size_t>(largestCopies) || !DrawablePage(sourcePage))
         return;
     SpreadPlan plan{sourcePage, OnPage(sharpBox), {}, {}, 0, 0};
     wall = OnPage(wall);
@@ -352,8 +352,7 @@ void SpreadLight(int sourcePage, PixelBox sharpBox, std::span<const Colour> pale
 void LayCopies(int sourcePage, PixelBox sharpBox, std::span<const Colour> palette, std::span<const PixelShift> copies,
                PixelBox wall, Colour receiver)
 {
-    if (copies.empty() || copies.size() > static_cast<std::size_t>(largestCopies) || sourcePage < 0 ||
-        sourcePage >= pageCount)
+    if (copies.empty() || copies.size() > static_cast<std::size_t>(largestCopies) || !DrawablePage(sourcePage))
         return;
     const PixelBox box = OnPage(sharpBox);
     wall = OnPage(wall);

@@ -94,9 +94,9 @@ void LineInsideBox(Real x1, Real y1, Real x2, Real y2, Colour colour)
 // From the tree's point (X, y0) through each hole's two edges (its middle for
 // the ideal hole) to the back wall; inside, from behind the front wall's
 // near edge, as the pinhole's rays.
-void DrawBundles(Real startX, Real y0, Colour colour, Real endBefore)
+void DrawBundles(Real P, Real startX, Real y0, Colour colour, Real endBefore)
 {
-    const Real P = pinholeX, A = axisY, b = imageDistance, H = cameraHeight;
+    const Real A = axisY, b = imageDistance, H = cameraHeight;
     const Real inside = 0.15 * H + 2;
     for (int hole = 0; hole < aperture.holes; ++hole) {
         const Real middle = A + HoleOffset(hole, aperture.holes);
@@ -113,12 +113,12 @@ void DrawBundles(Real startX, Real y0, Colour colour, Real endBefore)
         }
     }
 }
-// One principal ray after the lens: from (P, y) with `slope` on, solid up
-// to the back wall and dashed beyond it up to `until` (its crossing with
+// One principal ray after the lens at P: from (P, y) with `slope` on, solid
+// up to the back wall and dashed beyond it up to `until` (its crossing with
 // the others), within the picture.
-void RayBehindLens(Real y, Real slope, Real until, Colour colour)
+void RayBehindLens(Real P, Real y, Real slope, Real until, Colour colour)
 {
-    const Real P = pinholeX, Q = P + imageDistance;
+    const Real Q = P + imageDistance;
     const Real end = std::min<Real>(std::max(until, Q), pageWidth - 1);
     Line(P, y, Q, y + slope * (Q - P), colour);
     if (end > Q) Line(Q, y + slope * (Q - P), end, y + slope * (end - P), colour, beyondWallStyle);
@@ -126,30 +126,30 @@ void RayBehindLens(Real y, Real slope, Real until, Colour colour)
 
 // F and F' on the axis, f before and behind the lens, and the three
 // principal rays from the tree's tip, which meet at the sharp image point.
-void DrawConstruction()
+void DrawConstruction(const SceneView& view)
 {
-    const Real P = pinholeX, A = axisY, f = aperture.focalLength, g = objectDistance, G = objectSize;
-    const Real X = objectX, tipY = A - G;
+    const Real P = view.pinholeX, A = axisY, f = aperture.focalLength, g = objectDistance, G = objectSize;
+    const Real X = view.objectX, tipY = A - G;
     for (const int side : {-1, 1}) {
         const Real x = P + side * f;
         Line(x, A - 4, x, A + 4, black);
         Line(x - 1, A - 1, x + 1, A + 1, black, solidStyle);
         // Above the axis: below it stand the image's label and the trunk's rays.
-        StampSceneLabel(NearestEven(x - 4), NearestEven(A - 20), side < 0 ? "F" : "F'");
+        StampSceneLabel(NearestEven(x - 4), NearestEven(A - 20), side < 0 ? "F" : "F'", view);
     }
     double bSharp = 0;
     const Real crossing = SharpDistance(aperture.focalLength, objectDistance, bSharp) ? P + bSharp : P;
     // Parallel, then through F'.
     Line(X, tipY, P, tipY, parallelRed);
-    RayBehindLens(tipY, G / f, crossing, parallelRed);
+    RayBehindLens(P, tipY, G / f, crossing, parallelRed);
     // Through the lens's middle, straight on.
     Line(X, tipY, P, A, centralOrange);
-    RayBehindLens(A, G / g, crossing, centralOrange);
+    RayBehindLens(P, A, G / g, crossing, centralOrange);
     // Through F (or, inside f, from F's direction), then parallel.
     if (g != f) {
         const Real atLens = A + G * f / (g - f);
         Line(X, tipY, P, atLens, focalBlue);
-        RayBehindLens(atLens, 0, crossing, focalBlue);
+        RayBehindLens(P, atLens, 0, crossing, focalBlue);
     }
 }
 }  // namespace
@@ -210,10 +210,10 @@ std::vector<PixelShift> CopyShiftsOf(const ApertureSettings& settings, int g, in
     return shifts;
 }
 
-void DrawHoles()
+void DrawHoles(const SceneView& view)
 {
-    SetPages(composePage, visiblePage);
-    const Real P = pinholeX, A = axisY;
+    SetPages(view.compose, visiblePage);
+    const Real P = view.pinholeX, A = axisY;
     for (int hole = 0; hole < aperture.holes; ++hole) {
         const Real y = A + HoleOffset(hole, aperture.holes);
         if (aperture.diameter == 0) {
@@ -230,16 +230,16 @@ void DrawHoles()
     }
 }
 
-void DrawApertureImageAndRays()
+void DrawApertureImageAndRays(const SceneView& view)
 {
-    const Real P = pinholeX, A = axisY, b = imageDistance;
-    const Real X = objectX, G = objectSize, B = imageSize;
+    const Real P = view.pinholeX, A = axisY, b = imageDistance;
+    const Real X = view.objectX, G = objectSize, B = imageSize;
     const Real Q = P + b;
 
     // The sharp image, alone on the scratch page, as light to be spread.
     const PixelBox box{static_cast<int>(std::floor(Q - 0.1 * B)) - 2, static_cast<int>(std::floor(A - 0.05 * B)) - 2,
                        static_cast<int>(std::ceil(Q + 0.1 * B)) + 2, static_cast<int>(std::ceil(A + B)) + 2};
-    SetPages(scratchPage, visiblePage);
+    SetPages(view.scratch, visiblePage);
     DrawLine(F(box.left), F(box.top), F(box.right), F(box.bottom), 0, filledBoxShape, solidStyle, absolutePoints);
     DrawImageFigure(Q, A, B);
 
@@ -256,7 +256,7 @@ void DrawApertureImageAndRays()
         spotShape = aperture.shape, spotCover = aperture.cover, spotSize = size, spotFlipped = factor < 0;
     }
     const std::vector<PixelShift> copies = CopyShiftsOf(aperture, objectDistance, imageDistance);
-    SetPages(composePage, visiblePage);
+    SetPages(view.compose, visiblePage);
     // Light lands only on the back wall's face (around its centre line Q).
     const Real H = cameraHeight;
     const PixelBox wall{static_cast<int>(std::floor(Q - 0.15 * H)), static_cast<int>(std::floor(A - 0.65 * H)),
@@ -264,16 +264,16 @@ void DrawApertureImageAndRays()
     if (aperture.diameter == 0) {
         // Ideal holes: each copy is the sharp image, outline and all.
         const Colour sharpColours[] = {black, trunkBrown, crownGreen};
-        LayCopies(scratchPage, box, sharpColours, copies, wall, backWallGrey);
+        LayCopies(view.scratch, box, sharpColours, copies, wall, backWallGrey);
     } else {
         // The sharp image's light: its trunk and its crown; black is no light.
         const Colour lightColours[] = {trunkBrown, crownGreen};
-        SpreadLight(scratchPage, box, lightColours, spot.rows, spot.edges, copies,
+        SpreadLight(view.scratch, box, lightColours, spot.rows, spot.edges, copies,
                     LightPerSpotPixel(aperture, objectDistance, imageDistance), wall, backWallGrey);
     }
 
-    if (aperture.focalLength > 0) TakeLoupePixels(composePage);
-    DrawBundles(X + 2, A, trunkBrown, 1);
-    DrawBundles(X + 1, A - G, rayGreen, 0);
-    if (constructionShown && ConstructionOffered()) DrawConstruction();
+    if (aperture.focalLength > 0 && view.takesLoupe) TakeLoupePixels(view.compose);
+    DrawBundles(P, X + 2, A, trunkBrown, 1);
+    DrawBundles(P, X + 1, A - G, rayGreen, 0);
+    if (constructionShown && ConstructionOffered()) DrawConstruction(view);
 }

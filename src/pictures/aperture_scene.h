@@ -8,6 +8,7 @@
 
 #include "drawing/spread.h"
 #include "model/aperture.h"
+#include "pictures/scene_view.h"
 
 // The spot as the pixels whose middle SpotCovers says it covers, and up to
 // smoothSpotsUpTo pixels across as the share SpotShare says it covers of
@@ -28,9 +29,9 @@ Spot SpotOf(HoleShape shape, double size, bool flipped, HoleCover cover = HoleCo
 // hole on the axis: (0, HoleOffset * SpreadFactor) rounded to pixels.
 std::vector<PixelShift> CopyShiftsOf(const ApertureSettings& settings, int g, int b);
 
-// On the compose page, in DrawCamera's place for the pinhole.
-void DrawHoles();
+// On the view's compose page, in DrawCamera's place for the pinhole.
+void DrawHoles(const SceneView& view = WindowScene());
 
 // In DrawImageAndRays's place; g and B are already recomputed. With the
 // construction asked for, F, F' and the principal rays go over it.
-void DrawApertureImageAndRays();
+void DrawApertureImageAndRays(const SceneView& view = WindowScene());

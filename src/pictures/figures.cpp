@@ -48,10 +48,10 @@ void DrawPinholeAt(long double x, long double y)
     DrawCircle(F(x), F(y), 4, black, 1.5f, 0, fullTurn, 0, absolutePoint);
 }
 
-void DrawObject()
+void DrawObject(const SceneView& view)
 {
-    const Real X = objectX, A = axisY, G = objectSize;
-    SetPages(composePage, visiblePage);
+    const Real X = view.objectX, A = axisY, G = objectSize;
+    SetPages(view.compose, visiblePage);
 
     // Trunk: 0.1 G deep, 0.2 G tall, its lower edge through the foot (X, A).
     const Point trunkStart{X - 0.05 * G, A - 0.05 * G};

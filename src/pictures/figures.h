@@ -6,6 +6,7 @@
 #pragma once
 
 #include "drawing/draw.h"
+#include "pictures/scene_view.h"
 
 using Real = long double;
 
@@ -15,8 +16,8 @@ inline float F(Real value) { return static_cast<float>(value); }
 void LineFrom(Real x, Real y, Real dx, Real dy, Colour colour);
 void LineBy(Real dx, Real dy, Colour colour);
 
-// The tree at its place in the state, on the compose page.
-void DrawObject();
+// The tree at its place in the view, on its compose page.
+void DrawObject(const SceneView& view = WindowScene());
 
 // The small pinhole at a point of the front wall, and the sharp inverted
 // tree standing at x = Q on the axis A, B tall, on the work page.

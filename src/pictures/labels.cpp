@@ -25,12 +25,13 @@ std::string ValueText(int shown)
     return shown == unknownValue ? std::string("?") : FormatInteger(shown);
 }
 
-void DrawMeasurements()
+void DrawMeasurements(const SceneView& view)
 {
-    SetPages(composePage, visiblePage);
+    SetPages(view.compose, visiblePage);
     RecomputeDerivedValues();
     using Real = long double;
-    const Real P = pinholeX, A = axisY, b = imageDistance, X = objectX, G = objectSize, B = imageSize;
+    const int pinhole = view.pinholeX, tree = view.objectX;
+    const Real P = pinhole, A = axisY, b = imageDistance, X = tree, G = objectSize, B = imageSize;
 
     // Every language's distance symbols are one letter: "g = 300 cm" and
     // "u = 300 cm" are centred alike, 40 pixels left of the middle.
@@ -38,15 +39,15 @@ void DrawMeasurements()
     const std::string equals = " = ";
     const ShownRow shown = ShownState();
     StampSceneLabel(NearestEven(X + (P - X) / 2 - 40), measurementRow - 2,
-                    std::string(symbol[0]) + equals + ValueText(shown.g) + " cm");
-    DrawDimensionLine(objectX, pinholeX, measurementRow);
+                    std::string(symbol[0]) + equals + ValueText(shown.g) + " cm", view);
+    DrawDimensionLine(tree, pinhole, measurementRow);
     StampSceneLabel(NearestEven(P + b / 2 - 40), measurementRow - 2,
-                    std::string(symbol[1]) + equals + ValueText(shown.b) + " cm");
-    DrawDimensionLine(pinholeX, pinholeX + imageDistance, measurementRow);
-    StampSceneLabel(objectX + 15, NearestEven(A - G / 2 - 12), std::string(symbol[2]) + " =");
-    StampSceneLabel(objectX + 15, NearestEven(A - G / 2), ValueText(shown.G) + " cm");
-    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 20), std::string(symbol[3]) + " =");
-    StampSceneLabel(pinholeX + imageDistance - 45, NearestEven(A + B / 2 - 4), ValueText(shown.B) + " cm");
+                    std::string(symbol[1]) + equals + ValueText(shown.b) + " cm", view);
+    DrawDimensionLine(pinhole, pinhole + imageDistance, measurementRow);
+    StampSceneLabel(tree + 15, NearestEven(A - G / 2 - 12), std::string(symbol[2]) + " =", view);
+    StampSceneLabel(tree + 15, NearestEven(A - G / 2), ValueText(shown.G) + " cm", view);
+    StampSceneLabel(pinhole + imageDistance - 45, NearestEven(A + B / 2 - 20), std::string(symbol[3]) + " =", view);
+    StampSceneLabel(pinhole + imageDistance - 45, NearestEven(A + B / 2 - 4), ValueText(shown.B) + " cm", view);
 }
 
 void DrawDimensionLine(int left, int right, int y)
@@ -57,10 +58,10 @@ void DrawDimensionLine(int left, int right, int y)
     GreyLine(right - 1, lineY - 4, right - 1, lineY + 4);
 }
 
-void StampSceneLabel(int x, int y, std::string_view text)
+void StampSceneLabel(int x, int y, std::string_view text, const SceneView& view)
 {
     SetTextColours(labelGrey, maskColour);
-    const std::vector<std::uint32_t> block = PrintAndCapture(text);
-    SetPages(composePage, visiblePage);
+    const std::vector<std::uint32_t> block = PrintAndCapture(text, view.scratch);
+    SetPages(view.compose, visiblePage);
     StampBlock(static_cast<float>(x), static_cast<float>(y), BlockBytes(block), transparentStamp);
 }

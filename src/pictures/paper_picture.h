@@ -19,6 +19,8 @@ inline constexpr int paperHeight = 400;
 // first frame does, or under them: the paper's frame is drawn in that order.
 inline bool labelsOnTop = false;
 
-// paperWidth x paperHeight pixels, row by row. Leaves every page, and what
-// the frame took from them, as it found them.
+// paperWidth x paperHeight pixels, row by row, drawn on pages of its own
+// (screen.h's own drawing): the window's pages, its drawing state and the
+// experiment's state are never touched, so it may be asked for at any time,
+// even while a frame is being drawn.
 std::vector<Colour> PaperPicture();

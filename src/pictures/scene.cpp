@@ -20,11 +20,11 @@ void Ray(Real x1, Real y1, Real x2, Real y2, Colour colour)
 }
 }  // namespace
 
-void DrawCamera()
+void DrawCamera(const SceneView& view)
 {
-    const Real P = pinholeX, A = axisY, b = imageDistance, H = cameraHeight;
-    CopyPage(backdropPage, composePage);
-    SetPages(composePage, visiblePage);
+    const Real P = view.pinholeX, A = axisY, b = imageDistance, H = cameraHeight;
+    CopyPage(view.backdrop, view.compose);
+    SetPages(view.compose, visiblePage);
 
     // Far side wall.
     LineFrom(P - 0.15 * H, A - 0.65 * H, b, 0, borderInk);
@@ -61,22 +61,22 @@ void DrawCamera()
     FloodFill(F(P + 5), F(A + 10), frontWallBeige, black, absolutePoint);
 
     if (ApertureInUse(aperture))
-        DrawHoles();
+        DrawHoles(view);
     else
-        DrawPinholeAt(pinholeX, axisY);
+        DrawPinholeAt(view.pinholeX, axisY);
 }
 
-void DrawImageAndRays()
+void DrawImageAndRays(const SceneView& view)
 {
     RecomputeDerivedValues();
     if (ApertureInUse(aperture)) {
-        DrawApertureImageAndRays();
+        DrawApertureImageAndRays(view);
         return;
     }
-    const Real P = pinholeX, A = axisY, b = imageDistance, H = cameraHeight;
-    const Real X = objectX, G = objectSize, B = imageSize;
+    const Real P = view.pinholeX, A = axisY, b = imageDistance, H = cameraHeight;
+    const Real X = view.objectX, G = objectSize, B = imageSize;
     const Real Q = P + b;  // the back wall's centre line, where the image stands
-    SetPages(composePage, visiblePage);
+    SetPages(view.compose, visiblePage);
     DrawImageFigure(Q, A, B);
 
     // The rays: outside up to the pinhole, inside from just behind the front

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "pictures/figures.h"  // the tree: DrawObject
+#include "pictures/scene_view.h"
 
 // Starts a frame: copies the backdrop onto the compose page, draws the camera.
-void DrawCamera();
+void DrawCamera(const SceneView& view = WindowScene());
 // Recomputes g and B, then draws the image and the rays.
-void DrawImageAndRays();
+void DrawImageAndRays(const SceneView& view = WindowScene());
 

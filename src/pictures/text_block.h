@@ -8,9 +8,12 @@
 #include <string_view>
 #include <vector>
 
-// The block of the text's top 15 pixel rows, 8 pixels per character. Leaves
-// the scratch page as the work page.
-std::vector<std::uint32_t> PrintAndCapture(std::string_view text);
+#include "model/state.h"
+
+// The block of the text's top 15 pixel rows, 8 pixels per character, printed
+// on `scratch` (a scene's own, or the scratch page), which it leaves as the
+// work page.
+std::vector<std::uint32_t> PrintAndCapture(std::string_view text, int scratch = scratchPage);
 
 // The buffer as the bytes the block operations take.
 inline std::span<const std::byte> BlockBytes(const std::vector<std::uint32_t>& block)

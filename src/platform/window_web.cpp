@@ -246,19 +246,13 @@ EMSCRIPTEN_KEEPALIVE void WebApertureRequest(int what, int value)
 
 // The picture for paper, its own pixels, for the page to print and save.
 // The page asks while the program waits, perhaps within a frame: drawing
-// it yields nowhere (that frame's stack is suspended), and the drawing
-// state that frame goes on with is put back.
+// it yields nowhere (that frame's stack is suspended), and it draws on its
+// own, so the frame goes on as it was.
 EMSCRIPTEN_KEEPALIVE void WebTakePicture()
 {
     static std::array<std::uint8_t, paperWidth * paperHeight * 4> rgba;
     yieldsHeld = true;
-    const int work = workPage, row = cursorRow, column = cursorColumn;
-    const float x = penX, y = penY;
-    const Colour foreground = foregroundColour, background = backgroundColour;
     const std::vector<Colour> paper = PaperPicture();
-    workPage = work, cursorRow = row, cursorColumn = column;
-    penX = x, penY = y;
-    foregroundColour = foreground, backgroundColour = background;
     yieldsHeld = false;
     for (std::size_t i = 0; i < paper.size(); ++i) {
         rgba[i * 4] = static_cast<std::uint8_t>(paper[i] >> 16);

@@ -8,7 +8,7 @@
 void AllocateScreen()
 {
     constexpr std::size_t pagePixels = std::size_t{pageWidth} * pageHeight;
-    for (int page = 0; page <= sidePage; ++page) {
+    for (int page = 0; page < firstOwnPage + ownPageCount; ++page) {
         if (!pageMemory[page]) pageMemory[page] = std::make_unique<Colour[]>(pagePixels);
         std::fill_n(pageMemory[page].get(), pagePixels, Colour{0xFF000000});
         pages[page] = pageMemory[page].get();
@@ -46,7 +46,7 @@ void SetPages(int work, int shown)
 {
     PollWindowSystem();
     if (work < 0 && shown < 0) work = shown = 0;
-    if (work >= 0 && work < pageCount) workPage = work;
+    if (DrawablePage(work)) workPage = work;
     if (shown >= 0 && shown < pageCount && shown != shownPage) {
         std::lock_guard lock(screenLock);
         shownPage = shown;
@@ -58,7 +58,7 @@ void SetPages(int work, int shown)
 std::vector<Colour> PageBox(int page, int left, int top, int width, int height)
 {
     std::lock_guard lock(screenLock);
-    if (page < 0 || page >= pageCount) return {};
+    if (!DrawablePage(page)) return {};
     std::vector<Colour> box(static_cast<std::size_t>(std::max(0, width * height)), 0xFF000000);
     // Row by row, the part on the page.
     const int from = std::max(left, 0), to = std::min(left + width, pageWidth);
@@ -71,7 +71,7 @@ std::vector<Colour> PageBox(int page, int left, int top, int width, int height)
 void PutPageBox(int page, int left, int top, int width, int height, const std::vector<Colour>& box)
 {
     std::lock_guard lock(screenLock);
-    if (page < 0 || page >= pageCount || box.size() < static_cast<std::size_t>(std::max(0, width * height))) return;
+    if (!DrawablePage(page) || box.size() < static_cast<std::size_t>(std::max(0, width * height))) return;
     const int from = std::max(left, 0), to = std::min(left + width, pageWidth);
     const int first = std::max(top, 0), last = std::min(top + height, pageHeight);
     for (int y = first; y < last && from < to; ++y) {
@@ -87,7 +87,7 @@ int CopyPage(int source, int destination)
 {
     if (source < 0) source = workPage;
     if (destination < 0) destination = shownPage;
-    if (source >= pageCount || destination >= pageCount) return 1;
+    if (!DrawablePage(source) || !DrawablePage(destination)) return 1;
     if (source == destination) return 0;
 
     constexpr std::size_t pageBytes = std::size_t{pageWidth} * pageHeight * sizeof(Colour);
@@ -195,6 +195,40 @@ void EndSidePage()
 {
     std::lock_guard lock(screenLock);
     if (workPage == sidePage) workPage = workPageBeforeSide;
+}
+
+namespace {
+// The window's drawing state while drawing of its own goes on.
+struct DrawingState {
+    int workPage;
+    float penX, penY;
+    int cursorRow, cursorColumn;
+    Colour foreground, background;
+};
+DrawingState windowDrawing{};
+bool drawingOwn = false;
+}  // namespace
+
+void BeginOwnDrawing()
+{
+    if (drawingOwn) return;
+    drawingOwn = true;
+    windowDrawing = {workPage, penX, penY, cursorRow, cursorColumn, foregroundColour, backgroundColour};
+    workPage = firstOwnPage;
+    penX = penY = 0.0f;
+    cursorRow = cursorColumn = 1;
+    foregroundColour = 0xFFFFFFFF;
+    backgroundColour = 0xFF000000;
+}
+
+void EndOwnDrawing()
+{
+    if (!drawingOwn) return;
+    drawingOwn = false;
+    workPage = windowDrawing.workPage;
+    penX = windowDrawing.penX, penY = windowDrawing.penY;
+    cursorRow = windowDrawing.cursorRow, cursorColumn = windowDrawing.cursorColumn;
+    foregroundColour = windowDrawing.foreground, backgroundColour = windowDrawing.background;
 }
 
 void CopyToClipboard(const std::string& utf8)

@@ -24,7 +24,26 @@ inline constexpr int pageCount = 4;
 int OpenScreen(int width, int height, int bitsPerPixel, int pages);
 const std::string& ScreenFailureReason();
 
-// Indices 0 to 3 are taken, others ignored; both negative means 0, 0.
+// Beyond the window's four pages, three that only drawing of its own uses
+// (the picture for paper): firstOwnPage and the two after it. The window
+// never shows them.
+inline constexpr int firstOwnPage = pageCount + 1, ownPageCount = 3;
+// A page drawing may go to, read from or copy: the window's or an own page.
+inline bool DrawablePage(int page)
+{
+    return (page >= 0 && page < pageCount) || (page >= firstOwnPage && page < firstOwnPage + ownPageCount);
+}
+
+// Drawing of its own, from BeginOwnDrawing to EndOwnDrawing: it starts with
+// a work page, pen, text cursor and colours of its own, and the window's are
+// as they were after it. So a picture drawn in between (the page asks for
+// the picture for paper whenever it prints, perhaps while a frame is being
+// drawn) changes nothing the frame goes on with. It must not show a page.
+void BeginOwnDrawing();
+void EndOwnDrawing();
+
+// Work pages: the window's (0 to 3) and the own pages; shown pages 0 to 3;
+// others ignored. Both negative means 0, 0.
 void SetPages(int work, int shown);
 
 // Saved and printed, each pixel of the picture is a block of
@@ -36,7 +55,7 @@ std::vector<Colour> PageBox(int page, int left, int top, int width, int height);
 void PutPageBox(int page, int left, int top, int width, int height, const std::vector<Colour>& box);
 
 // Negative source means the work page, negative destination the shown page.
-// Status 1 for an index of 4 or more.
+// Status 1 for a page that is not DrawablePage.
 int CopyPage(int source, int destination);
 
 // "" when no key waits, one byte for a character, or 0xFF and a second byte.

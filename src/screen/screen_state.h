@@ -24,8 +24,9 @@ inline std::mutex screenLock;
 // Beyond them, the side page (index sidePage): what the window shows beside
 // the picture while sideShown, drawn between BeginSidePage and EndSidePage.
 inline constexpr int sidePage = pageCount;
-inline std::array<std::unique_ptr<Colour[]>, pageCount + 1> pageMemory;
-inline std::array<Colour*, pageCount + 1> pages{};
+// Then the own pages (firstOwnPage on), which only drawing uses.
+inline std::array<std::unique_ptr<Colour[]>, firstOwnPage + ownPageCount> pageMemory;
+inline std::array<Colour*, firstOwnPage + ownPageCount> pages{};
 inline bool sideShown = false;
 inline bool sideChanged = false;  // drawn on since the window layer last took it
 inline int workPageBeforeSide = 0;
