@@ -626,11 +626,13 @@ TEST(MeasurementSeries, TwoProgramsRecordingInTurnKeepEveryRow)
     EXPECT_EQ(session.WaitForExit(second, 3000), std::optional<int>(0));
 }
 
-// Two programs on one series file, recording at once as fast as keys come
-// (sent to both windows together, from two threads): the first moves the
-// tree, the second shrinks it, 25 rows each, so that each row is its own.
-// They take turns at saving, so the file holds all 50 rows (a series'
-// limit), each program's in its order, and neither reports a failure.
+// Two programs on one series file, recording at once (keys sent to both
+// windows together, from two threads): the first moves the tree, the second
+// shrinks it, 25 rows each, so that each row is its own. Each thread sends
+// its next row's keys as soon as its last row is in the file, so that the
+// programs save all the time, now one first, now the other, and no key
+// waits in a queue. They take turns at saving, so the file holds all 50 rows
+// (a series' limit), each program's in its order, and neither reports a failure.
 TEST(MeasurementSeries, TwoProgramsRecordingAtOnceKeepEveryRowAndNeitherFails)
 {
     X11Session session;
@@ -645,14 +647,7 @@ TEST(MeasurementSeries, TwoProgramsRecordingAtOnceKeepEveryRowAndNeitherFails)
         ASSERT_EQ(Differences(session.WaitForPicture(windows.back(), FirstFrame()), FirstFrame()), 0);
     }
     constexpr int rowsEach = 25;
-    const auto record = [&](unsigned long window, const char* change) {
-        for (int i = 0; i < rowsEach; ++i)
-            session.Xdotool("key --window " + std::to_string(window) + " " + change + " m");
-    };
-    std::thread first(record, windows[0], "l"), second(record, windows[1], "k");
-    first.join();
-    second.join();
-    // The rows' g and G, as the file holds them once all 50 are there.
+    // The rows' g and G, as the file holds them.
     const auto rowsOf = [](const std::string& text) {
         std::vector<std::pair<int, int>> rows;
         std::istringstream lines(text);
@@ -665,6 +660,21 @@ TEST(MeasurementSeries, TwoProgramsRecordingAtOnceKeepEveryRowAndNeitherFails)
         return rows;
     };
     const std::string file = folder + "/spektrolin-messreihe.csv";
+    const auto record = [&](unsigned long window, const char* change, bool moving) {
+        for (int i = 1; i <= rowsEach; ++i) {
+            session.Xdotool("key --window " + std::to_string(window) + " " + change + " m");
+            const std::pair<int, int> row = moving ? std::pair{300 + 2 * i, 120} : std::pair{300, 120 - i};
+            // Looked for often, so that the next keys follow at once; 10 s at most.
+            for (int wait = 0; wait < 5000; ++wait) {
+                const std::vector<std::pair<int, int>> rows = rowsOf(FileText(file));
+                if (std::find(rows.begin(), rows.end(), row) != rows.end()) break;
+                SleepMs(2);
+            }
+        }
+    };
+    std::thread first(record, windows[0], "l", true), second(record, windows[1], "k", false);
+    first.join();
+    second.join();
     const std::string text =
         ReadOnce([&] { return FileText(file); }, [&](const std::string& t) { return rowsOf(t).size() >= 2 * rowsEach; });
     const std::vector<std::pair<int, int>> rows = rowsOf(text);
