@@ -44,7 +44,8 @@ struct SeriesTexts {
     std::string_view newLesson;     // said when it has
     // What keeping the series met; each fits the desktop panel's note.
     // cannotKeep and pictureNotSaved take the cause: a full disk, a
-    // read-only folder or file, a file open in another program, or else.
+    // read-only folder or file, a file open in another program, a folder out
+    // of reach, or a second program saving the same series.
     std::string_view cannotKeep;
     std::array<std::string_view, 5> causes;
     std::string_view notKept;  // the warning in one line, beside a note that needs the room
