@@ -104,7 +104,7 @@ constexpr PageText germanPage[] = {
     {"columnInverseDistance", "1/g"},
     {"columnInverseImageDistance", "1/b"},
     {"columnRowFocal", "gb/(g+b)"},
-    {"columnCover", "Abdeckung"},
+    {"columnCover", "Ab\u00ADdeckung"},
     {"diagramLens", "oder 1/b über 1/g"},
     {"diagramLensTitle", "Diagramm: 1/b in 1/m über 1/g in 1/m, {}"},
     {"inverseImageAxis", "1/b in 1/m"},
