@@ -12,6 +12,9 @@
 #include "pictures/panel.h"
 #include "loop/startup.h"
 #include "model/state.h"
+#include "model/texts.h"
+#include "loop/measuring.h"
+#include "loop/panels.h"
 
 namespace {
 void Queue(std::int32_t code)
@@ -34,6 +37,7 @@ void ReleaseMouse()
 {
     std::lock_guard lock(screenLock);
     mouseButtons = 0;
+    pressFine = false;
 }
 
 int Middle(Button button) { return buttonLayout[button].x + buttonLayout[button].width / 2; }
@@ -147,10 +151,107 @@ TEST_F(Interaction, KeysHaveTheirOwnLimits)
     EXPECT_EQ(objectSize, 200) << "the key ignores the image size";
     PressKeyUntilStuck("k", objectSize);
     EXPECT_EQ(objectSize, 0);
-    PressKeyUntilStuck("L", objectX);
+    PressKeyUntilStuck("R", objectX);
     PressKeyUntilStuck("G", objectSize);
     EXPECT_EQ(objectX, 20) << "keys are case-sensitive";
     EXPECT_EQ(objectSize, 0);
+}
+
+// Every button and key that cannot go on says why, and changes nothing:
+// at its end, or where the image would outgrow the wall (125 cm).
+TEST_F(Interaction, AStoppedButtonOrKeySaysWhy)
+{
+    const StopTexts& stops = CurrentTexts().stops;
+    struct Case {
+        int X, b, G;
+        Button button;          // or a key:
+        const char* key;
+        std::string_view said;
+    };
+    const Case cases[] = {
+        {10, 200, 120, objectLeft, nullptr, stops.treeAtEdge},
+        {330, 60, 30, objectRight, nullptr, stops.treeAtCamera},
+        {188, 200, 120, objectRight, nullptr, stops.nearerTooLarge},   // g 192, B 125
+        {80, 200, 30, objectSmaller, nullptr, stops.treeSmallest},
+        {10, 60, 160, objectLarger, nullptr, stops.treeLargest},
+        {188, 200, 120, objectLarger, nullptr, stops.largerTooLarge},
+        {80, 60, 120, cameraShorter, nullptr, stops.cameraShortest},
+        {80, 258, 100, cameraLonger, nullptr, stops.cameraLongest},
+        {188, 200, 120, cameraLonger, nullptr, stops.longerTooLarge},
+        {80, 60, 120, objectLeft, "K", stops.cameraShortest},
+        {188, 200, 120, objectLeft, "L", stops.longerTooLarge},
+        {20, 200, 120, objectLeft, "l", stops.treeAtEdge},
+        {80, 200, 0, objectLeft, "k", stops.treeSmallest},
+        {80, 200, 200, objectLeft, "g", stops.treeLargest},
+    };
+    for (const Case& c : cases) {
+        objectX = c.X, imageDistance = c.b, objectSize = c.G;
+        RecomputeDerivedValues();
+        stopNote = {};
+        InteractionLocals locals;
+        if (c.key) ApplyKey(c.key, locals);
+        else EXPECT_FALSE(ApplyClick(Middle(c.button)));
+        EXPECT_EQ(stopNote, c.said) << (c.key ? c.key : "button ") << c.button;
+        EXPECT_EQ(objectX, c.X);
+        EXPECT_EQ(imageDistance, c.b);
+        EXPECT_EQ(objectSize, c.G);
+    }
+    // One step back from each end moves again, and says nothing.
+    objectX = 188, imageDistance = 200, objectSize = 120;
+    RecomputeDerivedValues();
+    stopNote = {};
+    EXPECT_TRUE(ApplyClick(Middle(cameraShorter)));
+    EXPECT_TRUE(stopNote.empty());
+}
+
+// Said beside the picture once per press: a held button at its end says it
+// once, a new press again. The picture itself stays as it was.
+TEST_F(Interaction, AStopIsSaidOncePerPressBesideThePicture)
+{
+    InteractionLocals locals;
+    objectX = 10;
+    HoldMouse(Middle(objectLeft), 465, 1);
+    RunInteractionPass(locals);
+    EXPECT_EQ(seriesNote, CurrentTexts().stops.treeAtEdge);
+    EXPECT_TRUE(SidePageShown()) << "the series panel opens to say it, as m does";
+    seriesNote.clear();
+    RunInteractionPass(locals);
+    EXPECT_EQ(seriesNote, "") << "still the same press";
+    ReleaseMouse();
+    RunInteractionPass(locals);
+    HoldMouse(Middle(objectLeft), 465, 1);
+    RunInteractionPass(locals);
+    EXPECT_EQ(seriesNote, CurrentTexts().stops.treeAtEdge) << "a new press";
+    ReleaseMouse();
+    ShowSidePage(false);
+    seriesNote.clear();
+}
+
+// The keys L and K lengthen and shorten the camera as its buttons do, held
+// too; a Shift click takes a fine step of 1 cm.
+TEST_F(Interaction, CameraKeysAndFineSteps)
+{
+    InteractionLocals locals;
+    ApplyKey("K", locals);
+    EXPECT_EQ(imageDistance, 198);
+    ApplyKey("L", locals);
+    ApplyKey("L", locals);
+    EXPECT_EQ(imageDistance, 202);
+    RecomputeDerivedValues();
+    EXPECT_TRUE(ApplyClick(Middle(cameraShorter), true));
+    EXPECT_EQ(imageDistance, 201);
+    EXPECT_TRUE(ApplyClick(Middle(objectRight), true));
+    EXPECT_EQ(objectX, 81);
+    EXPECT_TRUE(ApplyClick(Middle(objectLeft), true));
+    EXPECT_EQ(objectX, 80);
+    HoldMouse(Middle(cameraLonger), 465, 0);
+    {
+        std::lock_guard lock(screenLock);
+        PressButton(1, true);
+    }
+    RunInteractionPass(locals);
+    EXPECT_EQ(imageDistance, 202) << "a Shift press through the loop";
+    ReleaseMouse();
 }
 
 TEST_F(Interaction, KeysRNAndWKeepTheTreeLeftOfTheCamera)

@@ -217,10 +217,10 @@ TEST_F(LensTest, ThePrincipalRaysMeetAtTheSharpImagePoint)
 // no f, no sharp distance, no "scharf", no spot size; revealed, all of it.
 TEST_F(LensTest, AHiddenFocalLengthShowsNothingThatGivesItAway)
 {
-    const char* argv[] = {"spektrolin", "--linse", "60", "--verdeckt", "f"};
+    const char* argv[] = {"spektrolin", "--linse", "60", "--verdeckt", "f", "--scharf", "zeigen"};
     std::vector<LessonProblem> problems;
     std::vector<std::string> others;
-    ReadLessonOptions(5, argv, 1, lesson, problems, others);
+    ReadLessonOptions(7, argv, 1, lesson, problems, others);
     ASSERT_TRUE(problems.empty());
     for (const int b : {80, 86, 150}) {  // bSharp 85.7 at g 200
         Frame(lesson.aperture, 200, b, 100);
@@ -240,27 +240,47 @@ TEST_F(LensTest, AHiddenFocalLengthShowsNothingThatGivesItAway)
     ToggleRevealed();
 }
 
-// What the panel says of the sharp place: in reach, beyond the camera's
-// lengths, and where no screen gives one (g = f and g < f).
-TEST_F(LensTest, ThePanelSaysWhereTheSharpImageIsAndWhenThereIsNone)
+// What the panel says of the sharp place where the lesson shows it: in
+// reach, beyond the camera's lengths, and where no screen gives one (g = f
+// and g < f). Where the learner finds it by eye (the default), the panel
+// asks, and neither the place nor the table's "scharf" and S give it away.
+TEST_F(LensTest, ThePanelSaysWhereTheSharpImageIsOnlyWhereTheLessonShowsIt)
 {
     struct Row {
-        int f, g;
-        const char* said;
+        int f, g, b;
+        const char* shown;
+        const char* found;  // while the learner finds it
+        const char* answer; // in no output while the learner finds it
     };
     const Row rows[] = {
-        {120, 250, "scharf bei b\u00A0=\u00A0230,8\u00A0cm"},
-        {120, 200, "erst bei b\u00A0=\u00A0300,0\u00A0cm scharf, dafür ist die Kamera zu kurz"},
-        {40, 370, "schon bei b\u00A0=\u00A044,8\u00A0cm scharf, dafür ist die Kamera zu lang"},
-        {100, 100, "g\u00A0=\u00A0f: kein scharfes Bild"},
-        {150, 100, "Lupe"},
+        {120, 250, 200, "scharf bei b\u00A0=\u00A0230,8\u00A0cm", "Wo ist das Bild scharf?", "230,8"},
+        {120, 200, 200, "erst bei b\u00A0=\u00A0300,0\u00A0cm scharf, dafür ist die Kamera zu kurz",
+         "Wo ist das Bild scharf?", "300,0"},
+        {40, 370, 200, "schon bei b\u00A0=\u00A044,8\u00A0cm scharf, dafür ist die Kamera zu lang",
+         "Wo ist das Bild scharf?", "44,8"},
+        {50, 300, 60, "Das Bild ist scharf", "Wo ist das Bild scharf?", "Das Bild ist scharf"},
+        {50, 300, 80, "Unscharf: b ist 20,0\u00A0cm zu lang", "Wo ist das Bild scharf?", "Unscharf"},
+        {100, 100, 200, "g\u00A0=\u00A0f: kein scharfes Bild", "g\u00A0=\u00A0f: kein scharfes Bild", "Wo ist"},
+        {150, 100, 200, "Lupe", "Lupe", "Wo ist"},
     };
-    for (const Row& row : rows) {
-        Frame({10, HoleShape::circle, 1, row.f}, row.g, 200, 100);
-        std::string said;
-        for (const std::string& line : ApertureValueLines()) said += line + "\n";
-        EXPECT_NE(said.find(row.said), std::string::npos) << said;
-        EXPECT_EQ(said.find("Das Bild ist scharf"), std::string::npos) << said;
+    for (const bool sharpShown : {true, false}) {
+        lesson.sharpShown = sharpShown;
+        for (const Row& row : rows) {
+            Frame({10, HoleShape::circle, 1, row.f}, row.g, row.b, 30);
+            std::string said;
+            for (const std::string& line : ApertureValueLines()) said += line + "\n";
+            EXPECT_NE(said.find(sharpShown ? row.shown : row.found), std::string::npos) << said;
+            if (sharpShown) continue;
+            EXPECT_EQ(said.find(row.answer), std::string::npos) << said;
+            EXPECT_NE(said.find("S\u00A0=\u00A0?"), std::string::npos) << said;
+            // Recorded, the row keeps the place out of its table too; the file keeps it.
+            SeriesRow recorded = CurrentRow();
+            const ShownRow shown = ShownRowOf(recorded, HiddenInSeries());
+            const ApertureCells cells = ApertureCellsOf(shown, Language::german);
+            EXPECT_EQ(cells.sharp, "?");
+            EXPECT_EQ(cells.spot, "?");
+            EXPECT_EQ(WholeRowOf(recorded).sharpDistance == unknownValue, false);
+        }
     }
 }
 
@@ -370,5 +390,39 @@ TEST(LensSettings, KonstruktionAloneOrWithAValue)
         EXPECT_EQ(settings.construction, row.construction) << row.argv.back();
         EXPECT_EQ(problems.size(), row.problems) << row.argv.back();
         EXPECT_TRUE(others.empty());
+    }
+}
+
+// A lens lesson without its own G starts with the smallest tree, so that its
+// sharp images fit the wall from the nearest g whose sharp b the camera
+// reaches: B = G b / g with b = f g / (g - f) stays under half the wall's
+// 250 cm. With f = 50 cm that is g = 63 cm (b = 242,3 cm, B = 115,4 cm).
+TEST(LensSettings, ALensLessonsTreeLetsItsSharpImagesFitTheWall)
+{
+    struct Row {
+        std::vector<const char*> argv;
+        int G;
+    };
+    const Row rows[] = {
+        {{"spektrolin", "--linse", "50"}, lensObjectSize},
+        {{"spektrolin", "--linse", "50", "--G", "120", "--g", "300"}, 120},
+        {{"spektrolin", "--werte", "473d3930266c696e73653d3630"}, 90},  // G=90&linse=60, out of sight
+        {{"spektrolin", "--b", "150"}, 120},
+    };
+    for (const Row& row : rows) {
+        LessonSettings settings;
+        std::vector<LessonProblem> problems;
+        std::vector<std::string> others;
+        ReadLessonOptions(static_cast<int>(row.argv.size()), row.argv.data(), 1, settings, problems, others);
+        EXPECT_TRUE(problems.empty()) << row.argv.back();
+        EXPECT_EQ(settings.G, row.G) << row.argv.back();
+    }
+    for (const int f : {40, 50, 60, 80}) {
+        int nearest = 0;
+        for (int g = 50; g <= 370 && !nearest; ++g)
+            if (g > f && static_cast<double>(f) * g / (g - f) <= 258) nearest = g;
+        const double b = static_cast<double>(f) * nearest / (nearest - f);
+        EXPECT_LT(lensObjectSize * b / nearest, 125.0) << "f " << f << ", g " << nearest;
+        if (f == 50) EXPECT_EQ(nearest, 63);
     }
 }

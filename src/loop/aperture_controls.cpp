@@ -20,8 +20,16 @@ bool Apply(ApertureControl control, int value)
     const ApertureSettings before = aperture;
     const bool constructionBefore = constructionShown;
     switch (control) {
-    case ApertureControl::smaller: StepHoleDiameter(-1); break;
-    case ApertureControl::larger: StepHoleDiameter(+1); break;
+    case ApertureControl::smaller:
+        StepHoleDiameter(-1);
+        // The ideal pinhole is the end without a lens and needs no word.
+        if (aperture.diameter == before.diameter && aperture.focalLength > 0)
+            stopNote = CurrentTexts().stops.lensNeedsHole;
+        break;
+    case ApertureControl::larger:
+        StepHoleDiameter(+1);
+        if (aperture.diameter == before.diameter) stopNote = CurrentTexts().stops.largestHole;
+        break;
     case ApertureControl::shape: aperture.shape = static_cast<HoleShape>(value); break;
     case ApertureControl::holes: aperture.holes = value; break;
     case ApertureControl::lens:

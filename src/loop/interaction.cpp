@@ -26,6 +26,8 @@ namespace {
 // An idle loop sleeps until input arrives (a key, a button, the close
 // request, a change of focus), however long that takes.
 constexpr int idleWaitLimit = -1;
+// A button held this many passes (a second, at 100 ms each) speeds up.
+constexpr int heldPassesBeforeFast = 10;
 
 const std::string closeRequest = KeyTextOf(closeRequestCode);
 const std::string removeLastMeasurement = KeyTextOf(removeLastMeasurementCode);
@@ -42,7 +44,7 @@ const std::string backspaceKey = KeyTextOf(KeyCodeForNamedKey(NamedKey::backspac
 // has digits to take: once the prediction is gone, a new press is needed.
 bool RepeatActs(const std::string& keyText)
 {
-    static const std::string repeating[] = {"l", "g", "k", "r", "n", "w", "e", "+", "-", closeRequest};
+    static const std::string repeating[] = {"l", "g", "k", "r", "L", "K", "n", "w", "e", "+", "-", closeRequest};
     for (const std::string& key : repeating)
         if (keyText == key) return true;
     if (keyText.size() == 1 && keyText[0] >= '0' && keyText[0] <= '9') return true;
@@ -53,6 +55,39 @@ bool RepeatActs(const std::string& keyText)
 bool ImageHasRoom()
 {
     return imageSize < static_cast<long double>(cameraHeight) / 2;
+}
+
+// Nothing changes; stopNote says why.
+bool Stopped(std::string_view why)
+{
+    stopNote = why;
+    return false;
+}
+
+// The camera's length, by its buttons or the keys L and K: within the
+// picture and while the image fits the wall. Whether it changed.
+bool CameraLonger(int step)
+{
+    const StopTexts& stops = CurrentTexts().stops;
+    if (imageDistance + pinholeX + 2 >= 640) return Stopped(stops.cameraLongest);
+    if (!ImageHasRoom()) return Stopped(stops.longerTooLarge);
+    imageDistance += step;
+    return true;
+}
+
+bool CameraShorter(int step)
+{
+    if (imageDistance <= 60) return Stopped(CurrentTexts().stops.cameraShortest);
+    imageDistance -= step;
+    return true;
+}
+
+// Said beside the picture: on the open panel, or on the series panel it
+// opens, as "m" does.
+void SayStop(std::string_view why)
+{
+    if (!SidePageShown()) ShowSeriesPanel();
+    SayRefusal(std::string(why));
 }
 
 // "Neue Stunde", for the next class: the lesson's start values and its
@@ -79,12 +114,20 @@ void StartNewLesson()
 
 void ApplyKey(const std::string& keyText, InteractionLocals& locals)
 {
+    const StopTexts& stops = CurrentTexts().stops;
     if (keyText == "l") {
         if (objectX > 20) objectX -= 2;
+        else Stopped(stops.treeAtEdge);
     } else if (keyText == "g") {
         if (objectSize < 200) objectSize += 2;
+        else Stopped(stops.treeLargest);
     } else if (keyText == "k") {
         if (objectSize > 0) objectSize -= 1;
+        else Stopped(stops.treeSmallest);
+    } else if (keyText == "L") {
+        CameraLonger(2);
+    } else if (keyText == "K") {
+        CameraShorter(2);
     } else if (keyText == closeRequest) {
         CloseScreen(0);
     } else if (keyText == "m") {
@@ -126,6 +169,7 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
     } else if (keyText == "r") {
         // Towards the mark, but never nearer to the pinhole than the buttons go.
         if (objectX < locals.markX - 2 * imageDistance && objectX < pinholeX - 50) objectX += 2;
+        else if (objectX >= pinholeX - 50) Stopped(stops.treeAtCamera);
     }
 }
 
@@ -137,20 +181,28 @@ bool Hits(Button button, int x)
 
 }  // namespace
 
-bool ApplyClick(int x)
+bool ApplyClick(int x, bool fine)
 {
+    const StopTexts& stops = CurrentTexts().stops;
+    const int step = fine ? 1 : 2;
     if (Hits(objectLeft, x)) {
-        if (objectX > 10) return objectX -= 2, true;
+        if (objectX <= 10) return Stopped(stops.treeAtEdge);
+        return objectX -= step, true;
     } else if (Hits(objectRight, x)) {
-        if (objectX < pinholeX - 50 && ImageHasRoom()) return objectX += 2, true;
+        if (objectX >= pinholeX - 50) return Stopped(stops.treeAtCamera);
+        if (!ImageHasRoom()) return Stopped(stops.nearerTooLarge);
+        return objectX += step, true;
     } else if (Hits(objectSmaller, x)) {
         if (objectSize > 30) return objectSize -= 1, true;
+        return Stopped(stops.treeSmallest);
     } else if (Hits(objectLarger, x)) {
-        if (objectSize < 160 && ImageHasRoom()) return objectSize += 1, true;
+        if (objectSize >= 160) return Stopped(stops.treeLargest);
+        if (!ImageHasRoom()) return Stopped(stops.largerTooLarge);
+        return objectSize += 1, true;
     } else if (Hits(cameraShorter, x)) {
-        if (imageDistance > 60) return imageDistance -= 2, true;
+        return CameraShorter(step);
     } else if (Hits(cameraLonger, x)) {
-        if (imageDistance + pinholeX + 2 < 640 && ImageHasRoom()) return imageDistance += 2, true;
+        return CameraLonger(step);
     } else if (Hits(endButton, x)) {
         CloseScreen(0);
     } else if (Hits(infoButton, x)) {
@@ -215,7 +267,9 @@ PassResult RunInteractionPass(InteractionLocals& locals)
     // A repeat that does not act is no key, yet the pass read one: keys
     // queued behind it are read by the next pass, not after the next input.
     const bool keyRead = !keyText.empty();
-    if (KeyWasRepeat() && !RepeatActs(keyText)) keyText.clear();
+    const bool keyRepeated = KeyWasRepeat();
+    if (keyRepeated && !RepeatActs(keyText)) keyText.clear();
+    stopNote = {};
     ApplyKey(keyText, locals);
     // A key the prediction took ("-" after digits) is not the aperture's too.
     if (!ApplyPanelKey(keyText, locals)) ApplyApertureKey(keyText);
@@ -233,11 +287,21 @@ PassResult RunInteractionPass(InteractionLocals& locals)
         seriesNote.clear();
         RedrawSeriesPanel();
     }
+    const bool onButtonRow = buttons == 1 && buttonRowY < y && y < buttonRowY + 20;
+    locals.heldPasses = onButtonRow && locals.buttonHeld ? locals.heldPasses + 1 : 0;
     if (buttons == 1) {
         DrawMeasurements();  // brings g and B up to date for the limits
-        if (buttonRowY < y && y < buttonRowY + 20) valueChanged = ApplyClick(x);
-        Pause(100);
+        if (onButtonRow) valueChanged = ApplyClick(x, PressWasFine());
+        // Held for a second, a button goes four times as fast.
+        Pause(locals.heldPasses >= heldPassesBeforeFast ? 25 : 100);
     }
+    // Why a press did nothing, once per press: a held key or button says it once.
+    if ((keyRead && !keyRepeated) || (buttons == 1 && !locals.buttonHeld) || sideClick) locals.stopSaid = false;
+    if (!stopNote.empty() && !locals.stopSaid) {
+        locals.stopSaid = true;
+        SayStop(stopNote);
+    }
+    locals.buttonHeld = buttons == 1;
 
     if (!keyText.empty() || valueChanged) RecomposeFrame();
     if (keyText == "e" && !valueChanged) return PassResult::finished;

@@ -37,6 +37,10 @@ int RecordCheckedPrediction(const SeriesRow& row, const std::string& said);
 // Why a press did nothing, on the panel and the page's note, and said: it
 // goes once the frame's values change.
 void SayRefusal(const std::string& note);
+// Why a press in this pass did nothing (a button or key at its end, an
+// image that would outgrow the wall), or empty; the loop says it once per
+// press, so that a held button does not repeat it.
+inline std::string_view stopNote;
 void RemoveLastMeasurement();
 void ClearMeasurements();
 

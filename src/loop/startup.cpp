@@ -46,6 +46,9 @@ void PublishLessonRanges()
     PublishLessonRange("B", 0, startCameraHeight / 2, StartImageSize(standard.g, standard.b, standard.G));
     // The task's length in bytes of UTF-8.
     PublishLessonRange("aufgabe", 1, static_cast<int>(taskLimit), 0);
+    // With a lens: the tree's start size, and the hole an ideal pinhole becomes.
+    PublishLessonRange("Glinse", 0, 0, lensObjectSize);
+    PublishLessonRange("blendelinse", 0, 0, lensDiameter);
 }
 
 void ShowInLanguage(Language chosen)

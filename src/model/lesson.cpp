@@ -118,7 +118,7 @@ bool IsLessonSetting(std::string_view name)
 {
     return RangeOf(name) || name == "verdeckt" || name == "aufdecken" || name == "gesetz" || name == "sprache" ||
            name == "lang" || name == "blende" || name == "form" || name == "loecher" || name == "linse" ||
-           name == "abdeckung" || name == "konstruktion" || name == "aufgabe" || name == "werte";
+           name == "abdeckung" || name == "konstruktion" || name == "scharf" || name == "aufgabe" || name == "werte";
 }
 
 bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSettings& settings)
@@ -147,6 +147,10 @@ bool ReadLessonSetting(std::string_view name, std::string_view value, LessonSett
     if (name == "abdeckung") return ReadHoleCover(value, settings.aperture.cover);
     if (name == "konstruktion" && (value == "1" || value == "0")) {
         settings.construction = value == "1";
+        return true;
+    }
+    if (name == "scharf" && (value == "zeigen" || value == "suchen")) {
+        settings.sharpShown = value == "zeigen";
         return true;
     }
     if (name == "werte") return OutOfSightSettings(value, settings);
@@ -195,6 +199,7 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
     if (name == "linse") return "aus, " + StepList(focalLengths, either) + " (cm)";
     if (name == "abdeckung") return "keine, oben " + std::string(either) + " unten";
     if (name == "konstruktion") return german ? "1 oder 0" : "1 or 0";
+    if (name == "scharf") return german ? "zeigen oder suchen" : "zeigen or suchen";
     if (name == "aufgabe")
         return german ? "Text ohne Steuerzeichen, bis " + std::to_string(taskLimit) + " Byte"
                       : "text without control characters, up to " + std::to_string(taskLimit) + " bytes";
@@ -207,6 +212,9 @@ std::string LessonSettingAccepts(std::string_view name, bool german)
 void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSettings& settings,
                        std::vector<LessonProblem>& problems, std::vector<std::string>& others)
 {
+    // No G given: a lens lesson's smaller tree, whose sharp images fit the wall.
+    const int usualG = settings.G;
+    settings.G = 0;
     for (int i = first; i < argc; ++i) {
         const std::string_view argument = argv[i];
         std::string_view name, value;
@@ -238,6 +246,7 @@ void ReadLessonOptions(int argc, const char* const* argv, int first, LessonSetti
             problems.push_back({std::string(name), name == "aufgabe" ? std::string("…") : std::string(value)});
     }
     GiveLensAHole(settings.aperture);  // whichever came first, blende=0 or linse
+    if (settings.G == 0) settings.G = settings.aperture.focalLength > 0 ? lensObjectSize : usualG;
     if (!StartValuesInReach(settings.g, settings.b, settings.G)) {
         const LessonSettings standard;
         problems.push_back({"start", std::to_string(settings.g) + "," + std::to_string(settings.b) + "," +
@@ -290,6 +299,7 @@ std::string LessonProblemNote(const LessonProblem& problem, Language in)
                                  : problem.name == "linse"    ? (german ? "keine Linse" : "no lens")
                                  : problem.name == "abdeckung" ? "abdeckung=keine"
                                  : problem.name == "konstruktion" ? "konstruktion=0"
+                                 : problem.name == "scharf" ? "scharf=suchen"
                                  : problem.name == "aufgabe" ? (german ? "die übliche Aufgabe" : "the usual task")
                                  : problem.name == "werte" ? (german ? "die üblichen Startwerte" : "the usual start values")
                                                               : (german ? "Deutsch" : "German");
@@ -333,7 +343,12 @@ bool FocalLengthHidden()
 
 bool SharpPlaceHidden()
 {
-    return lesson.sharpHidden && lesson.aperture.focalLength > 0 && !valuesRevealed;
+    return SharpPlaceWithheld() || (lesson.sharpHidden && lesson.aperture.focalLength > 0 && !valuesRevealed);
+}
+
+bool SharpPlaceWithheld()
+{
+    return !lesson.sharpShown && !(lesson.sharpHidden && lesson.aperture.focalLength > 0);
 }
 
 void ToggleRevealed()

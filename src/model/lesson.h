@@ -30,6 +30,7 @@ struct LessonSettings {
     bool lawHidden = false;     // gesetz=verdeckt: the diagrams' law waits until "Gesetz zeigen"
     bool focalHidden = false;   // verdeckt=f: the lens's f and all that gives it away
     bool sharpHidden = false;   // verdeckt=bscharf: where the lens's image is sharp
+    bool sharpShown = false;    // scharf=zeigen: the panel and the table say where it is sharp
     bool construction = false;  // konstruktion=1: the lens's construction shows from the start
     std::string task;           // aufgabe: the worksheet's task ("" for the standard one)
 };
@@ -46,6 +47,9 @@ struct LessonRange {
     int lowest, highest;
 };
 inline constexpr LessonRange lessonRanges[] = {{"g", 50, 370}, {"b", 60, 258}, {"G", 30, 160}};
+// A lens lesson's tree unless the lesson gives G: the smallest the buttons
+// reach, so that with f = 50 cm the images from g = 63 cm on fit the wall.
+inline constexpr int lensObjectSize = 30;
 // The tolerance of predictions, in %.
 inline constexpr LessonRange toleranceRange = {"toleranz", 1, 50};
 
@@ -55,7 +59,7 @@ inline constexpr LessonRange toleranceRange = {"toleranz", 1, 50};
 // gesetz (sichtbar or verdeckt), the picture's language, sprache (also
 // lang): de or en, or the aperture's blende (D in cm), form, loecher and
 // linse (f in cm, or aus), abdeckung (keine, oben, unten),
-// konstruktion (1 or 0), aufgabe (the worksheet's task: UTF-8 text
+// konstruktion (1 or 0), scharf (zeigen or suchen), aufgabe (the worksheet's task: UTF-8 text
 // without control characters, up to taskLimit bytes) and werte (the start
 // values and the lens a lesson hides, out of sight: the hex digits of
 // "g=250&linse=60", which the teacher's view writes into a link).
@@ -113,9 +117,14 @@ HiddenValues HiddenInSeries();
 bool AnyValueHidden();
 // Whether the lesson hides any value, revealed or not: the switch is offered.
 bool LessonHidesValues();
-// Whether the lesson hides, with a lens, where the image is sharp (bscharf):
-// the sharp distance, "scharf" and the spot S, f staying in view.
+// Whether, with a lens, where the image is sharp stays out of sight: the
+// sharp distance, "scharf" and the spot S, f staying in view. The learner
+// finds the place by eye on the ground glass, unless the lesson shows it
+// (scharf=zeigen); a lesson that hides it for a prediction (bscharf)
+// shows it once revealed.
 bool SharpPlaceHidden();
+// Whether it stays out of sight for the learner to find, not to predict.
+bool SharpPlaceWithheld();
 // Whether the lesson's lens's f is hidden now, with all that gives it away:
 // the sharp distance, "scharf", the spot S, each row's g b / (g + b). The
 // lens cannot be changed meanwhile, or trying each would tell.

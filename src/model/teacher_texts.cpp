@@ -16,6 +16,8 @@ constexpr PageText germanTeacher[] = {
     {"teacherCover", "Abdecken"},
     {"teacherCoverAsk", "Erst vorhersagen, dann beobachten: „Was zeigt die Rückwand, wenn die obere Hälfte der Linse abgedeckt ist?“"},
     {"teacherConstruction", "Konstruktion zeigen"},
+    {"teacherSharpShown", "Scharfe Stelle im Feld nennen (sonst sucht die Klasse sie auf der Mattscheibe)"},
+    {"teacherLensHole", "{} cm (mit Linse)"},
     {"teacherOutOfReach", "Mit g = {} cm, b = {} cm und G = {} cm wäre das Bild {} cm groß, mehr als die halbe Kamera "
                           "({} cm): So weit kommen die Knöpfe nie. Diese Startwerte stehen nicht im Link."},
     {"packageHelp", "Das Lernpaket für Moodle und andere Lernplattformen startet mit den Einstellungen des Links. "
@@ -73,6 +75,8 @@ constexpr PageText englishTeacher[] = {
     {"teacherCover", "Cover"},
     {"teacherCoverAsk", "Predict, then observe: “What does the back wall show when the upper half of the lens is covered?”"},
     {"teacherConstruction", "Show the construction"},
+    {"teacherSharpShown", "Name the sharp place in the panel (else the class finds it on the ground glass)"},
+    {"teacherLensHole", "{} cm (with the lens)"},
     {"teacherOutOfReach", "With u = {} cm, v = {} cm and h = {} cm the image would be {} cm, more than half the camera "
                           "({} cm): the buttons never get that far. These start values are not in the link."},
     {"packageHelp", "The learning package for Moodle and other learning platforms starts with the link's settings. "

@@ -127,6 +127,7 @@ struct ApertureTexts {
     std::string_view brightest;    // where the picture stops growing brighter
     std::string_view fullColours;  // the ideal hole's brightness
     std::string_view sharpAt;      // f, b's symbol, bSharp
+    std::string_view sharpByEye;   // f, while the learner finds the sharp place
     std::string_view sharpBeyond;  // f, b's symbol, bSharp: longer than the camera gets
     std::string_view sharpBefore;  // f, b's symbol, bSharp: shorter than the camera gets
     std::string_view noSharp;      // g's symbol: g = f
@@ -138,6 +139,23 @@ struct ApertureTexts {
     std::string_view tooLong;      // b's symbol, how much longer
     std::string_view keys;         // the panel's keys
     std::string_view diffraction;  // what the model leaves out
+};
+
+// Why a button or key did nothing: it is at its end, or the image would
+// outgrow the back wall. Said once per press, in UTF-8, without values
+// (a lesson may hide them).
+struct StopTexts {
+    std::string_view treeAtEdge;      // no farther left
+    std::string_view treeAtCamera;    // no nearer
+    std::string_view treeSmallest;
+    std::string_view treeLargest;
+    std::string_view cameraShortest;
+    std::string_view cameraLongest;
+    std::string_view nearerTooLarge;  // the image would outgrow the wall: nearer,
+    std::string_view largerTooLarge;  // a larger tree,
+    std::string_view longerTooLarge;  // a longer camera
+    std::string_view lensNeedsHole;   // "-" at the smallest hole a lens keeps
+    std::string_view largestHole;
 };
 
 struct Texts {
@@ -165,6 +183,7 @@ struct Texts {
     // size, the most it may be, and the usual g, b, G that hold instead.
     std::string_view startOutOfReach;
     ApertureTexts aperture;
+    StopTexts stops;
 };
 
 const Texts& TextsOf(Language of);

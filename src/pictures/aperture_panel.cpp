@@ -172,7 +172,11 @@ std::vector<std::string> ApertureValueLines()
         return lines;
     }
     const std::string fText = std::to_string(f), bSymbol(symbol[1]), gSymbol(symbol[0]);
-    if (row.sharpDistance == unknownValue) {
+    const bool gKnown = row.g != unknownValue;
+    if (SharpPlaceWithheld() && !(gKnown && g <= f)) {
+        // The learner finds the sharp place on the ground glass: no answer here.
+        lines.push_back(Filled(texts.sharpByEye, {fText}));
+    } else if (row.sharpDistance == unknownValue && !(SharpPlaceWithheld() && gKnown)) {
         lines.push_back(Filled(texts.sharpAt, {fText, bSymbol, "?"}));
     } else if (g < f) {
         lines.push_back(Filled(texts.noSharpInside, {gSymbol}));

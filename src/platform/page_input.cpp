@@ -59,7 +59,7 @@ void TakePageButton(int bit, int down)
     if (bit != 1 && bit != 2 && bit != 4 && bit != 8 && bit != 16) return;
     std::lock_guard lock(screenLock);
     if (down)
-        PressButton(bit);
+        PressButton(bit, down == 2);
     else
         ReleaseButton(bit);
 }

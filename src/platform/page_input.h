@@ -26,6 +26,7 @@ int TakePageCharacter(int codePoint, int ctrl, int repeat);
 // A pointer at page pixel (x, y).
 void TakePagePointer(int x, int y);
 // One of the five button bits (1, 2, 4, 8, 16) down or up; others are ignored.
+// `down`: 0 released, 1 pressed, 2 pressed with Shift (a fine step).
 void TakePageButton(int bit, int down);
 // Wheel steps: only the direction counts (one step per event).
 void TakePageWheel(int steps);

@@ -152,7 +152,7 @@ void ApplyEvent(const SDL_Event& event, WindowThreadState& state)
     case SDL_MOUSEMOTION: MovePointerInView(state.view, event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
         MovePointerInView(state.view, event.button.x, event.button.y);
-        if (const int bit = ButtonBit(event.button.button)) PressButton(bit);
+        if (const int bit = ButtonBit(event.button.button)) PressButton(bit, (SDL_GetModState() & KMOD_SHIFT) != 0);
         break;
     case SDL_MOUSEBUTTONUP:
         if (const int bit = ButtonBit(event.button.button)) ReleaseButton(bit);

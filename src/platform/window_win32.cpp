@@ -330,7 +330,7 @@ void Button(int bit, bool down, LPARAM position)
         std::lock_guard lock(screenLock);
         MovePointerInView(position);
         if (down)
-            PressButton(bit);
+            PressButton(bit, GetKeyState(VK_SHIFT) < 0);  // Shift: a fine step
         else
             ReleaseButton(bit);
         anyHeld = mouseButtons != 0;

@@ -36,8 +36,9 @@ void SetPointerInside(bool inside)
     NoteInput();
 }
 
-void PressButton(int buttonBit)
+void PressButton(int buttonBit, bool fine)
 {
+    if (buttonBit == 1) pressFine = fine;
     if (buttonsPressedSinceRead == 0) {
         pressX = mouseX;
         pressY = mouseY;

@@ -34,7 +34,8 @@ inline constexpr std::int32_t predictionCheckCode = 0xEBFF;
 void QueueKeyCode(std::int32_t code, bool repeated = false);
 void MovePointer(int x, int y);
 void SetPointerInside(bool inside);
-void PressButton(int buttonBit);
+// `fine`: Shift was held, so a picture button takes its fine step.
+void PressButton(int buttonBit, bool fine = false);
 void ReleaseButton(int buttonBit);
 void TurnWheel(int steps);
 void SetFocused(bool active);

@@ -126,6 +126,12 @@ bool KeyWasRepeat()
     return lastKeyRepeated;
 }
 
+bool PressWasFine()
+{
+    std::lock_guard lock(screenLock);
+    return pressFine;
+}
+
 std::string KeyTextOf(std::int32_t code)
 {
     if (code <= 0) return "";

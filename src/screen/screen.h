@@ -63,6 +63,8 @@ std::string ReadKey();
 // Whether the key ReadKey gave last came from a key held down (the system's
 // repeat), not from a press: the program lets only harmless keys repeat.
 bool KeyWasRepeat();
+// Whether the left button's last press asked for a fine step (Shift held).
+bool PressWasFine();
 // The text ReadKey gives for a queued key code: the program compares keys
 // with it, so that each code is spelled once.
 std::string KeyTextOf(std::int32_t code);

@@ -74,6 +74,8 @@ inline int mouseWheel = 0;
 inline int mouseButtons = 0;
 inline bool focused = true;
 inline bool pointerInside = false;
+// Whether the left button's last press came with Shift: a fine step.
+inline bool pressFine = false;
 
 // A press released before ReadMouse saw it is kept for exactly one read, at
 // the position where it was pressed, so that a quick tap is never lost.

@@ -95,7 +95,7 @@ export function WatchInput() {
     canvas.setPointerCapture(event.pointerId);  // a release outside is still seen
     canvas.focus();
     Point(event);
-    if (event.button >= 0 && event.button < 5) Module._WebButton(buttonBits[event.button], 1);
+    if (event.button >= 0 && event.button < 5) Module._WebButton(buttonBits[event.button], event.shiftKey ? 2 : 1);
     Wake();
   });
   canvas.addEventListener("pointerup", (event) => {

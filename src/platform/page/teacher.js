@@ -20,6 +20,8 @@ export function TeacherShown() {
 let largestImage = Infinity;
 // The longest task the program takes, in bytes of UTF-8.
 let taskBytes = 400;
+// With a lens: the tree's start size and the hole, as the program sets them.
+const withLens = { G: 0, D: 0 };
 
 export function SetLessonRange(name, lowest, highest, standard) {
   if (["g", "b", "G", "B"].includes(name)) lessonHighest[name] = highest;
@@ -31,10 +33,15 @@ export function SetLessonRange(name, lowest, highest, standard) {
     largestImage = highest;
     return;
   }
+  if (name === "Glinse" || name === "blendelinse") {
+    withLens[name === "Glinse" ? "G" : "D"] = standard;
+    return;
+  }
   const input = document.getElementById("teacher-" + name);
   if (!input) return;
   input.dataset.lowest = lowest;
   input.dataset.highest = highest;
+  input.dataset.standard = standard;
   input.placeholder = standard;
   UpdateRanges();
   if (TeacherShown()) UpdateTeacher();
@@ -111,6 +118,7 @@ export function TeacherLink() {
   if (lens) parts.push("linse=" + value("teacher-linse"));
   if (value("teacher-abdeckung") !== "keine") parts.push("abdeckung=" + value("teacher-abdeckung"));
   if (lens && document.getElementById("teacher-konstruktion").checked) parts.push("konstruktion=1");
+  if (lens && document.getElementById("teacher-scharf").checked) parts.push("scharf=zeigen");
   // The worksheet's task, in one line, as long as the program takes it.
   const task = document.getElementById("teacher-aufgabe").value.replace(/[\s\u0000-\u001f\u007f-\u009f]+/g, " ").trim();
   if (new TextEncoder().encode(task).length > taskBytes) problems.push(Text("teacherBadTask", taskBytes));
@@ -183,7 +191,19 @@ function ShowPredicted() {
   document.getElementById("teacher-hidden-lens").hidden = !withLens;
 }
 
+// With a lens the lesson starts with a smaller tree and a hole of its own:
+// the form shows what the lesson will use.
+function ShowLensDefaults() {
+  const lens = !["", "aus"].includes(document.getElementById("teacher-linse").value);
+  const size = document.getElementById("teacher-G");
+  if (size.dataset.standard !== undefined) size.placeholder = lens && withLens.G ? withLens.G : size.dataset.standard;
+  const ideal = document.querySelector('#teacher-blende option[value="0"]');
+  if (ideal) ideal.textContent = lens && withLens.D ? Text("teacherLensHole", withLens.D) : Text("apertureIdeal");
+  document.getElementById("teacher-scharf-row").hidden = !lens;
+}
+
 function UpdateTeacher() {
+  ShowLensDefaults();
   ShowPredicted();
   const made = TeacherLink();
   const anchor = document.getElementById("teacher-link");
