@@ -213,7 +213,8 @@ TEST_F(Interaction, AStopIsSaidOncePerPressBesideThePicture)
     HoldMouse(Middle(objectLeft), 465, 1);
     RunInteractionPass(locals);
     EXPECT_EQ(seriesNote, CurrentTexts().stops.treeAtEdge);
-    EXPECT_TRUE(SidePageShown()) << "the series panel opens to say it, as m does";
+    EXPECT_EQ(TitleNote(), CurrentTexts().stops.treeAtEdge) << "no panel is open: after the title";
+    EXPECT_FALSE(SidePageShown()) << "no panel opens: the window keeps its place";
     seriesNote.clear();
     RunInteractionPass(locals);
     EXPECT_EQ(seriesNote, "") << "still the same press";
@@ -222,8 +223,10 @@ TEST_F(Interaction, AStopIsSaidOncePerPressBesideThePicture)
     HoldMouse(Middle(objectLeft), 465, 1);
     RunInteractionPass(locals);
     EXPECT_EQ(seriesNote, CurrentTexts().stops.treeAtEdge) << "a new press";
+    HoldMouse(Middle(objectRight), 465, 1);
+    RunInteractionPass(locals);
+    EXPECT_EQ(TitleNote(), "") << "gone with the next change";
     ReleaseMouse();
-    ShowSidePage(false);
     seriesNote.clear();
 }
 

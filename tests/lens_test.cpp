@@ -25,6 +25,7 @@
 #include "pictures/aperture_panel.h"
 #include "pictures/aperture_scene.h"
 #include "pictures/labels.h"
+#include "pictures/loupe.h"
 #include "pictures/scene.h"
 #include "pictures/side_text.h"
 
@@ -166,6 +167,7 @@ TEST_F(LensTest, HalfALensGivesTheWholeImageWithHalfTheLight)
     }
     // The panel says so: E = (10 * 200 / 200)^2 = 100 open, 50 with half
     // covered; a triangle's upper part 5/9 of it, 55,6: to two digits.
+    // Both show full colours, so the panel names the open lens's beside it.
     for (const auto& [shape, cover, said] : {std::tuple{HoleShape::circle, HoleCover::none, "100-mal"},
                                              {HoleShape::circle, HoleCover::upper, "50-mal"},
                                              {HoleShape::triangle, HoleCover::upper, "etwa 56-mal"}}) {
@@ -173,6 +175,21 @@ TEST_F(LensTest, HalfALensGivesTheWholeImageWithHalfTheLight)
         std::string lines;
         for (const std::string& line : ApertureValueLines()) lines += line + "\n";
         EXPECT_NE(lines.find(std::string("Helligkeit: ") + said), std::string::npos) << lines;
+        EXPECT_EQ(lines.find("Ohne Abdeckung: 100-mal so hell.") != std::string::npos, cover != HoleCover::none) << lines;
+    }
+    // The cover lies over the drawn lens's half: at D = 10 the lens reaches
+    // 13 px from the axis; the covered half is the cover's grey across the
+    // lens's line, the open half shows the lens.
+    constexpr Colour coverGrey = 0xFF303030, lensBlue = 0xFF2060E0;
+    for (const HoleCover cover : {HoleCover::upper, HoleCover::lower}) {
+        const Page frame = Frame({10, HoleShape::circle, 1, 50, cover}, 300, 200, 30);
+        const int sign = cover == HoleCover::upper ? -1 : 1;
+        for (int d = 7; d <= 14; ++d)
+            EXPECT_EQ(frame[static_cast<std::size_t>(axisY + sign * d) * pageWidth + pinholeX], coverGrey) << d;
+        bool lensOpen = false;
+        for (int d = 10; d <= 14; ++d)
+            lensOpen = lensOpen || frame[static_cast<std::size_t>(axisY - sign * d) * pageWidth + pinholeX] == lensBlue;
+        EXPECT_TRUE(lensOpen) << "the open half shows the lens";
     }
     // Away from the sharp place: a spot's pixels all on one side of its point,
     // below it (the lens's lower half open, the spot upright) before bSharp.
@@ -424,5 +441,59 @@ TEST(LensSettings, ALensLessonsTreeLetsItsSharpImagesFitTheWall)
         const double b = static_cast<double>(f) * nearest / (nearest - f);
         EXPECT_LT(lensObjectSize * b / nearest, 125.0) << "f " << f << ", g " << nearest;
         if (f == 50) EXPECT_EQ(nearest, 63);
+    }
+}
+
+// The ground glass shows the wall and its light alone. With a small image
+// B's label stands on the wall where the loupe looks: the picture keeps the
+// label, the loupe shows none of it.
+TEST_F(LensTest, TheGroundGlassShowsTheWallWithoutItsLabel)
+{
+    const Page page = Frame({10, HoleShape::circle, 1, 50}, 300, 200, 60);  // B = 40 cm
+    ASSERT_EQ(loupePixels.size(), static_cast<std::size_t>(loupeWidth) * loupeHeight);
+    int labelInPicture = 0;
+    for (int row = 0; row < loupeHeight; ++row)
+        for (int column = 0; column < loupeWidth; ++column) {
+            const Colour shown = page[static_cast<std::size_t>(LoupeTop() + row) * pageWidth + LoupeLeft() + column];
+            const Colour seen = loupePixels[static_cast<std::size_t>(row) * loupeWidth + column];
+            // The stamp leaves its colour's bits without the opaque byte.
+            if ((shown & 0xFFFFFF) == 0x808080) ++labelInPicture;
+            EXPECT_NE(seen & 0xFFFFFF, 0x808080u) << "the label's grey at " << column << ", " << row;
+        }
+    EXPECT_GT(labelInPicture, 20) << "the label stands there in the picture";
+
+}
+
+// The construction stays in the camera: behind the lens its rays run between
+// lid and floor (half the camera's height, 125 cm, from the axis), dashed
+// beyond the wall only up to a crossing within that height, never below it
+// where the labels and the buttons are. They bend on the lens's middle
+// plane, drawn across the heights they meet it at.
+TEST_F(LensTest, TheConstructionStaysInTheCameraAndBendsOnTheMiddlePlane)
+{
+    constexpr Colour rays[] = {0xFFFF3030, 0xFFFFA000, 0xFF40A0FF};
+    constexpr Colour lens = 0xFF2060E0;
+    struct State {
+        int g, b, G;
+    };
+    // f = 50 cm: the lens lesson's start (with its tree and with the pinhole's),
+    // a short camera, and g near f, where the ray through F runs steeply down.
+    for (const State state : {State{300, 200, 30}, State{300, 200, 120}, State{300, 120, 120}, State{300, 120, 30},
+                              State{55, 250, 30}, State{150, 60, 100}}) {
+        SCOPED_TRACE(testing::Message() << "g " << state.g << " b " << state.b << " G " << state.G);
+        const Page frame = Frame({10, HoleShape::circle, 1, 50}, state.g, state.b, state.G, true);
+        const int P = pinholeX, top = axisY - 125, bottom = axisY + 125;
+        int outside = 0;
+        for (int y = 0; y < pageHeight; ++y)
+            for (int x = 0; x < pageWidth; ++x) {
+                const Colour pixel = frame[static_cast<std::size_t>(y) * pageWidth + x];
+                if (std::find(std::begin(rays), std::end(rays), pixel) == std::end(rays)) continue;
+                if (y > bottom + 1 || (x > P + 1 && y < top - 1)) ++outside;
+            }
+        EXPECT_EQ(outside, 0) << "construction pixels outside the camera's height";
+        // The middle plane at x = P between the parallel ray's bend and the axis.
+        const int tipY = axisY - state.G;
+        for (int y = tipY + 2; y <= axisY - 20; y += 4)
+            EXPECT_EQ(frame[static_cast<std::size_t>(y) * pageWidth + P], lens) << "the middle plane at y " << y;
     }
 }

@@ -130,6 +130,64 @@ TEST_F(RealWindow, HoldingTheButtonRepeatsAboutTenTimesASecond)
     EXPECT_LE(steps, 14) << "steps in one second of holding";
 }
 
+// The camera's keys L and K step it as its buttons do; a Shift click takes a
+// fine step of 1 cm; held, a button speeds up after a second: 2,5 s from
+// b = 200 cm reach further than 25 steps at ten a second could.
+TEST_F(RealWindow, CameraKeysFineStepsAndAHeldButtonThatSpeedsUp)
+{
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    Key("K");
+    ExpectPicture(LaterFrame(198, 120, 80), "K: the camera 2 cm shorter");
+    Key("L");
+    Key("L");
+    ExpectPicture(LaterFrame(202, 120, 80), "L: 2 cm longer, twice");
+    session.Xdotool("mousemove --window " + std::to_string(window) + " 290 465 keydown shift click 1 keyup shift");
+    ExpectPicture(LaterFrame(201, 120, 80), "Shift and a click on the camera's shorter button: 1 cm");
+    Click(315, 465);
+    ExpectPicture(LaterFrame(203, 120, 80), "a plain click: 2 cm");
+    session.Xdotool("mousemove --window " + std::to_string(window) + " 290 465 mousedown 1");
+    SleepMs(2500);
+    session.Xdotool("mouseup 1");
+    SleepMs(300);
+    int shortest = 0;
+    for (int attempt = 0; attempt < 30 && !shortest; ++attempt) {
+        if (attempt) SleepMs(100);
+        const RgbPicture shot = session.Screenshot(window);
+        for (int b = 61; b <= 203 && !shortest; b += 2)
+            if (Differences(shot, LaterFrame(b, 120, 80)) == 0) shortest = b;
+    }
+    ASSERT_GT(shortest, 0) << "no frame of a camera length";
+    EXPECT_LE(shortest, 203 - 2 * 30) << "more than 30 steps in 2,5 s of holding";
+}
+
+// At the 125 cm limit the tree's and the camera's buttons stop and say why,
+// once, after the window's title (no panel is open, so the window keeps
+// its place); the next change takes the note away.
+TEST(Stops, TheTreeAndTheCameraAtTheWallsLimitSayWhy)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const pid_t pid = session.StartCommand({program, "--g", "192"}, {});  // B = 200 * 120 / 192 = 125 cm
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    const auto click = [&](int x) {
+        session.Xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " 465 click 1");
+    };
+    click(209);  // the tree to the right
+    EXPECT_NE(session.FindWindow("spektrolin .* Das Bild w.*re gr.*er als die R.*ckwand: den Baum kleiner machen oder "
+                                 "die Kamera k.*rzer.", 5000), 0ul) << "the tree's stop";
+    click(315);  // the camera longer
+    EXPECT_NE(session.FindWindow("spektrolin .* Das Bild w.*re gr.*er als die R.*ckwand: den Baum kleiner machen oder "
+                                 "weiter weg stellen.", 5000), 0ul) << "the camera's stop";
+    int x, y, width, height;
+    session.WindowPosition(window, x, y, width, height);
+    EXPECT_EQ(width, 640) << "no panel opened";
+    click(290);  // the camera shorter: a change
+    EXPECT_NE(session.FindWindow("spektrolin", 5000), 0ul) << "the note goes with the next change";
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}
+
 TEST_F(RealWindow, InfoKnobShowsThePanelUntilAKeyIsPressed)
 {
     Click(156, 465);

@@ -82,12 +82,13 @@ bool CameraShorter(int step)
     return true;
 }
 
-// Said beside the picture: on the open panel, or on the series panel it
-// opens, as "m" does.
+// Said on the open panel (and the page's note), else after the window's
+// title: opening a panel would widen the window, which may move it away
+// from under a held button.
 void SayStop(std::string_view why)
 {
-    if (!SidePageShown()) ShowSeriesPanel();
     SayRefusal(std::string(why));
+    ShowTitleNote(SidePageShown() ? "" : std::string(why));
 }
 
 // "Neue Stunde", for the next class: the lesson's start values and its
@@ -302,6 +303,8 @@ PassResult RunInteractionPass(InteractionLocals& locals)
         SayStop(stopNote);
     }
     locals.buttonHeld = buttons == 1;
+    // The title's note holds only until something changes.
+    if ((!keyText.empty() || valueChanged) && stopNote.empty()) ShowTitleNote("");
 
     if (!keyText.empty() || valueChanged) RecomposeFrame();
     if (keyText == "e" && !valueChanged) return PassResult::finished;

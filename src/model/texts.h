@@ -127,6 +127,7 @@ struct ApertureTexts {
     std::string_view brightest;    // where the picture stops growing brighter
     std::string_view fullColours;  // the ideal hole's brightness
     std::string_view sharpAt;      // f, b's symbol, bSharp
+    std::string_view uncovered;    // the open hole's brightness, beside the covered one's
     std::string_view sharpByEye;   // f, while the learner finds the sharp place
     std::string_view sharpBeyond;  // f, b's symbol, bSharp: longer than the camera gets
     std::string_view sharpBefore;  // f, b's symbol, bSharp: shorter than the camera gets

@@ -116,13 +116,13 @@ void DrawButton(const PanelButton& button)
 // The brightness of the hole as it is open: a covered half passes half the
 // light (a triangle's 4/9 above its centroid, 5/9 below), so E shrinks with it.
 // To two digits, "etwa 380": more would mean nothing to the eye.
-std::string OpenBrightnessText(char mark)
+std::string OpenBrightnessText(char mark, HoleCover cover)
 {
     const long long D = aperture.diameter, b = imageDistance;
-    const long long open = aperture.cover == HoleCover::none ? 1
+    const long long open = cover == HoleCover::none ? 1
                            : aperture.shape != HoleShape::triangle ? 1
-                           : aperture.cover == HoleCover::upper ? 5 : 4;
-    const long long whole = aperture.cover == HoleCover::none ? 1 : aperture.shape != HoleShape::triangle ? 2 : 9;
+                           : cover == HoleCover::upper ? 5 : 4;
+    const long long whole = cover == HoleCover::none ? 1 : aperture.shape != HoleShape::triangle ? 2 : 9;
     bool rounded = false;
     const std::string factor = TwoDigitText(40000 * D * D * open, b * b * whole, mark, rounded);
     return rounded ? Filled(CurrentTexts().aperture.about, {factor}) : factor;
@@ -159,7 +159,11 @@ std::vector<std::string> ApertureValueLines()
                                 known ? DecimalText(row.B * g + aperture.diameter * (g + b), g, 1, mark) : "?"}));
     }
     if (aperture.diameter > 0) {
-        lines.push_back(Filled(texts.brightness, {shown(row.b, OpenBrightnessText(mark)), std::string(symbol[1])}));
+        lines.push_back(Filled(texts.brightness, {shown(row.b, OpenBrightnessText(mark, aperture.cover)), std::string(symbol[1])}));
+        // Covered, beside the open hole's: where both show full colours the
+        // picture cannot tell them apart, the numbers can.
+        if (aperture.cover != HoleCover::none)
+            lines.push_back(Filled(texts.uncovered, {shown(row.b, OpenBrightnessText(mark, HoleCover::none))}));
         if (row.b != unknownValue &&
             BrightnessFactor(aperture.diameter, row.b) * OpenShare(aperture.shape, aperture.cover) >= fullColoursAt)
             lines.push_back(std::string(texts.brightest));

@@ -54,10 +54,12 @@ void DrawHole(Real x, Real y, Real D, HoleShape shape)
 }
 
 // A card over the covered half of the hole at (x, y), a little wider than it.
-void DrawCover(Real x, Real y, Real D, HoleCover cover)
+// `reach`: how far it covers from the middle, the hole's half and a little
+// (or a lens's half, which is drawn taller than its hole).
+void DrawCover(Real x, Real y, Real D, HoleCover cover, Real reach)
 {
     const Real half = D / 2 + 2;
-    const Real top = cover == HoleCover::upper ? y - half : y, bottom = cover == HoleCover::upper ? y : y + half;
+    const Real top = cover == HoleCover::upper ? y - reach : y, bottom = cover == HoleCover::upper ? y : y + reach;
     DrawLine(F(x - half), F(top), F(x + half), F(bottom), coverGrey, filledBoxShape, solidStyle, absolutePoints);
 }
 
@@ -113,15 +115,44 @@ void DrawBundles(Real P, Real startX, Real y0, Colour colour, Real endBefore)
         }
     }
 }
+// A label's pixel: stamped text leaves its colour without the opaque byte.
+bool IsLabel(Colour pixel) { return (pixel & 0xFFFFFF) == (labelGrey & 0xFFFFFF); }
+
 // One principal ray after the lens at P: from (P, y) with `slope` on, solid
 // up to the back wall and dashed beyond it up to `until` (its crossing with
-// the others), within the picture.
+// the others). It stays in the camera: where it would pass through the lid
+// or the floor (half the camera's height from the axis) it ends there, and
+// the dashed part is drawn only where the crossing lies within the camera's
+// height and the picture, so it never runs across labels or the buttons.
 void RayBehindLens(Real P, Real y, Real slope, Real until, Colour colour)
 {
-    const Real Q = P + imageDistance;
-    const Real end = std::min<Real>(std::max(until, Q), pageWidth - 1);
-    Line(P, y, Q, y + slope * (Q - P), colour);
-    if (end > Q) Line(Q, y + slope * (Q - P), end, y + slope * (end - P), colour, beyondWallStyle);
+    const Real Q = P + imageDistance, top = axisY - cameraHeight / 2.0L, bottom = axisY + cameraHeight / 2.0L;
+    const auto at = [&](Real x) { return y + slope * (x - P); };
+    // The x range over which the ray stays between lid and floor.
+    Real from = P, to = std::max(until, Q);
+    if (slope != 0) {
+        const Real xTop = P + (top - y) / slope, xBottom = P + (bottom - y) / slope;
+        from = std::max(from, std::min(xTop, xBottom));
+        to = std::min(to, std::max(xTop, xBottom));
+    } else if (y < top || y > bottom) {
+        return;
+    }
+    if (from < Q) Line(from, at(from), std::min(to, Q), at(std::min(to, Q)), colour);
+    const bool crossingInside = until <= pageWidth - 1 && at(until) >= top && at(until) <= bottom;
+    if (until > Q && crossingInside && to >= until) Line(Q, at(Q), until, at(until), colour, beyondWallStyle);
+}
+
+// The lens's middle plane, on which the construction's rays bend: a line
+// across the heights they meet it at, with the converging lens's outward
+// arrow tips, as school books draw it.
+void DrawMiddlePlane(Real P, Real highest, Real lowest)
+{
+    const Real top = highest - 6, bottom = lowest + 6;
+    Line(P, top, P, bottom, lensBlue, solidStyle);
+    Line(P - 3, top + 4, P, top, lensBlue, solidStyle);
+    Line(P + 3, top + 4, P, top, lensBlue, solidStyle);
+    Line(P - 3, bottom - 4, P, bottom, lensBlue, solidStyle);
+    Line(P + 3, bottom - 4, P, bottom, lensBlue, solidStyle);
 }
 
 // F and F' on the axis, f before and behind the lens, and the three
@@ -139,6 +170,11 @@ void DrawConstruction(const SceneView& view)
     }
     double bSharp = 0;
     const Real crossing = SharpDistance(aperture.focalLength, objectDistance, bSharp) ? P + bSharp : P;
+    // Near f the ray through F meets the lens far below: it ends at the
+    // camera's floor's height, above the labels.
+    const Real floorY = A + cameraHeight / 2.0L;
+    const Real focalAtLens = g != f ? A + G * f / (g - f) : A;
+    DrawMiddlePlane(P, std::max<Real>(std::min({tipY, A, focalAtLens}), 6), std::min({std::max({tipY, A, focalAtLens}), floorY - 6}));
     // Parallel, then through F'.
     Line(X, tipY, P, tipY, parallelRed);
     RayBehindLens(P, tipY, G / f, crossing, parallelRed);
@@ -147,9 +183,9 @@ void DrawConstruction(const SceneView& view)
     RayBehindLens(P, A, G / g, crossing, centralOrange);
     // Through F (or, inside f, from F's direction), then parallel.
     if (g != f) {
-        const Real atLens = A + G * f / (g - f);
-        Line(X, tipY, P, atLens, focalBlue);
-        RayBehindLens(P, atLens, 0, crossing, focalBlue);
+        const Real endX = focalAtLens <= floorY ? P : X + (P - X) * (floorY - tipY) / (focalAtLens - tipY);
+        Line(X, tipY, endX, std::min(focalAtLens, floorY), focalBlue);
+        RayBehindLens(P, focalAtLens, 0, crossing, focalBlue);
     }
 }
 }  // namespace
@@ -214,19 +250,24 @@ void DrawHoles(const SceneView& view)
 {
     SetPages(view.compose, visiblePage);
     const Real P = view.pinholeX, A = axisY;
+    const Real lensReach = HoleOffset(aperture.holes - 1, aperture.holes) + aperture.diameter / 2.0L + 8;
+    const bool lensCovered = aperture.focalLength > 0 && aperture.holes == 1 && aperture.cover != HoleCover::none &&
+                             aperture.diameter > 0;
     for (int hole = 0; hole < aperture.holes; ++hole) {
         const Real y = A + HoleOffset(hole, aperture.holes);
         if (aperture.diameter == 0) {
             DrawPinholeAt(P, y);
         } else {
             DrawHole(P, y, aperture.diameter, aperture.shape);
-            if (aperture.cover != HoleCover::none) DrawCover(P, y, aperture.diameter, aperture.cover);
+            if (aperture.cover != HoleCover::none && !lensCovered)
+                DrawCover(P, y, aperture.diameter, aperture.cover, aperture.diameter / 2.0L + 2);
         }
     }
     if (aperture.focalLength > 0) {
         // A thin lens across all the holes, seen edge on.
-        const Real reach = HoleOffset(aperture.holes - 1, aperture.holes) + aperture.diameter / 2.0L + 8;
-        DrawCircle(F(P), F(A), F(reach), lensBlue, 8, 0, fullTurn, 0, absolutePoint);
+        DrawCircle(F(P), F(A), F(lensReach), lensBlue, 8, 0, fullTurn, 0, absolutePoint);
+        // Half of one lens covered: the cover lies over the drawn lens's half.
+        if (lensCovered) DrawCover(P, A, aperture.diameter, aperture.cover, lensReach + 2);
     }
 }
 
@@ -257,6 +298,18 @@ void DrawApertureImageAndRays(const SceneView& view)
     }
     const std::vector<PixelShift> copies = CopyShiftsOf(aperture, objectDistance, imageDistance);
     SetPages(view.compose, visiblePage);
+    // The ground glass shows the wall and its light alone: the label on the
+    // wall (B's) makes way while the light falls and the loupe takes it,
+    // and comes back after, so that the picture stays as it is.
+    const bool loupe = aperture.focalLength > 0 && view.takesLoupe;
+    std::vector<Colour> labelled;
+    if (loupe) {
+        labelled = PageBox(view.compose, LoupeLeft(), LoupeTop(), loupeWidth, loupeHeight);
+        std::vector<Colour> plain = labelled;
+        for (Colour& pixel : plain)
+            if (IsLabel(pixel)) pixel = backWallGrey;
+        PutPageBox(view.compose, LoupeLeft(), LoupeTop(), loupeWidth, loupeHeight, plain);
+    }
     // Light lands only on the back wall's face (around its centre line Q).
     const Real H = cameraHeight;
     const PixelBox wall{static_cast<int>(std::floor(Q - 0.15 * H)), static_cast<int>(std::floor(A - 0.65 * H)),
@@ -272,7 +325,13 @@ void DrawApertureImageAndRays(const SceneView& view)
                     LightPerSpotPixel(aperture, objectDistance, imageDistance), wall, backWallGrey);
     }
 
-    if (aperture.focalLength > 0 && view.takesLoupe) TakeLoupePixels(view.compose);
+    if (loupe) {
+        TakeLoupePixels(view.compose);
+        std::vector<Colour> lit = loupePixels;
+        for (std::size_t i = 0; i < lit.size(); ++i)
+            if (IsLabel(labelled[i])) lit[i] = labelled[i];
+        PutPageBox(view.compose, LoupeLeft(), LoupeTop(), loupeWidth, loupeHeight, lit);
+    }
     DrawBundles(P, X + 2, A, trunkBrown, 1);
     DrawBundles(P, X + 1, A - G, rayGreen, 0);
     if (constructionShown && ConstructionOffered()) DrawConstruction(view);

@@ -1,4 +1,5 @@
 #include "pictures/labels.h"
+#include "pictures/scene_colours.h"
 
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "model/texts.h"
 
 namespace {
-constexpr Colour labelGrey = 0xFF808080;
 constexpr Colour maskColour = 0xFFFF00FF;
 constexpr int measurementRow = 370;
 

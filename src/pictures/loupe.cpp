@@ -3,10 +3,12 @@
 #include "drawing/draw.h"
 #include "model/state.h"
 
+int LoupeLeft() { return pinholeX + imageDistance - loupeWidth / 2; }
+int LoupeTop() { return axisY + imageSize - 20; }
+
 void TakeLoupePixels(int page)
 {
-    loupePixels = PageBox(page, pinholeX + imageDistance - loupeWidth / 2, axisY + imageSize - 20, loupeWidth,
-                          loupeHeight);
+    loupePixels = PageBox(page, LoupeLeft(), LoupeTop(), loupeWidth, loupeHeight);
 }
 
 void DrawLoupe(int x, int y, const std::vector<Colour>& pixels)

@@ -16,6 +16,9 @@ inline constexpr int loupeWidth = 22, loupeHeight = 26, loupeZoom = 4;
 // lens (TakeLoupePixels), shown by the panel and the page.
 inline std::vector<Colour> loupePixels;
 void TakeLoupePixels(int page);
+// Where the loupe's view lies on the picture.
+int LoupeLeft();
+int LoupeTop();
 
 // The magnified view with its frame, its top left corner at (x, y) of the
 // side page (between BeginSidePage and EndSidePage); the frame alone while

@@ -14,6 +14,7 @@ inline constexpr Colour backWallGrey = 0xFF202020;
 inline constexpr Colour lidYellow = 0xFFFFFF80;
 inline constexpr Colour frontWallBeige = 0xFFDCDCA0;
 inline constexpr Colour pinholeGrey = 0xFF808080;
+inline constexpr Colour labelGrey = 0xFF808080;  // the labels' text and dimension lines
 inline constexpr Colour trunkBrown = 0xFF804040;
 inline constexpr Colour crownGreen = 0xFF00E600;
 inline constexpr Colour rayGreen = 0xFF00FF00;

@@ -88,6 +88,14 @@ const PageSpans& PresentedSideSpans()
     return sideSpans;
 }
 
+bool TakeTitle(const std::string& title, std::string& shown)
+{
+    if (!titleNoteWaiting) return false;
+    titleNoteWaiting = false;
+    shown = titleNote.empty() ? title : title + " \u2013 " + titleNote;
+    return true;
+}
+
 bool TakeClipboardText(std::string& text)
 {
     if (!clipboardWaiting) return false;

@@ -47,3 +47,6 @@ const PageSpans& PresentedSideSpans();
 
 // Text waiting for the clipboard, taken once. The caller holds screenLock.
 bool TakeClipboardText(std::string& text);
+// The title with its note ("spektrolin – note"), when the note changed; taken
+// once. The caller holds screenLock.
+bool TakeTitle(const std::string& title, std::string& shown);

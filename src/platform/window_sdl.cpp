@@ -100,6 +100,7 @@ int ButtonBit(Uint8 sdlButton)
 // State of the window thread alone.
 struct WindowThreadState {
     SDL_Window* window = nullptr;
+    std::string title;  // as the window opened, before any note
     SDL_Surface* surface = nullptr;
     bool altHeld = false;  // left Alt, from the last key event: its text is a shortcut, not typing
     bool keyRepeating = false;  // the last key down was a held key's repeat: so is the text it types
@@ -356,10 +357,11 @@ void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
     }
     bool changed = false;
     bool sideChangedNow = false;
-    std::string clipboard;
-    bool copy = false;
+    std::string clipboard, title;
+    bool copy = false, retitle = false;
     {
         std::lock_guard lock(screenLock);
+        retitle = TakeTitle(state.title, title);
         // Rows changed from here on are not in this cycle's changes: they must
         // wake us again. Cleared under screenLock, as RequestPresent runs.
         ClearPresentRequest();
@@ -368,6 +370,7 @@ void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
         copy = TakeClipboardText(clipboard);
     }
     if (copy) SDL_SetClipboardText(clipboard.c_str());
+    if (retitle) SDL_SetWindowTitle(state.window, title.c_str());
     if ((changed || sideChangedNow) && state.surface) {
         TargetRect drawn;
         if (SDL_MUSTLOCK(state.surface)) SDL_LockSurface(state.surface);
@@ -472,6 +475,7 @@ void WindowThreadMain(std::string title, std::promise<std::string> started)
     }
     std::string reason;
     WindowThreadState state;
+    state.title = title;
     if (!DisplayIsMissing(reason)) {
         // On a large desktop (a projector, a HiDPI screen) the window opens
         // enlarged by a whole factor, so that the picture is never tiny.

@@ -45,6 +45,7 @@ const DWORD windowedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZ
 
 std::thread windowThread;
 std::atomic<HWND> window = nullptr;
+std::string windowTitle;  // as the window opened, before any note (UTF-8)
 wchar_t pendingSurrogate = 0;
 int wheelRemainder = 0;
 bool minimised = false;
@@ -241,10 +242,11 @@ void PresentChanges(HDC dc, bool wholePicture)
     bool changed = false;
     bool sideNow = side;
     bool sideChangedNow = false;
-    std::string clipboard;
-    bool copy = false;
+    std::string clipboard, title;
+    bool copy = false, retitle = false;
     {
         std::lock_guard lock(screenLock);
+        retitle = TakeTitle(windowTitle, title);
         ClearPresentRequest();  // a change from here on posts a new message
         sideNow = sideShown;
         changed = TakeShownChanges(wholePicture);
@@ -252,6 +254,7 @@ void PresentChanges(HDC dc, bool wholePicture)
         copy = TakeClipboardText(clipboard);
     }
     if (copy) PutOnClipboard(clipboard);
+    if (retitle) SetWindowTextW(window.load(), Widen(title).c_str());
     if (sideNow != side) {
         FollowSidePage(sideNow);
         return;
@@ -479,6 +482,7 @@ bool StartWindowThread(const std::string& title, std::string& failureReason)
 {
     std::promise<std::string> started;
     std::future<std::string> result = started.get_future();
+    windowTitle = title;
     windowThread = std::thread(WindowThreadMain, Widen(title), std::move(started));
     failureReason = result.get();
     if (failureReason.empty()) return true;

@@ -28,6 +28,8 @@ void AllocateScreen()
     sideClickWaiting = false;
     sideChanged = false;
     clipboardWaiting = false;
+    titleNote.clear();
+    titleNoteWaiting = false;
     mouseWheel = 0;
     mouseButtons = 0;
     buttonsPressedSinceRead = 0;
@@ -235,6 +237,21 @@ void EndOwnDrawing()
     penX = windowDrawing.penX, penY = windowDrawing.penY;
     cursorRow = windowDrawing.cursorRow, cursorColumn = windowDrawing.cursorColumn;
     foregroundColour = windowDrawing.foreground, backgroundColour = windowDrawing.background;
+}
+
+void ShowTitleNote(const std::string& utf8)
+{
+    std::lock_guard lock(screenLock);
+    if (utf8 == titleNote) return;
+    titleNote = utf8;
+    titleNoteWaiting = true;
+    RequestPresent();
+}
+
+std::string TitleNote()
+{
+    std::lock_guard lock(screenLock);
+    return titleNote;
 }
 
 void CopyToClipboard(const std::string& utf8)

@@ -100,6 +100,10 @@ void EndSidePage();
 // Puts UTF-8 text on the system's clipboard (the desktop window's; the page
 // copies with its own button).
 void CopyToClipboard(const std::string& utf8);
+// A short note after the window's title, where it is seen without moving
+// or widening the window ("" takes it away); the page shows its own.
+void ShowTitleNote(const std::string& utf8);
+std::string TitleNote();
 
 // Closes the window, releases the pages and ends the program with status.
 [[noreturn]] void CloseScreen(int status);

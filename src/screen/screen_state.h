@@ -39,6 +39,10 @@ inline int sideClickY = 0;
 // talk to the window system); taken and cleared there.
 inline std::string clipboardText;
 inline bool clipboardWaiting = false;
+// A short note after the window's title ("" for none), and whether the
+// window has yet to show it.
+inline std::string titleNote;
+inline bool titleNoteWaiting = false;
 
 inline int workPage = 0;
 inline int shownPage = 0;

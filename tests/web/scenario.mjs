@@ -571,7 +571,7 @@ export async function RunApertureScenario(driver, frames, check) {
       await choose("aperture-lens", 6);  // f = 120 cm: sharp at b = 120 * 300 / 180 = 200 cm
       await WaitForFrame(driver, frames, "a15,dreieck,3,120@200,120,80");
     });
-  await check("Blende: the panel shows and the live region says S, the brightness and the sharp distance", async () => {
+  await check("Blende: the panel shows and the live region says S and the brightness, and asks where it is sharp", async () => {
     const [values, said, controls] = await read(`function () {
       return [document.getElementById("aperture-values").textContent, document.getElementById("status").textContent,
               [document.getElementById("aperture-diameter").selectedOptions[0].text,
@@ -580,9 +580,12 @@ export async function RunApertureScenario(driver, frames, check) {
                document.getElementById("aperture-lens").selectedOptions[0].text].join("|")]; }`);
     // Values and units are held together by no-break spaces.
     const [shown, heard] = [values, said].map((text) => text.replace(/\u00A0/g, " "));
-    for (const part of ["Lichtfleck S = 0,0 cm", "Helligkeit: 225-mal so hell wie D = 1 cm bei b = 200 cm",
-                        "Im Bild: volle Farben, nicht heller.", "scharf bei b = 200,0 cm", "Das Bild ist scharf."])
+    // The learner finds the sharp place on the ground glass: the panel neither names it nor says S.
+    for (const part of ["Lichtfleck S = ? cm", "Helligkeit: 225-mal so hell wie D = 1 cm bei b = 200 cm",
+                        "Im Bild: volle Farben, nicht heller.", "f = 120 cm. Wo ist das Bild scharf? Sieh auf die Mattscheibe."])
       if (!shown.includes(part) || !heard.includes(part)) throw new Error("the panel: " + values + "; said: " + said);
+    for (const answer of ["200,0", "Das Bild ist scharf", "Unscharf"])
+      if (shown.includes(answer) || heard.includes(answer)) throw new Error("gives the sharp place away: " + values);
     if (controls !== "15 cm|2|3|f = 120 cm") throw new Error("the controls show " + controls);
   });
   await check("Blende: a measured row has the aperture's columns; axe finds nothing with the panel open", async () => {
@@ -594,7 +597,7 @@ export async function RunApertureScenario(driver, frames, check) {
     await waitFor("the row", () => read(`function () {
       const row = document.querySelector("#series-table tbody tr:last-child");
       return row && [...row.children].slice(7).map((cell) => cell.textContent).join(" ") ===
-               "15 Dreieck 3 0,0 0,000 225 120 ja 0,333 0,500 120,0" &&
+               "15 Dreieck 3 ? ? 225 120 ? 0,333 0,500 120,0" &&
              document.getElementById("series-table").classList.contains("with-aperture") ||
              (row ? row.textContent : "no row"); }`));
     const violations = await AxeViolations(driver);
@@ -612,8 +615,9 @@ export async function RunApertureScenario(driver, frames, check) {
       const cells = [...document.querySelectorAll("#series-table tbody tr")].slice(-2)
         .map((row) => [...row.children].slice(7).map((cell) => cell.textContent).join(" ")).join("|");
       const heading = document.querySelector("#series-table th[data-role=cover]");
-      return cells === "15 Dreieck 3 0,0 0,000 225 120 ja 0,333 0,500 120,0 keine|" +
-                       "15 Dreieck 3 0,0 0,000 125 120 ja 0,333 0,500 120,0 oben" &&
+      // S, S : D and "scharf" stay open while the learner finds the sharp place.
+      return cells === "15 Dreieck 3 ? ? 225 120 ? 0,333 0,500 120,0 keine|" +
+                       "15 Dreieck 3 ? ? 125 120 ? 0,333 0,500 120,0 oben" &&
              getComputedStyle(heading).display !== "none" || cells; }`));
     await clickInView("input[name=aperture-cover][value='0']");
     await driver.press("b");
@@ -1193,7 +1197,8 @@ export async function RunLensScenario(driver, frames, check) {
     const table = await read(`function () {
       return [...document.querySelectorAll("#series-table tbody tr:last-child td")]
         .filter((cell) => getComputedStyle(cell).display !== "none").map((cell) => cell.textContent).join(" "); }`);
-    if (!table.endsWith("50 ja 0,333 1,667 50,0")) throw new Error("the last row: " + table);
+    // "scharf" stays open while the learner finds the place by eye; the law does not need it.
+    if (!table.endsWith("50 ? 0,333 1,667 50,0")) throw new Error("the last row: " + table);
     await read("function () { document.querySelector('input[name=series-axis][value=\"4\"]').click(); }");
     const law = await read(`function () {
       return [...document.querySelectorAll("#series-diagram .law")].map((text) => text.textContent).join(" | ") +
@@ -1202,7 +1207,7 @@ export async function RunLensScenario(driver, frames, check) {
     if (law !== "1/g + 1/b = 1/f | f = 50\u00A0cm ± 0\u00A0cm (4 Messungen) | 4 | 1") throw new Error("the diagram: " + law);
   });
   await check("Linse: the construction switch and the loupe, beside an unchanged panel", async () => {
-    await driver.open("?linse=50&g=150&b=90");
+    await driver.open("?linse=50&g=150&b=90&scharf=zeigen");
     await waitFor("the program", () => read("function () { return !!window.spektrolinWholePictureAt && !!window.Module && !!Module._WebApertureRequest || 'not yet'; }"));
     await read("function () { document.getElementById('aperture-toggle').click(); }");
     const state = () => read(`function () {
@@ -1268,6 +1273,6 @@ export async function RunLensScenario(driver, frames, check) {
       const row = document.querySelector("#series-table tbody tr");
       const symbol = document.getElementById("prediction-symbol").textContent;
       const text = row ? [...row.children].map((cell) => cell.textContent).join(" ") : "no row";
-      return symbol === "f" && / 60 nein .* 62 2$/.test(text) || symbol + ": " + text; }`));
+      return symbol === "f" && / 60 \\? .* 62 2$/.test(text) || symbol + ": " + text; }`));
   });
 }

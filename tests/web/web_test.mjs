@@ -604,7 +604,7 @@ await Check("Blende on a tablet: opened and used with a finger and through the a
   await WaitForFrame(DriverOf(page), frames, "a10,dreieck,3,0@200,120,80");
   await page.getByRole("combobox", { name: "Linse im Loch" }).selectOption({ label: "f = 120 cm" });
   await page.getByRole("combobox", { name: "Lochdurchmesser D" }).selectOption({ label: "15 cm" });
-  await page.waitForFunction(() => document.getElementById("status").textContent.includes("Das Bild ist scharf."), null,
+  await page.waitForFunction(() => document.getElementById("status").textContent.includes("Wo ist das Bild scharf?"), null,
                              { timeout: 5000 });
   await Tap(page.getByRole("button", { name: "Feld schließen" }));
   await page.waitForFunction(() => document.getElementById("aperture").hidden && document.activeElement.id === "aperture-toggle",
@@ -763,7 +763,7 @@ await Check("English: the storage's messages, the table's numbers and words, the
   async () => {
     const { page, context } = await OpenPage(browser, { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 });
     await page.evaluate(() => { localStorage.clear(); localStorage.setItem("spektrolin-messreihe", "kaputt;;"); });
-    await page.goto(pageUrl + "?sprache=en&blende=4&linse=100&b=150");
+    await page.goto(pageUrl + "?sprache=en&blende=4&linse=100&b=150&G=120&scharf=zeigen");
     await page.waitForFunction(() => document.documentElement.lang === "en");
     // The series is read after the first frame is shown: its note comes a moment after the language.
     await page.waitForFunction(() => document.getElementById("series-note").textContent !== "", null, { timeout: 5000 })
