@@ -26,6 +26,8 @@
 #include "pictures/aperture_scene.h"
 #include "pictures/labels.h"
 #include "pictures/loupe.h"
+#include "pictures/info_panel.h"
+#include "screen/spoken.h"
 #include "pictures/scene.h"
 #include "pictures/side_text.h"
 
@@ -496,4 +498,16 @@ TEST_F(LensTest, TheConstructionStaysInTheCameraAndBendsOnTheMiddlePlane)
         for (int y = tipY + 2; y <= axisY - 20; y += 4)
             EXPECT_EQ(frame[static_cast<std::size_t>(y) * pageWidth + P], lens) << "the middle plane at y " << y;
     }
+}
+
+// The hint (i) tells the lens's task while a lens is in, the pinhole's otherwise.
+TEST_F(LensTest, TheHintHasALensPageWhileALensIsIn)
+{
+    ShowFirstFrame();
+    ShowInfoPanel();
+    EXPECT_NE(spokenPanel.find("Finde den gesetzmäßigen Zusammenhang!"), std::string::npos) << spokenPanel;
+    aperture = {10, HoleShape::circle, 1, 50};
+    ShowInfoPanel();
+    EXPECT_NE(spokenPanel.find("Die Sammellinse"), std::string::npos) << spokenPanel;
+    EXPECT_NE(spokenPanel.find("Finde 1/g + 1/b = 1/f!"), std::string::npos) << spokenPanel;
 }

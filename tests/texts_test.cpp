@@ -99,7 +99,9 @@ TEST_F(Languages, EveryTextFitsItsPlace)
         over(texts.objectGroup, 218, objectLeft, objectLarger);
         over(texts.cameraGroup, 302, cameraShorter, cameraLonger);
 
+        // The pinhole's help and the lens's, each with the credits.
         std::vector<HelpLine> lines(texts.helpLines.begin(), texts.helpLines.end());
+        lines.insert(lines.end(), texts.lensHelpLines.begin(), texts.lensHelpLines.end());
         const std::array<std::string, 2> credits = CreditLines(each);
         lines.push_back({19, 16, credits[0]});
         lines.push_back({20, 16, credits[1]});

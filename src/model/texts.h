@@ -174,6 +174,8 @@ struct Texts {
     std::array<std::string_view, 9> buttonNames;
     // The help panel's lines above the two credit lines.
     std::array<HelpLine, 7> helpLines;
+    // The same while a lens is in: the lens's own task.
+    std::array<HelpLine, 7> lensHelpLines;
     std::string_view creditTitle;  // follows "spektrolin VERSION - "
     std::string_view licence;
     SeriesTexts series;

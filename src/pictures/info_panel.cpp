@@ -8,6 +8,7 @@
 #include "drawing/text.h"
 #include "screen/cp437.h"
 #include "screen/spoken.h"
+#include "model/aperture.h"
 #include "model/state.h"
 #include "model/texts.h"
 
@@ -29,7 +30,9 @@ void ShowInfoPanel()
     DrawLine(100, 100, 380, 240, panelBlue, boxOutlineShape, solidStyle, secondPointRelative);
     DrawLine(101, 101, 378, 238, panelYellow, filledBoxShape, solidStyle, secondPointRelative);
     SetTextColours(panelBlue, panelYellow);
-    std::vector<HelpLine> lines(CurrentTexts().helpLines.begin(), CurrentTexts().helpLines.end());
+    // While a lens is in, the lens's task.
+    const std::array<HelpLine, 7>& help = aperture.focalLength > 0 ? CurrentTexts().lensHelpLines : CurrentTexts().helpLines;
+    std::vector<HelpLine> lines(help.begin(), help.end());
     const std::array<std::string, 2> credits = CreditLines(language);
     lines.push_back({19, 16, credits[0]});
     lines.push_back({20, 16, credits[1]});

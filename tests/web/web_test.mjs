@@ -120,7 +120,7 @@ await Check("a 1366 x 648 window is filled in height at 1.35 and a device-pixel 
   await context.close();
 });
 
-await Check("finger taps of 0, 40 and 120 ms act once each; a held finger repeats about ten times a second", async () => {
+await Check("finger taps of 0, 40 and 120 ms act once each; a held finger repeats about ten times a second, faster after one", async () => {
   const { page, context } = await OpenPage(browser, { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2,
                                                       hasTouch: true, isMobile: true });
   const touch = await context.newCDPSession(page);
@@ -144,13 +144,20 @@ await Check("finger taps of 0, 40 and 120 ms act once each; a held finger repeat
       throw new Error(`a ${ms} ms tap acted more than once`);
     });
   }
-  // Held on "Gegenstand <-" for 1.5 s: each repeat moves the tree 2 cm, so g grows by 2.
+  // Held on "Gegenstand <-" for 0.9 s: each repeat moves the tree 2 cm, so g grows by 2.
   const [leftX, leftY] = await CssPointOf(driver, 184, 465);
-  await Tap(leftX, leftY, 1500);
+  await Tap(leftX, leftY, 900);
   await page.waitForTimeout(300);
   const g = Number((await Status(page)).match(/g = (\d+) cm/)[1]);
   const repeats = (g - 294) / 2;  // the taps left g at 300 - 6
-  if (repeats < 10 || repeats > 20) throw new Error(`a 1.5 s hold acted ${repeats} times`);
+  if (repeats < 5 || repeats > 13) throw new Error(`a 0.9 s hold acted ${repeats} times`);
+  // Held for 2.5 s on the camera's "<-" it goes four times as fast after a second:
+  // more than 25 steps at ten a second could make (b 200 cm down towards 60 cm).
+  const [shorterX, shorterY] = await CssPointOf(driver, 290, 465);
+  await Tap(shorterX, shorterY, 2500);
+  await page.waitForTimeout(300);
+  const b = Number((await Status(page)).match(/b = (\d+) cm/)[1]);
+  if ((200 - b) / 2 <= 30) throw new Error(`a 2.5 s hold took b from 200 to ${b} cm`);
   const scrolled = await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]);
   if (scrolled.join() !== "0,0,1") throw new Error("the page scrolled or zoomed: " + scrolled);
   // Turned to portrait, the picture fills the width (1536 device pixels at ratio 2).
@@ -994,6 +1001,89 @@ await Check("a browser without WebAssembly SIMD (an iPad before iPadOS 16.4) or 
   if (!(await older.evaluate(() => document.getElementById("stage").hidden))) throw new Error("the picture's stage shows");
   await unpacking.close();
 });
+
+// Why a button stopped stands on screen with no panel open (tree and camera
+// at the wall's 125 cm), a recorded row in the open aperture panel, and
+// each panel's switch stays in reach while the other is open.
+await Check("stops and a recorded row are said on screen wherever the learner is; no panel covers a switch", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 1 });
+  await page.goto(pageUrl + "?g=192");  // B = 125 cm
+  await page.waitForFunction(() => document.getElementById("status").textContent.includes("g = 192 cm"));
+  const pressButton = async (index) => {
+    const box = await page.locator("#buttons button").nth(index).boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  const noteIs = (text) => page.waitForFunction((expected) => {
+    const note = document.getElementById("page-note");
+    return !note.hidden && note.textContent === expected;
+  }, text, { timeout: 5000 }).catch(async () => {
+    throw new Error("the note: " + await page.evaluate(() => document.getElementById("page-note").outerHTML));
+  });
+  await pressButton(2);  // the tree to the right
+  await noteIs("Das Bild wäre größer als die Rückwand: den Baum kleiner machen oder die Kamera kürzer.");
+  await pressButton(6);  // the camera longer
+  await noteIs("Das Bild wäre größer als die Rückwand: den Baum kleiner machen oder weiter weg stellen.");
+  await page.click("#aperture-toggle");
+  for (const id of ["aperture-toggle", "series-toggle"]) {
+    const hit = await page.evaluate((id) => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2).id;
+    }, id);
+    if (hit !== id) throw new Error(`with the aperture open, the middle of ${id} is ${hit}`);
+  }
+  await page.click("#aperture-record");
+  await page.waitForFunction(() => document.getElementById("aperture-said").textContent.startsWith("Messwert 1 übernommen: g = 192 cm"),
+                             null, { timeout: 5000 });
+  await page.click("#series-toggle");
+  if (await page.evaluate(() => document.getElementById("series").hidden || !document.getElementById("aperture").hidden))
+    throw new Error("the series switch did not open the series in the aperture's place");
+  await page.evaluate(() => localStorage.clear());
+  await context.close();
+});
+
+// For a finger, each of the picture's buttons answers within its share of the
+// button bar: taps at its middle and 20 CSS px above and below it hit it, with
+// either panel open too; a mouse click in a gap between buttons hits nothing.
+for (const [width, height] of [[1180, 820], [1024, 768]]) {
+  await Check(`${width} x ${height}, touch: each button's target is its share of the bar, a mouse keeps the exact one`,
+    async () => {
+      const { page, context } = await OpenPage(browser, { viewport: { width, height }, deviceScaleFactor: 2, hasTouch: true });
+      const values = () => page.evaluate(() => {
+        const said = document.getElementById("status").textContent;
+        return ["g", "b", "G"].map((name) => Number((said.match(new RegExp(" " + name + " = (\\d+) cm")) || [])[1]));
+      });
+      // The object's four buttons and the camera's two: which value each moves, and which way.
+      const effects = [[0, 2], [0, -2], [2, -1], [2, 1], [1, -2], [1, 2]];
+      for (const panel of ["", "series-toggle", "aperture-toggle"]) {
+        if (panel) await page.click("#" + panel);
+        await page.waitForTimeout(300);
+        for (const [index, [value, step]] of effects.entries()) {
+          const box = await page.locator("#buttons button").nth(index + 1).boundingBox();
+          for (const dy of [0, -20, 20]) {
+            const before = await values();
+            await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2 + dy);
+            await page.waitForFunction(([v, expected]) => {
+              const said = document.getElementById("status").textContent;
+              const m = said.match(new RegExp(" " + ["g", "b", "G"][v] + " = (\\d+) cm"));
+              return m && Number(m[1]) === expected;
+            }, [value, before[value] + step], { timeout: 5000 }).catch(async () => {
+              throw new Error(`panel ${panel || "none"}, button ${index + 1}, ${dy} px: ${JSON.stringify(before)} -> ` +
+                              JSON.stringify(await values()));
+            });
+          }
+        }
+        // The mouse in the gap between the object's and the camera's buttons: nothing.
+        const larger = await page.locator("#buttons button").nth(4).boundingBox();
+        const shorter = await page.locator("#buttons button").nth(5).boundingBox();
+        const before = await values();
+        await page.mouse.click((larger.x + larger.width + shorter.x) / 2, larger.y + larger.height / 2);
+        await page.waitForTimeout(400);
+        if (JSON.stringify(await values()) !== JSON.stringify(before)) throw new Error("a mouse click in the gap acted");
+        if (panel) await page.click("#" + panel);
+      }
+      await context.close();
+    });
+}
 
 await Check("the page requests nothing but itself", async () => {
   const others = requests.filter((url) => url !== pageUrl && !url.startsWith(pageUrl + "?") &&

@@ -6,7 +6,7 @@
 // button; every other key, and Enter and Space elsewhere, goes to the program.
 import { ApertureKey } from "./aperture.js";
 import { IsOpen, OpenSeries } from "./panels.js";
-import { canvas } from "./picture.js";
+import { canvas, FingerTarget, view } from "./picture.js";
 import { ended, Wake } from "./program.js";
 import { CopySeries } from "./series.js";
 import { EndHold, StartHold } from "./spoken.js";
@@ -74,11 +74,19 @@ const buttonBits = [1, 4, 2, 8, 16];  // DOM left, middle, right, back, forward
 // so that lifting one never releases the button another still holds.
 let owner = null;
 
-// A pointer event's place in canvas (device) pixels.
+// A pointer event's place in canvas (device) pixels; a finger on the button
+// bar goes to the middle of the button whose share it is in.
 function Point(event) {
   const box = canvas.getBoundingClientRect();
-  Module._WebPointer(Math.floor((event.clientX - box.left) * canvas.width / box.width),
-                     Math.floor((event.clientY - box.top) * canvas.height / box.height));
+  const x = (event.clientX - box.left) * canvas.width / box.width, y = (event.clientY - box.top) * canvas.height / box.height;
+  if (event.pointerType === "touch") {
+    const target = FingerTarget((x - view.left) * 640 / view.width, (y - view.top) * 480 / view.height);
+    if (target) {
+      Module._WebPagePointer(target[0], target[1]);
+      return;
+    }
+  }
+  Module._WebPointer(Math.floor(x), Math.floor(y));
 }
 
 function Release() {

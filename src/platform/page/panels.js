@@ -15,6 +15,9 @@ export function PlacePanel() {
     panel.style.width = w; panel.style.height = h;
   };
   stage.right = stage.bottom = "0px";
+  const switches = document.getElementById("top-right").style;
+  switches.right = "4px";
+  ShowPageNote();
   if (panel.hidden) return;
   // The table with the aperture's or the predictions' columns needs more
   // room than the rest, and with both the most.
@@ -32,11 +35,40 @@ export function PlacePanel() {
   } else {
     place("0px", "0px", "0px", "auto", Math.min(380, width) + "px", "auto");  // leaves the switches top left free
   }
+  // The switches beside a panel on the right, never under it.
+  if (panel.style.top === "0px") switches.right = panel.offsetWidth + 4 + "px";
   // A table wider than its panel scrolls; its caption wraps within the panel
   // instead of running out of sight with the table.
   const style = getComputedStyle(panel);
   const inner = panel.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   panel.style.setProperty("--caption-width", Math.max(0, inner) + "px");
+}
+
+// The program's last note ("" for none), and what it said of the series'
+// last change (a recorded row, which the series panel shows as its row):
+// both in the aperture panel; with no panel open, under the switches top
+// left until the next note or a few seconds.
+let pageNote = null, noteTimer = 0;
+const noteShownFor = 8000;
+
+export function ShowNote(note, said) {
+  document.getElementById("series-note").textContent = note;
+  const shown = note || said || "";
+  if (shown === pageNote) return;
+  pageNote = shown;
+  document.getElementById("aperture-said").textContent = shown;
+  clearTimeout(noteTimer);
+  const element = document.getElementById("page-note");
+  element.textContent = shown;
+  element.dataset.fresh = shown ? "1" : "";
+  if (shown) noteTimer = setTimeout(() => { element.dataset.fresh = ""; ShowPageNote(); }, noteShownFor);
+  ShowPageNote();
+}
+
+function ShowPageNote() {
+  const element = document.getElementById("page-note");
+  element.hidden = !element.dataset.fresh || !document.getElementById("series").hidden ||
+                   !document.getElementById("aperture").hidden;
 }
 
 export function OpenSeries(open) {

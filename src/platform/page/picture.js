@@ -111,6 +111,34 @@ function PlaceButtons() {
   });
 }
 
+// A finger's target is at least this many CSS pixels tall, as tablets' guidelines ask.
+const fingerTarget = 44;
+
+// For a finger: the middle of the picture's button whose share of the button
+// bar holds (x, y), in picture pixels, or null. The gaps between buttons
+// count to the nearer one, the bar's ends as far as half its widest gap,
+// and a band above and below makes each target at least fingerTarget CSS
+// pixels tall. A mouse keeps the exact hit test.
+export function FingerTarget(x, y) {
+  const places = buttonPlaces.filter(Boolean);
+  if (!places.length || !canvas.width) return null;
+  const perPicturePixel = view.height / 480 * canvas.clientWidth / canvas.width;  // CSS pixels
+  const top = Math.min(...places.map((p) => p.y)), bottom = Math.max(...places.map((p) => p.y + p.height));
+  const half = Math.max(fingerTarget / 2 / perPicturePixel, (bottom - top) / 2);
+  if (Math.abs(y - (top + bottom) / 2) > half) return null;
+  const sorted = [...places].sort((a, b) => a.x - b.x);
+  let widestGap = 0;
+  for (let i = 1; i < sorted.length; ++i)
+    widestGap = Math.max(widestGap, sorted[i].x - (sorted[i - 1].x + sorted[i - 1].width));
+  let nearest = null, distance = Infinity;
+  for (const place of sorted) {
+    const off = x < place.x ? place.x - x : x > place.x + place.width ? x - place.x - place.width : 0;
+    if (off < distance) { nearest = place; distance = off; }
+  }
+  if (distance > widestGap / 2) return null;
+  return [nearest.x + (nearest.width >> 1), nearest.y + (nearest.height >> 1)];
+}
+
 // Enter or Space on a page button (or a screen reader's activation): a left
 // click in the middle of the picture's button, through the program's input.
 function ClickButton(index) {

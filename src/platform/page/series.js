@@ -1,7 +1,7 @@
 // The series panel. The program keeps the rows and sends their text (the CSV
 // file's); the page shows it as a table and a diagram, copies and downloads
 // it, and sends the program its controls as keys.
-import { OpenSeries, PlacePanel } from "./panels.js";
+import { OpenSeries, PlacePanel, ShowNote } from "./panels.js";
 import { SendKey, Wake } from "./program.js";
 import { Text, texts } from "./texts.js";
 
@@ -100,7 +100,7 @@ export function ShowSeries(text, columnList, law, focalLength, laws, spoken, not
   table.classList.toggle("long", rows.length > longSeries);
   const box = document.getElementById("series-table-box");
   box.scrollTop = box.scrollHeight;  // the newest row in view
-  document.getElementById("series-note").textContent = note;
+  ShowNote(note, spoken);
   if (spoken) document.getElementById("series-status").textContent = spoken;
   DrawDiagram();
 }
