@@ -25,6 +25,7 @@
 #include "pictures/aperture_panel.h"
 #include "pictures/aperture_scene.h"
 #include "pictures/labels.h"
+#include "pictures/series_panel.h"
 #include "pictures/loupe.h"
 #include "pictures/info_panel.h"
 #include "screen/spoken.h"
@@ -510,4 +511,27 @@ TEST_F(LensTest, TheHintHasALensPageWhileALensIsIn)
     ShowInfoPanel();
     EXPECT_NE(spokenPanel.find("Die Sammellinse"), std::string::npos) << spokenPanel;
     EXPECT_NE(spokenPanel.find("Finde 1/g + 1/b = 1/f!"), std::string::npos) << spokenPanel;
+}
+
+// The desktop's table has the lens's columns as the page has them: with the
+// lens's diagram, g, b, 1/g and 1/b in 1/m and g b / (g + b) in cm, within
+// the panel's 37 cells (columns 2 to 38 of its 40).
+TEST(LensSeries, TheDesktopTableHasTheLensColumnsWithItsDiagram)
+{
+    SeriesRow row;
+    row.g = 150, row.b = 75, row.G = 50, row.B = 25;
+    row.withAperture = true, row.D = 10, row.f = 50;
+    SeriesRow second = row;
+    second.g = 370, second.b = 258;  // 1/g 0,270, 1/b 0,388, g b / (g + b) 152,0
+    const std::vector<ShownRow> rows = {WholeRowOf(row), WholeRowOf(second)};
+    seriesDiagram = SeriesDiagram::lens;
+    const std::vector<std::string> lines = SeriesTableLines(rows);
+    seriesDiagram = SeriesDiagram::image;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Nr.    g    b    1/g    1/b  gb/(g+b)");
+    EXPECT_EQ(lines[1], "  1  150   75  0,667  1,333      50,0");
+    EXPECT_EQ(lines[2], "  2  370  258  0,270  0,388     152,0");
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 37u) << line;
+    // The other diagrams keep the image's columns.
+    EXPECT_EQ(SeriesTableLines(rows)[0].find("1/g"), std::string::npos);
 }

@@ -25,6 +25,7 @@
 #include "model/series.h"
 #include "model/state.h"
 #include "pictures/series_panel.h"
+#include "model/gate.h"
 #include "loop/startup.h"
 #include "scaling/view.h"
 #include "sharp_reference.h"
@@ -1167,6 +1168,29 @@ TEST(Lens, ASeriesItsDiagramAndAPredictionOfF)
     EXPECT_TRUE(near(shown, column(500), row(1500), fitBlue)) << "the line of f = 50 cm at 1/g = 0,5";
     EXPECT_TRUE(near(shown, column(900), row(1100), fitBlue)) << "the line of f = 50 cm at 1/g = 0,9";
     EXPECT_FALSE(near(shown, column(500), row(1000), fitBlue)) << "no line where f would be 67 cm";
+    // Beside that diagram the table has the lens's columns (g, b, 1/g, 1/b,
+    // g b / (g + b)): its head and two rows as the panel draws them.
+    {
+        AllocateScreen();
+        ShowFirstFrame();
+        SeriesRow recorded;
+        recorded.g = 150, recorded.b = 75, recorded.G = 50, recorded.B = 25;
+        recorded.withAperture = true, recorded.D = 10, recorded.f = 50;
+        SeriesRow next = recorded;
+        next.g = 152;
+        seriesRows = {recorded, next};
+        seriesDiagram = SeriesDiagram::lens;
+        ShowSidePage(true);
+        DrawSeriesPanel("", "", "");
+        int differing = 0;
+        for (int y = 16; y < 64; ++y)
+            for (int x = 0; x < sidePageWidth; ++x)
+                differing += (PageRow(sidePage, y)[x] & 0xFFFFFF) != colourAt(shown, 640 + x, y);
+        EXPECT_EQ(differing, 0) << "the table's lens columns";
+        EXPECT_EQ(SeriesTableLines(ShownRows())[2], "  2  152   75  0,658  1,333      50,2");
+        seriesDiagram = SeriesDiagram::image;
+        seriesRows.clear();
+    }
     session.Xdotool("key e");
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
     lesson = {};

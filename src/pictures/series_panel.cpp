@@ -47,6 +47,16 @@ std::string TableLine(const std::string& number, const std::string& g, const std
            RightAligned(B, 5) + RightAligned(BG, 7) + RightAligned(bg, 7);
 }
 
+// With the lens's diagram, the lens's page of columns: g and b with 1/g and
+// 1/b in 1/m and the focal length g b / (g + b) each row gives, in cm, as
+// the page and the file have them (G and B stay on the other page).
+std::string LensTableLine(const std::string& number, const std::string& g, const std::string& b,
+                          const std::string& inverseG, const std::string& inverseB, const std::string& focal)
+{
+    return RightAligned(number, 3) + RightAligned(g, 5) + RightAligned(b, 5) + RightAligned(inverseG, 7) +
+           RightAligned(inverseB, 7) + RightAligned(focal, 10);
+}
+
 // A step for the axis ticks: 5 of them reach past `largest`.
 int TickStep(int largest)
 {
@@ -273,6 +283,38 @@ void NextSeriesDiagram()
                                                                                             : SeriesDiagram::image;
 }
 
+std::vector<std::string> SeriesTableLines(const std::vector<ShownRow>& rows)
+{
+    const SeriesTexts& texts = CurrentTexts().series;
+    const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
+    // With predictions, their two columns take the quotients' place.
+    const bool withPredictions = std::any_of(rows.begin(), rows.end(), [](const ShownRow& r) { return r.prediction >= 0; });
+    const std::array<std::string_view, 2>& last = withPredictions ? texts.predictionColumns : texts.quotients;
+    const bool lensPage = seriesDiagram == SeriesDiagram::lens;
+    const std::string g(symbol[0]), b(symbol[1]);
+    std::vector<std::string> lines;
+    lines.push_back(lensPage ? LensTableLine(std::string(texts.number), g, b, "1/" + g, "1/" + b,
+                                             g + b + "/(" + g + "+" + b + ")")
+                             : TableLine(std::string(texts.number), g, b, std::string(symbol[2]),
+                                         std::string(symbol[3]), std::string(last[0]), std::string(last[1])));
+    const char mark = DecimalMarkOf(language);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ShownRow& r = rows[i];
+        const std::string number = std::to_string(i + 1);
+        if (lensPage) {
+            const LensCells cells = LensCellsOf(r, language);
+            lines.push_back(LensTableLine(number, ValueCell(r.g), ValueCell(r.b), cells.inverseG, cells.inverseB,
+                                          cells.focalLength));
+            continue;
+        }
+        const bool here = r.prediction >= 0;
+        lines.push_back(TableLine(number, ValueCell(r.g), ValueCell(r.b), ValueCell(r.G), ValueCell(r.B),
+                                  withPredictions ? (here ? std::to_string(r.prediction) : "") : QuotientCell(r.B, r.G, mark),
+                                  withPredictions ? DeviationCell(r) : QuotientCell(r.b, r.g, mark)));
+    }
+    return lines;
+}
+
 std::vector<std::string> SeriesNoteLines(const std::string& note, const std::string& warning, const std::string& hint)
 {
     const std::string withWarning = warning.empty() || note == warning ? note
@@ -302,29 +344,16 @@ void DrawSeriesPanel(const std::string& note, const std::string& warning, const 
     // The keys of the other diagram and of saving the picture, at the first line's end.
     const std::string keys = std::string(texts.diagramKey) + " " + std::string(texts.pictureKey);
     PrintSideText(1, sideColumns - 1 - TextCells(keys), keys);
-    // With predictions, their two columns take the quotients' place.
-    const bool withPredictions = std::any_of(seriesRows.begin(), seriesRows.end(),
-                                             [](const SeriesRow& r) { return r.prediction >= 0; });
-    const std::array<std::string_view, 2>& last = withPredictions ? texts.predictionColumns : texts.quotients;
-    PrintSideText(2, 2, TableLine(std::string(texts.number), std::string(symbol[0]), std::string(symbol[1]),
-                          std::string(symbol[2]), std::string(symbol[3]), std::string(last[0]),
-                          std::string(last[1])));
+    const std::vector<std::string> table = SeriesTableLines(ShownRows());
+    PrintSideText(2, 2, table[0]);
     const int count = static_cast<int>(seriesRows.size());
     const int first = std::max(0, count - tableRows);
     int row = 4;
     if (first > 0) {
         PrintSideText(3, 2, Filled(texts.moreAbove, {std::to_string(first)}));
     }
-    const char mark = DecimalMarkOf(language);
-    const std::vector<ShownRow> shownRows = ShownRows();
-    for (int i = first; i < count; ++i, ++row) {
-        const ShownRow& r = shownRows[static_cast<std::size_t>(i)];
-        const bool here = r.prediction >= 0;
-        PrintSideText(row - (first > 0 ? 0 : 1), 2,
-                      TableLine(std::to_string(i + 1), ValueCell(r.g), ValueCell(r.b), ValueCell(r.G), ValueCell(r.B),
-                                withPredictions ? (here ? std::to_string(r.prediction) : "") : QuotientCell(r.B, r.G, mark),
-                                withPredictions ? DeviationCell(r) : QuotientCell(r.b, r.g, mark)));
-    }
+    for (int i = first; i < count; ++i, ++row)
+        PrintSideText(row - (first > 0 ? 0 : 1), 2, table[static_cast<std::size_t>(i) + 1]);
     if (count == 0) PrintSideText(4, 2, std::string(texts.empty));
     DrawDiagram();
     // While a prediction is offered: the line being typed, under the diagram,

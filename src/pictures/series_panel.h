@@ -10,12 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "model/shown_row.h"
+
 // Which diagram the panel shows: B over b, ("d") B : G over b : g, and
 // while some row has a lens 1/b over 1/g.
 enum class SeriesDiagram { image, quotients, lens };
 inline SeriesDiagram seriesDiagram = SeriesDiagram::image;
 // "d": the next of them.
 void NextSeriesDiagram();
+
+// The table's lines as the panel prints them: its head, then one line per
+// row. With the lens's diagram, the lens's page of columns (g, b, 1/g, 1/b
+// in 1/m and g b / (g + b) in cm), as the page and the file have them.
+std::vector<std::string> SeriesTableLines(const std::vector<ShownRow>& rows);
 
 // The note's lines at the panel's foot: the note, or `hint` while nothing is
 // said, with the warning that stands (in one line beside a note that needs

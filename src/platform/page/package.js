@@ -58,7 +58,9 @@ async function MakePackage(query) {
 
 // The link's settings but the language, as the package will carry them.
 function SettingsOf(query) {
-  const settings = query.slice(1).split("&").filter((part) => part && !part.startsWith("sprache="));
+  // Shown as a teacher wrote them: a task's words, not its percent codes.
+  const readable = (part) => { try { return decodeURIComponent(part.replace(/\+/g, " ")); } catch (error) { return part; } };
+  const settings = query.slice(1).split("&").filter((part) => part && !part.startsWith("sprache=")).map(readable);
   return settings.length ? settings.join(", ") : Text("packageStandard");
 }
 
