@@ -116,6 +116,9 @@ constexpr PageText germanPage[] = {
     {"print", "Drucken"},
     {"savePicture", "Bild speichern"},
     {"printTitle", "spektrolin – Lochkamera, Messreihe vom {}"},
+    {"printTitleLens", "spektrolin – Linse, Messreihe vom {}"},
+    {"printLensResult", "Aus dem Diagramm 1/b über 1/g: 1/f = ______ 1/m, also f = ______ cm. Scharf sah das Bild aus bei:"},
+    {"packageLensTitle", "Linse: das scharfe Bild und 1/g + 1/b = 1/f"},
     {"printSettings", "Einstellungen: {}"},
     {"printPicture", "Das Bild der Lochkamera beim Drucken"},
     {"printNoSettings", "ohne Einstellungen (g = {} cm, b = {} cm, G = {} cm zu Beginn)"},
@@ -144,6 +147,8 @@ constexpr PageText germanPage[] = {
     {"printTask", "Aufgabe:"},
     {"printAnswer", "Ergebnis:"},
     {"taskStandard", "Verändere g, G und b nacheinander und beobachte B. Finde den gesetzmäßigen Zusammenhang!"},
+    {"taskLens", "Stelle g ein und suche mit b das schärfste Bild auf der Mattscheibe; übernimm dann den Messwert. "
+                 "Tu das für fünf bis acht Werte von g und bestimme f aus dem Diagramm 1/b über 1/g!"},
     {"columnPredicted", "{} vorher\u00ADgesagt"},
     {"columnDeviation", "Abwei\u00ADchung"},
     {"predictionCheck", "Prüfen"},
@@ -266,6 +271,9 @@ constexpr PageText englishPage[] = {
     {"print", "Print"},
     {"savePicture", "Save picture"},
     {"printTitle", "spektrolin – pinhole camera, series of {}"},
+    {"printTitleLens", "spektrolin – lens, series of {}"},
+    {"printLensResult", "From the diagram 1/v over 1/u: 1/f = ______ 1/m, so f = ______ cm. The image looked sharp at:"},
+    {"packageLensTitle", "Lens: the sharp image and 1/u + 1/v = 1/f"},
     {"printSettings", "settings: {}"},
     {"printPicture", "The pinhole camera's picture when printed"},
     {"printNoSettings", "no settings (u = {} cm, v = {} cm, h = {} cm at the start)"},
@@ -294,6 +302,8 @@ constexpr PageText englishPage[] = {
     {"printTask", "Task:"},
     {"printAnswer", "Result:"},
     {"taskStandard", "Change u, h and v one at a time and watch h'. Find the law that links them!"},
+    {"taskLens", "Set u, then find the sharpest image on the ground glass with v and record it. "
+                 "Do so for five to eight values of u and find f from the diagram 1/v over 1/u!"},
     {"columnPredicted", "{} pre\u00ADdicted"},
     {"columnDeviation", "Devia\u00ADtion"},
     {"predictionCheck", "Check"},
@@ -384,5 +394,6 @@ std::string LessonSettingsText(const LessonSettings& settings, Language in)
 
 std::string LessonTask(const LessonSettings& settings, Language in)
 {
-    return settings.task.empty() ? std::string(Word(in, "taskStandard")) : settings.task;
+    if (!settings.task.empty()) return settings.task;
+    return std::string(Word(in, settings.aperture.focalLength > 0 ? "taskLens" : "taskStandard"));
 }

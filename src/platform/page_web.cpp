@@ -83,6 +83,7 @@ void PublishPageTexts()
     // The printed heading's settings, as the program took them (not the address's).
     PublishPageText("lessonSettings", LessonSettingsText(lesson, language));
     PublishPageText("lessonTask", LessonTask(lesson, language));
+    PublishPageText("lessonLens", lesson.aperture.focalLength > 0 ? "1" : "");
     // "Neue Stunde" asks about what it restores: the link's aperture, where it set one.
     if (lesson.aperture.diameter > 0)
         PublishPageText("newLessonAsk", Filled(PageTextNamed("newLessonAskAperture"), {std::to_string(lesson.aperture.diameter)}));

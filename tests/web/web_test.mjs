@@ -542,6 +542,33 @@ for (const [width, height, ratio, lang] of [[1366, 768, 1, "de"], [1180, 820, 2,
   });
 }
 
+// The lens lesson's worksheet: its own heading, whole, and task, the diagram
+// 1/b over 1/g and the result's lines, on one A4 page.
+await Check("the lens lesson's worksheet in a PDF: its heading whole, its task, its diagram and result lines", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 });
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(pageUrl + "?linse=50&g=150&b=75&G=50&blende=10&abdeckung=keine&konstruktion=0&toleranz=5");
+  await page.waitForFunction(() => document.getElementById("status").textContent.includes("g = 150 cm"));
+  await page.click("#series-toggle");
+  await page.click("#series-record");
+  await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 1);
+  await page.evaluate(() => { window.print = () => {}; document.getElementById("series-more").open = true;
+                              document.getElementById("series-print").click(); });
+  const heading = await page.evaluate(() => document.getElementById("print-heading").textContent);
+  const pdf = join(TempFolder("spektrolin-lens-print-"), "lens.pdf");
+  await page.pdf({ path: pdf, preferCSSPageSize: true });
+  const pages = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
+  const text = execFileSync("pdftotext", [pdf, "-"], { encoding: "utf8" }).replace(/\s+/g, " ");
+  if (!/Pages:\s+1\n/.test(pages)) throw new Error("pdfinfo: " + pages);
+  for (const expected of [heading.replace(/\s+/g, " "), "spektrolin – Linse, Messreihe vom",
+                          "suche mit b das schärfste Bild auf der Mattscheibe", "1/b in 1/m", "1/g in 1/m",
+                          "1/f = ______ 1/m, also f = ______ cm", "Ergebnis:"])
+    if (!text.includes(expected)) throw new Error("the worksheet lacks " + JSON.stringify(expected) + ": " + text.slice(0, 600));
+  if (text.includes("Lochkamera, Messreihe") || text.includes("Verändere g, G und b")) throw new Error("a pinhole sheet: " + text.slice(0, 400));
+  await page.evaluate(() => localStorage.clear());
+  await context.close();
+});
+
 await Check("Messreihe on a tablet in portrait: the panel below the picture, opened and used with a finger", async () => {
   const { page, context } = await OpenPage(browser, { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2,
                                                       hasTouch: true, isMobile: true });

@@ -25,7 +25,11 @@ export function PackageWith(bytes, query) {
   if (!item || !files["index.html"] || manifest.indexOf('identifier="org.spektrolin.Spektrolin"') < 0) return null;
   const bare = item[0].replace(/\s+parameters="[^"]*"/, "");
   const set = bare.replace(/>$/, ' parameters="' + XmlEscaped(query) + '">');
-  files["imsmanifest.xml"] = strToU8(manifest.replace(item[0], set));
+  let made = manifest.replace(item[0], set);
+  // A lens lesson's package says so in the platform's list.
+  if (/(^|[?&])linse=(?!aus)/.test(query))
+    made = made.replace(/(identifierref="seite"[^>]*>\s*<title>)[^<]*(<\/title>)/, "$1" + XmlEscaped(Text("packageLensTitle")) + "$2");
+  files["imsmanifest.xml"] = strToU8(made);
   // Stored as they are, not packed again: the page needs no packer for a
   // package a platform unpacks once.
   const chunks = [];

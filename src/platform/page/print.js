@@ -6,7 +6,7 @@
 // the diagram; no buttons. "Drucken" in the series panel and the browser's
 // own print (Ctrl+P) give the same page. "Bild speichern" downloads that
 // snapshot as a PNG file (the browser's own encoder), the picture alone.
-import { Download, DownloadName } from "./series.js";
+import { Download, DownloadName, DrawDiagram } from "./series.js";
 import { Text, texts } from "./texts.js";
 
 let snapshot = null;  // the last picture taken, at the program's factor
@@ -34,21 +34,48 @@ function SavePicture() {
   snapshot.toBlob((blob) => Download(blob, DownloadName(new Date(), "spektrolin-bild", ".png")), "image/png");
 }
 
+// The lens's worksheet, for a lesson with a lens or a series with lens rows:
+// its heading and task, the diagram 1/b over 1/g at a size to draw in, and
+// lines for the result. The diagram the learner chose comes back after.
+let axisBeforePrint = null;
+
+function PrepareLensSheet(lens) {
+  document.querySelector("main").classList.toggle("lens-sheet", lens);
+  document.getElementById("print-lens-result").textContent = lens ? Text("printLensResult") : "";
+  const lensAxis = document.querySelector("input[name=series-axis][value='4']");
+  const chosen = document.querySelector("input[name=series-axis]:checked");
+  if (lens && !lensAxis.checked && document.getElementById("series-table").classList.contains("with-lens")) {
+    axisBeforePrint = chosen;
+    lensAxis.checked = true;
+    DrawDiagram();
+  }
+}
+
+function AfterPrint() {
+  if (!axisBeforePrint) return;
+  axisBeforePrint.checked = true;
+  axisBeforePrint = null;
+  DrawDiagram();
+}
+
 function PreparePrint() {
   if (typeof Module === "undefined" || !Module._WebTakePicture) return;
   Module._WebTakePicture();
+  const lens = Text("lessonLens") === "1" || document.getElementById("series-table").classList.contains("with-lens");
+  PrepareLensSheet(lens);
   // As the program took them: a hidden start value as "?", a refused or
   // foreign setting (a platform's own parameters) not at all.
   const settings = Text("lessonSettings");
   const when = new Date().toLocaleString(texts.lang === "en" ? "en-GB" : "de-DE",
                                          { dateStyle: "medium", timeStyle: "short" });
   document.getElementById("print-heading").textContent =
-    Text("printTitle", when) + " \u2013 " + (settings ? Text("printSettings", settings) : Text("printNoSettings"));
+    Text(lens ? "printTitleLens" : "printTitle", when) + " \u2013 " + (settings ? Text("printSettings", settings) : Text("printNoSettings"));
   document.getElementById("print-task-text").textContent = Text("lessonTask");
 }
 
 export function WatchPrint() {
   window.addEventListener("beforeprint", PreparePrint);
+  window.addEventListener("afterprint", AfterPrint);
   document.getElementById("series-save-picture").addEventListener("click", SavePicture);
   document.getElementById("series-print").addEventListener("click", () => {
     PreparePrint();

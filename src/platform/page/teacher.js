@@ -200,6 +200,7 @@ function ShowLensDefaults() {
   const ideal = document.querySelector('#teacher-blende option[value="0"]');
   if (ideal) ideal.textContent = lens && withLens.D ? Text("teacherLensHole", withLens.D) : Text("apertureIdeal");
   document.getElementById("teacher-scharf-row").hidden = !lens;
+  document.getElementById("teacher-aufgabe").placeholder = Text(lens ? "taskLens" : "taskStandard");
 }
 
 function UpdateTeacher() {
