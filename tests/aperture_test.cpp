@@ -875,18 +875,24 @@ TEST_F(ApertureTest, PanelTextsFitInBothLanguages)
         // 150 cm (g < f), the camera too short (g 300) or too long (g 370
         // with f 40), and g = f.
         const int cases[][3] = {{50, 150, 258}, {300, 150, 258}, {370, 40, 258}, {150, 150, 200}, {300, 120, 60}};
-        for (const auto& [g, f, b] : cases) {
-            aperture = {40, HoleShape::triangle, 3, f};
-            objectX = pinholeX - g;
-            imageDistance = b;
-            RecomputeDerivedValues();
-            int rows = 0;
-            for (const std::string& line : ApertureValueLines()) {
-                EXPECT_LE(WrappedSideText(line, 9).size(), 2u) << line;
-                rows += static_cast<int>(WrappedSideText(line, 9).size());
-            }
-            EXPECT_LE(rows, 8) << "g " << g << " f " << f;
-        }
+        // A covered lens names the uncovered brightness too, and the lens
+        // lesson asks where the image is sharp.
+        for (const HoleCover cover : {HoleCover::none, HoleCover::upper})
+            for (const bool sharpShown : {true, false})
+                for (const auto& [g, f, b] : cases) {
+                    aperture = {40, HoleShape::triangle, 3, f, cover};
+                    lesson.sharpShown = sharpShown;
+                    objectX = pinholeX - g;
+                    imageDistance = b;
+                    RecomputeDerivedValues();
+                    int rows = 0;
+                    for (const std::string& line : ApertureValueLines()) {
+                        EXPECT_LE(WrappedSideText(line, 9).size(), 2u) << line;
+                        rows += static_cast<int>(WrappedSideText(line, 9).size());
+                    }
+                    EXPECT_LE(rows, 8) << "g " << g << " f " << f << " cover " << static_cast<int>(cover) << " shown " << sharpShown;
+                }
+        lesson.sharpShown = false;
         // Beside the loupe, the series' note (4 rows) and the keys (3 rows) in 25 cells.
         const std::string longest = Filled(CurrentTexts().series.recorded, {"50", "u = 370 cm, v = 258 cm, h = 160 cm, "
                                                                                   "h' = 826 cm, D = 40 cm, f = 150 cm"});

@@ -178,7 +178,7 @@ TEST_F(LensTest, HalfALensGivesTheWholeImageWithHalfTheLight)
         std::string lines;
         for (const std::string& line : ApertureValueLines()) lines += line + "\n";
         EXPECT_NE(lines.find(std::string("Helligkeit: ") + said), std::string::npos) << lines;
-        EXPECT_EQ(lines.find("Ohne Abdeckung: 100-mal so hell.") != std::string::npos, cover != HoleCover::none) << lines;
+        EXPECT_EQ(lines.find("Offen: 100-mal so hell.") != std::string::npos, cover != HoleCover::none) << lines;
     }
     // The cover lies over the drawn lens's half: at D = 10 the lens reaches
     // 13 px from the axis; the covered half is the cover's grey across the

@@ -150,7 +150,9 @@ std::vector<std::string> ApertureValueLines()
         // S : D says how the spot grows with the hole: there is none at D = 0.
         lines.push_back(Filled(texts.spread, {aperture.diameter == 0 ? "–" : cells.spread}));
     }
-    lines.push_back(Filled(texts.image, {std::string(symbol[3]), shown(row.B, std::to_string(row.B))}));
+    // With a lens B stands in the picture's label: its row goes to the
+    // brightness of a covered lens's open half.
+    if (f == 0) lines.push_back(Filled(texts.image, {std::string(symbol[3]), shown(row.B, std::to_string(row.B))}));
     if (f == 0) {
         // B + S, from B and the spot's exact fraction.
         const bool known = row.B != unknownValue && SpotKnown(row);
