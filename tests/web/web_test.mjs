@@ -612,8 +612,8 @@ await Check("Vorhersage on a tablet: the field tapped, digits typed on the scree
   await context.close();
 });
 
-await Check("Blende on a tablet: opened and used with a finger and through the accessibility tree, beside an " +
-            "unchanged picture", async () => {
+await Check("Blende on a tablet: opened and used with a finger and through the accessibility tree, a drawer over " +
+            "an unchanged picture", async () => {
   const { page, context } = await OpenPage(browser, { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2,
                                                       hasTouch: true, isMobile: true });
   const Tap = async (locator) => {
@@ -622,9 +622,12 @@ await Check("Blende on a tablet: opened and used with a finger and through the a
   };
   await Tap(page.getByRole("button", { name: "Blende", exact: true }));
   await page.waitForFunction(() => !document.getElementById("aperture").hidden, null, { timeout: 5000 });
-  const [panelLeft, canvasRight] = await page.evaluate(() => [document.getElementById("aperture").getBoundingClientRect().left,
-                                                              document.getElementById("screen").getBoundingClientRect().right]);
-  if (Math.abs(panelLeft - canvasRight) > 1) throw new Error(`panel at ${panelLeft}, picture ends at ${canvasRight}`);
+  // The picture keeps the whole window; the drawer ends above every one of the picture's buttons.
+  const [panelBottom, canvasRight, buttonsTop] = await page.evaluate(() => [
+    document.getElementById("aperture").getBoundingClientRect().bottom, document.getElementById("screen").getBoundingClientRect().right,
+    Math.min(...[...document.querySelectorAll("#buttons button")].map((button) => button.getBoundingClientRect().top))]);
+  if (canvasRight !== 1180 || panelBottom > buttonsTop)
+    throw new Error(`the picture ends at ${canvasRight}, the drawer at ${panelBottom}, the buttons begin at ${buttonsTop}`);
   await WaitForFrame(DriverOf(page), frames, "first");
   // What a screen reader finds: named groups of named radios and two named selects.
   const shapes = page.getByRole("group", { name: "Form des Lochs" });
@@ -1081,9 +1084,13 @@ for (const [width, height] of [[1180, 820], [1024, 768]]) {
       });
       // The object's four buttons and the camera's two: which value each moves, and which way.
       const effects = [[0, 2], [0, -2], [2, -1], [2, 1], [1, -2], [1, 2]];
+      const pictureSize = () => page.evaluate(() => [spektrolinView.width, spektrolinView.height].join(" x "));
+      const fullSize = await pictureSize();
       for (const panel of ["", "series-toggle", "aperture-toggle"]) {
-        if (panel) await page.click("#" + panel);
+        if (panel) await page.locator("#" + panel).tap();
         await page.waitForTimeout(300);
+        // Opened by a finger, a panel is a drawer: the picture keeps its size.
+        if (await pictureSize() !== fullSize) throw new Error(`with ${panel} the picture is ${await pictureSize()}, not ${fullSize}`);
         for (const [index, [value, step]] of effects.entries()) {
           const box = await page.locator("#buttons button").nth(index + 1).boundingBox();
           for (const dy of [0, -20, 20]) {
@@ -1106,7 +1113,7 @@ for (const [width, height] of [[1180, 820], [1024, 768]]) {
         await page.mouse.click((larger.x + larger.width + shorter.x) / 2, larger.y + larger.height / 2);
         await page.waitForTimeout(400);
         if (JSON.stringify(await values()) !== JSON.stringify(before)) throw new Error("a mouse click in the gap acted");
-        if (panel) await page.click("#" + panel);
+        if (panel) await page.locator("#" + panel).tap();
       }
       await context.close();
     });

@@ -1,6 +1,9 @@
 // The side place beside the picture, which the series panel and the aperture
 // panel take in turn (opening one closes the other).
 
+// Where a drawer over the picture ends: above the button bar's captions, in picture pixels.
+const drawerEndsAt = 436;
+
 // Beside the picture in landscape (380 px wide, 520 with the predictions'
 // columns, 620 with the aperture's, 780 with both), below it in portrait, as long as the picture keeps at least its
 // own 640 x 480 device pixels there; on a window too small for that, the
@@ -26,7 +29,16 @@ export function PlacePanel() {
   const predictions = panel.id === "series" && table.contains("with-predictions");
   const side = Math.min(aperture ? (predictions ? 780 : 620) : predictions ? 520 : 380, width - 640 / ratio);
   const below = Math.min(Math.round(0.46 * height), height - 480 / ratio);
-  if (height > width && below >= 200) {
+  // On a touch screen in landscape the picture keeps its size, so that its
+  // buttons stay large enough for a finger: the panel is a drawer over the
+  // picture's right side, ending above the button bar (its table scrolls).
+  const drawer = window.matchMedia("(pointer: coarse)").matches && width >= height && width - 640 / ratio >= 240;
+  if (drawer) {
+    const scale = Math.min(width / 640, height / 480);
+    const barTop = (height - 480 * scale) / 2 + drawerEndsAt * scale;
+    place("0px", "0px", Math.max(0, Math.round(height - barTop)) + "px", "auto",
+          Math.min(side, 380, Math.round(0.4 * width)) + "px", "auto");
+  } else if (height > width && below >= 200) {
     stage.bottom = below + "px";
     place("auto", "0px", "0px", "0px", "auto", below + "px");
   } else if (side >= 240) {
