@@ -88,11 +88,11 @@ const PageSpans& PresentedSideSpans()
     return sideSpans;
 }
 
-bool TakeTitle(const std::string& title, std::string& shown)
+bool TakeTitleNote(std::string& note)
 {
     if (!titleNoteWaiting) return false;
     titleNoteWaiting = false;
-    shown = titleNote.empty() ? title : title + " \u2013 " + titleNote;
+    note = titleNote;
     return true;
 }
 

@@ -47,6 +47,7 @@ const PageSpans& PresentedSideSpans();
 
 // Text waiting for the clipboard, taken once. The caller holds screenLock.
 bool TakeClipboardText(std::string& text);
-// The title with its note ("spektrolin – note"), when the note changed; taken
-// once. The caller holds screenLock.
-bool TakeTitle(const std::string& title, std::string& shown);
+// The note after the window's title, when it changed; taken once. The
+// caller holds screenLock; the window puts it after its title ("" for none),
+// as TitleWithNote (screen/screen_state.h) says.
+bool TakeTitleNote(std::string& note);

@@ -361,7 +361,7 @@ void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
     bool copy = false, retitle = false;
     {
         std::lock_guard lock(screenLock);
-        retitle = TakeTitle(state.title, title);
+        retitle = TakeTitleNote(title);
         // Rows changed from here on are not in this cycle's changes: they must
         // wake us again. Cleared under screenLock, as RequestPresent runs.
         ClearPresentRequest();
@@ -370,7 +370,7 @@ void RunCycle(WindowThreadState& state, const SDL_Event* wakingEvent)
         copy = TakeClipboardText(clipboard);
     }
     if (copy) SDL_SetClipboardText(clipboard.c_str());
-    if (retitle) SDL_SetWindowTitle(state.window, title.c_str());
+    if (retitle) SDL_SetWindowTitle(state.window, TitleWithNote(state.title, title).c_str());
     if ((changed || sideChangedNow) && state.surface) {
         TargetRect drawn;
         if (SDL_MUSTLOCK(state.surface)) SDL_LockSurface(state.surface);

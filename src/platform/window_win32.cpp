@@ -246,7 +246,7 @@ void PresentChanges(HDC dc, bool wholePicture)
     bool copy = false, retitle = false;
     {
         std::lock_guard lock(screenLock);
-        retitle = TakeTitle(windowTitle, title);
+        retitle = TakeTitleNote(title);
         ClearPresentRequest();  // a change from here on posts a new message
         sideNow = sideShown;
         changed = TakeShownChanges(wholePicture);
@@ -254,7 +254,7 @@ void PresentChanges(HDC dc, bool wholePicture)
         copy = TakeClipboardText(clipboard);
     }
     if (copy) PutOnClipboard(clipboard);
-    if (retitle) SetWindowTextW(window.load(), Widen(title).c_str());
+    if (retitle) SetWindowTextW(window.load(), Widen(TitleWithNote(windowTitle, title)).c_str());
     if (sideNow != side) {
         FollowSidePage(sideNow);
         return;

@@ -239,21 +239,6 @@ void EndOwnDrawing()
     foregroundColour = windowDrawing.foreground, backgroundColour = windowDrawing.background;
 }
 
-void ShowTitleNote(const std::string& utf8)
-{
-    std::lock_guard lock(screenLock);
-    if (utf8 == titleNote) return;
-    titleNote = utf8;
-    titleNoteWaiting = true;
-    RequestPresent();
-}
-
-std::string TitleNote()
-{
-    std::lock_guard lock(screenLock);
-    return titleNote;
-}
-
 void CopyToClipboard(const std::string& utf8)
 {
     std::lock_guard lock(screenLock);

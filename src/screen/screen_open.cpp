@@ -42,3 +42,23 @@ void CloseScreen(int status)
     ReleaseScreen();
     std::exit(status);
 }
+
+void ShowTitleNote(const std::string& utf8)
+{
+    std::lock_guard lock(screenLock);
+    if (utf8 == titleNote) return;
+    titleNote = utf8;
+    titleNoteWaiting = true;
+    RequestPresent();
+}
+
+std::string TitleNote()
+{
+    std::lock_guard lock(screenLock);
+    return titleNote;
+}
+
+std::string TitleWithNote(const std::string& title, const std::string& note)
+{
+    return note.empty() ? title : title + " \u2013 " + note;
+}

@@ -105,6 +105,8 @@ void ReleaseScreen();
 // The window's title: the program file's name without its directory and
 // its last extension.
 std::string WindowTitleFor(std::string_view programPath);
+// The window's title with a note after it ("spektrolin – note"), or alone.
+std::string TitleWithNote(const std::string& title, const std::string& note);
 
 inline Colour* PageRow(int page, int y) { return pages[page] + static_cast<std::ptrdiff_t>(y) * pageWidth; }
 inline Colour* WorkRow(int y) { return PageRow(workPage, y); }
