@@ -161,6 +161,56 @@ TEST_F(RealWindow, CameraKeysFineStepsAndAHeldButtonThatSpeedsUp)
     EXPECT_LE(shortest, 203 - 2 * 30) << "more than 30 steps in 2,5 s of holding";
 }
 
+// In a real window: the lens lesson with its construction at the pinhole's
+// start values (G 120 cm, b 200 cm) and at b = 120 cm keeps every ray within
+// the camera's height, half of 250 cm about the axis at y 200, never over
+// the labels and the buttons below it; the cover lies over the drawn lens's
+// upper half (13 px from the axis at D = 10 cm), beside the middle plane.
+TEST(Lens, TheConstructionStaysInTheCameraAndTheCoverLiesOverTheLens)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const pid_t pid = session.StartCommand({program, "--linse", "50", "--konstruktion", "1", "--G", "120",
+                                            "--abdeckung", "oben"}, {});
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    SleepMs(500);
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    const std::uint32_t rays[] = {0xFF3030, 0xFFA000, 0x40A0FF};
+    for (const int b : {200, 120}) {
+        SCOPED_TRACE("b " + std::to_string(b));
+        if (b == 120) session.Xdotool("key --delay 30 " + [] {
+            std::string keys;
+            for (int i = 0; i < 40; ++i) keys += "K ";
+            return keys;
+        }());
+        // The back wall's right edge at 380 + b + 0.15 * 250: the frame of b once it is drawn.
+        const int wallEdge = 380 + b + 37;
+        RgbPicture shot;
+        for (int tries = 0; tries < 50; ++tries) {
+            shot = session.Screenshot(window);
+            if (shot.pixels.size() == 640u * 480 && shot.pixels[static_cast<std::size_t>(300) * 640 + wallEdge + 2] == 0xDCDCDC)
+                break;
+            SleepMs(100);
+        }
+        ASSERT_EQ(shot.pixels.size(), 640u * 480);
+        int outside = 0, inside = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const std::uint32_t pixel = shot.pixels[static_cast<std::size_t>(y) * 640 + x];
+                if (std::find(std::begin(rays), std::end(rays), pixel) == std::end(rays)) continue;
+                ++inside;
+                if (y > 200 + 125 + 1 || (x > 381 && y < 200 - 125 - 1)) ++outside;
+            }
+        EXPECT_GT(inside, 100) << "the construction is drawn";
+        EXPECT_EQ(outside, 0) << "construction pixels outside the camera's height";
+        for (int d = 7; d <= 14; ++d)
+            EXPECT_EQ(shot.pixels[static_cast<std::size_t>(200 - d) * 640 + 383], 0x303030u) << "the cover at " << d;
+    }
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}
+
 // At the 125 cm limit the tree's and the camera's buttons stop and say why,
 // once, after the window's title (no panel is open, so the window keeps
 // its place); the next change takes the note away.
