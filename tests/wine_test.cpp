@@ -391,6 +391,34 @@ TEST(WineProgram, TakesTheLessonSettingsAndSaysWhatItCannotTake)
     session.RequestClose(window);
     ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
 
+    // At the wall's 125 cm limit the tree's button says why after the
+    // window's title; the next change takes it away. A Shift click on the
+    // camera's shorter button takes a fine step of 1 cm.
+    pid = session.StartCommand({"wine", program, "--g", "192"}, prefix.environment);
+    window = session.FindWindow("spektrolin", 30000);
+    ASSERT_NE(window, 0ul);
+    lesson = {};
+    lesson.g = 192;
+    const RgbPicture atLimit = FirstFrame();
+    lesson = {};
+    EXPECT_EQ(Differences(session.WaitForPicture(window, atLimit, 10000), atLimit), 0) << "g 192, B 125";
+    const auto click = [&](int x, const std::string& before) {
+        session.Xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " 465 " + before +
+                        "click 1" + (before.empty() ? "" : " keyup shift"));
+    };
+    click(209, "");
+    EXPECT_NE(session.FindWindow("spektrolin .* Das Bild w.*re gr.*er als die R.*ckwand: den Baum kleiner machen oder "
+                                 "die Kamera k.*rzer.", 10000), 0ul) << "the stop's note after the title";
+    click(290, "");
+    EXPECT_NE(session.FindWindow("spektrolin", 10000), 0ul) << "the note goes with the next change";
+    const RgbPicture shorter = LaterFrame(198, 120, 188);
+    EXPECT_EQ(Differences(session.WaitForPicture(window, shorter, 10000), shorter), 0) << "b 198";
+    click(290, "keydown shift ");
+    const RgbPicture fine = LaterFrame(197, 120, 188);
+    EXPECT_EQ(Differences(session.WaitForPicture(window, fine, 10000), fine), 0) << "Shift: b 197";
+    session.RequestClose(window);
+    ASSERT_EQ(session.WaitForExit(pid, 10000), std::optional<int>(0));
+
     pid = session.StartCommand({"wine", program, "--g", "999"}, prefix.environment);
     window = session.FindWindow("spektrolin", 30000);
     ASSERT_NE(window, 0ul) << "no message box";
