@@ -1064,6 +1064,10 @@ await Check("stops and a recorded row are said on screen wherever the learner is
   await page.click("#aperture-record");
   await page.waitForFunction(() => document.getElementById("aperture-said").textContent.startsWith("Messwert 1 übernommen: g = 192 cm"),
                              null, { timeout: 5000 });
+  // In view within the panel, which may scroll.
+  const [saidBottom, panelBottom] = await page.evaluate(() => [document.getElementById("aperture-said").getBoundingClientRect().bottom,
+                                                               document.getElementById("aperture").getBoundingClientRect().bottom]);
+  if (saidBottom > panelBottom + 1) throw new Error(`the note ends at ${saidBottom}, the panel at ${panelBottom}`);
   await page.click("#series-toggle");
   if (await page.evaluate(() => document.getElementById("series").hidden || !document.getElementById("aperture").hidden))
     throw new Error("the series switch did not open the series in the aperture's place");

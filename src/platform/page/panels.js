@@ -68,7 +68,10 @@ export function ShowNote(note, said) {
   const shown = note || said || "";
   if (shown === pageNote) return;
   pageNote = shown;
-  document.getElementById("aperture-said").textContent = shown;
+  const inPanel = document.getElementById("aperture-said");
+  inPanel.textContent = shown;
+  // In a drawer that scrolls, the note comes into view.
+  if (shown && !document.getElementById("aperture").hidden) inPanel.scrollIntoView({ block: "nearest" });
   clearTimeout(noteTimer);
   const element = document.getElementById("page-note");
   element.textContent = shown;
