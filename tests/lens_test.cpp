@@ -443,7 +443,9 @@ TEST(LensSettings, ALensLessonsTreeLetsItsSharpImagesFitTheWall)
             if (g > f && static_cast<double>(f) * g / (g - f) <= 258) nearest = g;
         const double b = static_cast<double>(f) * nearest / (nearest - f);
         EXPECT_LT(lensObjectSize * b / nearest, 125.0) << "f " << f << ", g " << nearest;
-        if (f == 50) EXPECT_EQ(nearest, 63);
+        if (f == 50) {
+            EXPECT_EQ(nearest, 63);
+        }
     }
 }
 

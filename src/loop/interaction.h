@@ -27,7 +27,9 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals);
 bool ApplyPanelKey(const std::string& keyText, InteractionLocals& locals);
 
 // A left click at column x in the button row: the button's effect if its
-// condition holds. Returns whether a value changed (or "Startwerte" was hit).
+// condition holds. Returns whether a value changed (or "Startwerte" was hit);
+// a button that cannot go on leaves why in stopNote. `fine` (Shift held):
+// a step of 1 cm for the tree's place or the camera's length.
 // Expects g and B to be current, as the pass makes them.
 bool ApplyClick(int x, bool fine = false);
 
