@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -741,7 +742,8 @@ TEST(MeasurementSeries, TwoProgramsRecordingInTurnKeepEveryRow)
 // its next row's keys as soon as its last row is in the file, so that the
 // programs save all the time, now one first, now the other, and no key
 // waits in a queue. They take turns at saving, so the file holds all 50 rows
-// (a series' limit), each program's in its order, and neither reports a failure.
+// (a series' limit), each program's in its order, no row once in the file
+// ever leaves it, and neither reports a failure.
 TEST(MeasurementSeries, TwoProgramsRecordingAtOnceKeepEveryRowAndNeitherFails)
 {
     X11Session session;
@@ -769,15 +771,34 @@ TEST(MeasurementSeries, TwoProgramsRecordingAtOnceKeepEveryRowAndNeitherFails)
         return rows;
     };
     const std::string file = folder + "/spektrolin-messreihe.csv";
+    // Every row either thread saw in the file: the last file must hold them all.
+    std::mutex seenLock;
+    std::vector<std::pair<int, int>> seen;
     const auto record = [&](unsigned long window, const char* change, bool moving) {
         for (int i = 1; i <= rowsEach; ++i) {
-            session.Xdotool("key --window " + std::to_string(window) + " " + change + " m");
             const std::pair<int, int> row = moving ? std::pair{300 + 2 * i, 120} : std::pair{300, 120 - i};
-            // Looked for often, so that the next keys follow at once; 10 s at most.
-            for (int wait = 0; wait < 5000; ++wait) {
-                const std::vector<std::pair<int, int>> rows = rowsOf(FileText(file));
-                if (std::find(rows.begin(), rows.end(), row) != rows.end()) break;
-                SleepMs(2);
+            std::string keys = std::string(change) + " m";
+            // Looked for often, so that the next keys follow at once. An "m"
+            // sent to a window without focus may be dropped by the window
+            // system on a loaded machine (once in CI, the tree had moved and
+            // no row came for 10 s): it is sent once more, and said.
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                session.Xdotool("key --window " + std::to_string(window) + " " + keys);
+                bool found = false;
+                for (int wait = 0; wait < 5000 && !found; ++wait) {
+                    const std::vector<std::pair<int, int>> rows = rowsOf(FileText(file));
+                    {
+                        std::lock_guard lock(seenLock);
+                        for (const auto& each : rows)
+                            if (std::find(seen.begin(), seen.end(), each) == seen.end()) seen.push_back(each);
+                    }
+                    found = std::find(rows.begin(), rows.end(), row) != rows.end();
+                    if (!found) SleepMs(2);
+                }
+                if (found) break;
+                std::fprintf(stderr, "row (%d, %d) did not come within 10 s; \"m\" is sent again\n", row.first,
+                             row.second);
+                keys = "m";
             }
         }
     };
@@ -796,6 +817,9 @@ TEST(MeasurementSeries, TwoProgramsRecordingAtOnceKeepEveryRowAndNeitherFails)
     }
     EXPECT_EQ(moved, wantedMoved) << text;
     EXPECT_EQ(shrunk, wantedShrunk) << text;
+    for (const auto& each : seen)
+        EXPECT_NE(std::find(rows.begin(), rows.end(), each), rows.end())
+            << "row (" << each.first << ", " << each.second << ") was in the file and is lost\n" << text;
     for (const unsigned long window : windows) session.Xdotool("key --window " + std::to_string(window) + " e");
     for (const pid_t pid : pids) EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
     for (const char* errors : {"/errors-1.txt", "/errors-2.txt"})
