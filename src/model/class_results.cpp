@@ -97,6 +97,51 @@ ClassFile ReadClassFile(std::string_view fileName, std::string_view text)
     return file;
 }
 
+namespace {
+// A table copied from a spreadsheet or the series panel comes with tabs: the
+// series file's separator in their place, by the header's language.
+std::string AsSeriesFile(std::string_view text)
+{
+    if (text.find('\t') == std::string_view::npos) return std::string(text);
+    std::string_view header = text;
+    if (header.substr(0, 3) == "\xEF\xBB\xBF") header.remove_prefix(3);
+    const char separator = header.substr(0, 4) == "No.\t" ? ',' : ';';
+    std::string file;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\t') file += separator;
+        else if (c == '\n' && (at == 0 || text[at - 1] != '\r')) file += "\r\n";
+        else file += c;
+    }
+    return file;
+}
+}  // namespace
+
+std::vector<ClassFile> ReadClassText(std::string_view fileName, std::string_view text)
+{
+    if (text.size() > classTextLimit || !HoldsRowResponses(text))
+        return {ReadClassFile(fileName, text.size() > keptSeriesLimit ? text : AsSeriesFile(text))};
+    // A learner's attempts are one learner, in the order they first came.
+    std::vector<ClassFile> learners;
+    for (ReportAttempt& attempt : ReadPlatformReport(text)) {
+        auto same = std::find_if(learners.begin(), learners.end(),
+                                 [&](const ClassFile& file) { return file.learner == attempt.learner; });
+        if (same == learners.end()) {
+            ClassFile file;
+            file.fileName = std::string(fileName.substr(std::min(fileName.size(), fileName.find_last_of("/\\") + 1)));
+            file.learner = attempt.learner;
+            file.fromReport = true;
+            learners.push_back(std::move(file));
+            same = learners.end() - 1;
+        }
+        if (attempt.attempt > 0) same->attempts.push_back(attempt.attempt);
+        same->rows.insert(same->rows.end(), attempt.rows.begin(), attempt.rows.end());
+        same->checks.insert(same->checks.end(), attempt.checks.begin(), attempt.checks.end());
+    }
+    if (learners.empty()) return {ReadClassFile(fileName, text)};
+    return learners;
+}
+
 std::string_view ClassFaultText(ClassFileFault fault, Language in)
 {
     // The page shows them by the same names, in the language of the moment.

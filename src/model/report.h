@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/series.h"
 
@@ -21,3 +22,13 @@ std::string RevealInteractionId(int number);
 // A value the row does not show is "?": the row as the gate shows it
 // (model/gate.h), whole only for a reveal.
 std::string RowResponse(const ShownRow& row);
+
+// Takes back what RowResponse wrote: the values, a hidden one ("?") as -1,
+// the hole, its cover and the lens; the lens's derived cells are left.
+// False for any other text.
+bool ReadRowResponse(std::string_view response, SeriesRow& row);
+
+// What an interaction's id says: a row ("messung-3"), a check of a quantity
+// ("vorhersage-3-f", row.h's numbers) or a reveal; none for other text.
+enum class InteractionKind { none, row, check, reveal };
+InteractionKind ReadInteractionId(std::string_view id, int& quantity);

@@ -34,12 +34,16 @@ constexpr PageText germanTeacher[] = {
     {"classTitle", "Klassenauswertung"},
     {"classPrivacy", "Die Dateien bleiben auf diesem Gerät: Nichts wird gesendet und nichts gespeichert, außer Sie "
                      "speichern es selbst."},
-    {"classTake", "Messreihen der Klasse (CSV-Dateien) hierher ziehen, wählen oder eine kopierte Tabelle einfügen."},
+    {"classTake", "Messreihen der Klasse (CSV-Dateien) oder den Bericht der Lernplattform (Interaktionen als "
+                  "CSV, ODS oder Excel) hierher ziehen, wählen oder eine kopierte Tabelle einfügen."},
     {"classChoose", "Dateien wählen"},
     {"classPaste", "Kopierte Tabelle hier einfügen"},
     {"classPasted", "Eingefügte Tabelle {}"},
     {"classClear", "Liste leeren"},
-    {"classRead", "{} Dateien gelesen, {} Messwerte."},
+    {"classSeriesOne", "1 Messreihe"},
+    {"classSeriesMany", "{} Messreihen"},
+    {"classRowsOne", "1 Messwert"},
+    {"classRowsMany", "{} Messwerte"},
     {"classNotRead", "Nicht gelesen:"},
     {"classFault1", "keine Messwerte darin"},
     {"classFault2", "größer als 64 KB, also keine Messreihe"},
@@ -49,7 +53,17 @@ constexpr PageText germanTeacher[] = {
     {"classTable", "Tabelle der Klasse"},
     {"classRows", "Messwerte"},
     {"classSlope", "Steigung"},
+    {"classSlopeQuotients", "Steigung B : G über b : g"},
     {"classSlopeOff", "Abstand zur Klasse"},
+    {"classNoAttempt", "kein Versuch"},
+    {"classMixed", "g oder G verschieden"},
+    {"classAttempt", "Versuch {}"},
+    {"classAttempts", "Versuche {}"},
+    {"classNotSame", "Die Lernenden messen mit verschiedenen g oder G: Die Gerade der Klasse steht unter „B : G über "
+                     "b : g“, jede eigene Gerade zeigt ein Tipp auf die Zeile."},
+    {"classMixedNote", "Ohne Steigung, weil ihre Zeilen verschiedene g oder G haben (nicht in der Geraden der Klasse): {}."},
+    {"classUnjudged", "„?“: Der Bericht nennt den gemessenen Wert nicht; in Moodle „Richtige Antwort“ oder „Ergebnis“ "
+                      "einblenden."},
     {"classPredictions", "Vorhersagen: geprüft, richtig"},
     {"classMeanDeviation", "Mittlere Abweichung"},
     {"classFarOff", "Weit vom Gesetz"},
@@ -61,6 +75,7 @@ constexpr PageText germanTeacher[] = {
     {"classOwnSlope", "{}: Steigung {}"},
     {"classPrintTitle", "Klassenauswertung vom {}"},
     {"classHiddenPoints", "{} Messwerte mit verdeckten Werten geben keinen Punkt."},
+    {"classHiddenPointsOne", "1 Messwert mit verdeckten Werten gibt keinen Punkt."},
 };
 
 constexpr PageText englishTeacher[] = {
@@ -93,12 +108,16 @@ constexpr PageText englishTeacher[] = {
     {"classTitle", "Class results"},
     {"classPrivacy", "The files stay on this device: nothing is sent and nothing is stored unless you save it "
                      "yourself."},
-    {"classTake", "Drop the class's series (CSV files) here, choose them, or paste a copied table."},
+    {"classTake", "Drop the class's series (CSV files) or the learning platform's report (interactions as CSV, ODS "
+                  "or Excel) here, choose them, or paste a copied table."},
     {"classChoose", "Choose files"},
     {"classPaste", "Paste a copied table here"},
     {"classPasted", "Pasted table {}"},
     {"classClear", "Clear the list"},
-    {"classRead", "{} files read, {} rows."},
+    {"classSeriesOne", "1 series"},
+    {"classSeriesMany", "{} series"},
+    {"classRowsOne", "1 row"},
+    {"classRowsMany", "{} rows"},
     {"classNotRead", "Not read:"},
     {"classFault1", "no rows in it"},
     {"classFault2", "larger than 64 KB, so no series"},
@@ -108,7 +127,17 @@ constexpr PageText englishTeacher[] = {
     {"classTable", "The class's table"},
     {"classRows", "Rows"},
     {"classSlope", "Slope"},
+    {"classSlopeQuotients", "Slope of h' : h over v : u"},
     {"classSlopeOff", "Off the class's"},
+    {"classNoAttempt", "no attempt"},
+    {"classMixed", "u or h differ"},
+    {"classAttempt", "attempt {}"},
+    {"classAttempts", "attempts {}"},
+    {"classNotSame", "The learners measured with different u or h: the class's line is under \u201Ch' : h over "
+                     "v : u\u201D, and a tap on a row shows that learner's own line."},
+    {"classMixedNote", "No slope, as their rows differ in u or h (not in the class's line): {}."},
+    {"classUnjudged", "\u201C?\u201D: the report does not give the value measured; show \u201CRight answer\u201D "
+                      "or \u201CResult\u201D in Moodle's report."},
     {"classPredictions", "Predictions: checked, right"},
     {"classMeanDeviation", "Mean deviation"},
     {"classFarOff", "Far off the law"},
@@ -120,6 +149,7 @@ constexpr PageText englishTeacher[] = {
     {"classOwnSlope", "{}: slope {}"},
     {"classPrintTitle", "Class results of {}"},
     {"classHiddenPoints", "{} rows with hidden values give no point."},
+    {"classHiddenPointsOne", "1 row with hidden values gives no point."},
 };
 static_assert(std::size(germanTeacher) == std::size(englishTeacher));
 }  // namespace

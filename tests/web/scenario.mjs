@@ -1025,13 +1025,13 @@ export function ClassFiles() {
   return files;
 }
 
-// Least squares through the origin, in hundredths rounded half up, with a comma.
-function SlopeText(rows) {
+// B : G over b : g by least squares through the origin, the same rounded.
+function QuotientSlopeText(rows) {
   let xy = 0, xx = 0;
-  rows.forEach((r) => { xy += r.b * r.B; xx += r.b * r.b; });
-  const hundredths = Math.floor((200 * xy + xx) / (2 * xx));
-  return (hundredths / 100).toFixed(2).replace(".", ",");
+  rows.forEach((r) => { xy += (r.b / r.g) * (r.B / r.G); xx += (r.b / r.g) ** 2; });
+  return (Math.floor(100 * xy / xx + 0.5) / 100).toFixed(2).replace(".", ",");
 }
+
 
 // The teacher's view's class results: files dropped in, read by the
 // program's reader, drawn and listed; the export's bytes.
@@ -1063,7 +1063,10 @@ export async function RunClassScenario(driver, check) {
         status: document.getElementById("class-status").textContent,
         problems: document.getElementById("class-problems").textContent,
         points: document.querySelectorAll("#class-diagram g.learner path").length,
-        law: document.querySelector("#class-diagram .law").textContent,
+        lawOverB: document.querySelectorAll("#class-diagram .law").length,
+        notes: document.getElementById("class-notes").textContent,
+        law: (document.querySelector("input[name=class-axis][value='3']").click(),
+              document.querySelector("#class-diagram .law").textContent),
         lines: [...document.querySelectorAll("#class-table tbody tr")].map((row) =>
           [...row.children].map((cell) => cell.textContent.trim())),
         named: [...document.querySelectorAll("#class-diagram g.learner")].map((g) => g.getAttribute("aria-label")),
@@ -1071,16 +1074,19 @@ export async function RunClassScenario(driver, check) {
     }`, files.concat([damaged]));
     const all = [].concat(...files.map((file) => file.rows));
     const problems = [];
-    if (shown.status !== "10 Dateien gelesen, 50 Messwerte.") problems.push("status " + shown.status);
+    if (shown.status !== "10 Messreihen, 50 Messwerte.") problems.push("status " + shown.status);
     if (shown.problems !== "Nicht gelesen: kaputt.csv (beschädigt: eine Zeile passt nicht zur Messreihe)")
       problems.push("problems " + shown.problems);
     if (shown.points !== 50) problems.push(shown.points + " points");
-    if (shown.law !== "B = " + SlopeText(all) + " \u00B7 b") problems.push("law " + shown.law);
+    // Each learner has their own g and G: no line through all points over b,
+    // and the class's law is B : G over b : g, which holds for every g and G.
+    if (shown.lawOverB !== 0 || !shown.notes.includes("verschiedenen g oder G")) problems.push("over b: " + shown.notes);
+    if (shown.law !== "B : G = " + QuotientSlopeText(all) + " \u00B7 b : g") problems.push("law " + shown.law);
     files.forEach((file, index) => {
       const line = shown.lines[index] || [];
-      if (line[0] !== file.learner || line[1] !== "5" || line[2] !== SlopeText(file.rows))
-        problems.push("line " + JSON.stringify(line) + " for " + file.learner + " " + SlopeText(file.rows));
-      if (shown.named[index] !== file.learner + ": Steigung " + SlopeText(file.rows)) problems.push("named " + shown.named[index]);
+      if (line[0] !== file.learner || line[1] !== "5" || line[2] !== QuotientSlopeText(file.rows))
+        problems.push("line " + JSON.stringify(line) + " for " + file.learner + " " + QuotientSlopeText(file.rows));
+      if (shown.named[index] !== file.learner + ": Steigung " + QuotientSlopeText(file.rows)) problems.push("named " + shown.named[index]);
       const flagged = file.learner === "Dora" ? "1Zeilen 3" : "0";
       if (line[6].replace(/\s/g, "") !== flagged.replace(/\s/g, "")) problems.push(file.learner + " far off: " + line[6]);
     });
@@ -1108,6 +1114,66 @@ export async function RunClassScenario(driver, check) {
       return [...rows[rows.length - 1].children].map((cell) => cell.textContent.trim());
     }`, kim);
     if (line[0] !== "Kim" || line[1] !== "3" || line[4] !== "2, 1" || line[5] !== "6,0 cm") throw new Error(JSON.stringify(line));
+  });
+  // The platform's report of a class of ten (tests/data/reports, written from
+  // the download's format), as the teacher downloads it: tab-separated, ODS
+  // and Excel, from a German and an English site, with the responses alone
+  // or with the questions, right answers and results.
+  const reports = join(dirname(new URL(import.meta.url).pathname), "../data/reports");
+  for (const name of ["report-de-full.txt", "report-en-responses.txt", "report-de-responses.ods", "report-en-full.ods",
+                      "report-de-full.xlsx", "report-en-responses.xlsx"]) {
+    await check("Klassenauswertung: the platform's report " + name + " names every learner, draws every row and " +
+                "states the class's law, the lens's f and the checks it tells", async () => {
+      const bytes = Array.from(readFileSync(join(reports, name)));
+      const shown = await driver.evaluate(`async function (file) {
+        document.getElementById("class-clear").click();
+        document.querySelector("input[name=class-axis][value='1']").click();
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([new Uint8Array(file.bytes)], file.name));
+        document.getElementById("class-take").dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: transfer }));
+        for (let i = 0; i < 100 && !document.getElementById("class-status").textContent; ++i)
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        const lines = [...document.querySelectorAll("#class-table tbody tr")];
+        // A learner chosen by a tap shows their own line; one of mixed rows has none.
+        const ownLine = (index) => { lines[index].click(); return document.querySelectorAll("#class-own-line line").length; };
+        return {
+          status: document.getElementById("class-status").textContent,
+          problems: document.getElementById("class-problems").textContent,
+          points: document.querySelectorAll("#class-diagram g.learner path").length,
+          law: document.querySelector("#class-diagram .law").textContent,
+          lines: lines.map((row) => [...row.children].map((cell) => cell.textContent.trim())),
+          own: [ownLine(0), ownLine(4)],
+        };
+      }`, { name, bytes });
+      const full = name.includes("full");
+      const problems = [];
+      if (shown.status !== "10 Messreihen, 30 Messwerte." || shown.problems) problems.push(shown.status + " " + shown.problems);
+      // Every row with a point: all but Ida's (B hidden) and Dana's (the lens's own diagram).
+      if (shown.points !== 24) problems.push(shown.points + " points");
+      if (shown.law !== "B = 0,40 \u00B7 b") problems.push("law " + shown.law);
+      const expected = [["Ada Lovelace (Versuch 1)", "5", "0,40"], ["Ben Okafor (Versuche 1, 2)", "5", "0,40"],
+                        ["Clara Schmidt", "0", "kein Versuch"], ["Dana Ionescu (Versuch 1)", "4", "f = 50 cm", "–", full ? "1, 1" : "1, ?"],
+                        ["Emil Brandt (Versuch 1)", "3", "g oder G verschieden"], ["Fatma Y\u0131lmaz (Versuch 1)", "3", "0,40"],
+                        ["Greta Berg (Versuch 1)", "2", "0,40"], ["Hans M\u00FCller (Versuch 1)", "4", "0,40"],
+                        ["Ida Nowak (Versuch 1)", "2", "–", "–", full ? "2, 1" : "2, ?"], ["Jonas Weber (Versuch 1)", "2", "0,40"]];
+      expected.forEach((want, index) => {
+        const line = (shown.lines[index] || []).map((cell) => cell.replace(/\s+/g, " "));
+        if (want.some((cell, column) => line[column] !== cell)) problems.push(JSON.stringify(line) + " for " + JSON.stringify(want));
+      });
+      if (shown.own[0] !== 1 || shown.own[1] !== 0) problems.push("own lines " + shown.own);
+      if (problems.length) throw new Error(problems.join("; "));
+    });
+  }
+  await check("Klassenauswertung: the report's table put into the paste field reads as the download", async () => {
+    const text = readFileSync(join(reports, "report-de-full.txt"), "utf8");
+    const status = await driver.evaluate(`async function (text) {
+      document.getElementById("class-clear").click();
+      const field = document.getElementById("class-paste");
+      field.value = text;
+      field.dispatchEvent(new Event("change", { bubbles: true }));
+      return document.getElementById("class-status").textContent;
+    }`, text);
+    if (status !== "10 Messreihen, 30 Messwerte.") throw new Error(status);
   });
 }
 
@@ -1241,7 +1307,7 @@ export async function RunLensScenario(driver, frames, check) {
       return [...document.querySelectorAll("#class-diagram .law")].map((text) => text.textContent).join(" | ") + " | " +
              [...document.querySelectorAll("#class-diagram g.learner")].map((g) => g.getAttribute("aria-label")).join(" | ");
     }`, files);
-    if (shown !== "1/g + 1/b = 1/f | f = 50\u00A0cm ± 0\u00A0cm (4 Messungen) | " +
+    if (shown !== "1/g + 1/b = 1/f, f = 50\u00A0cm ± 0\u00A0cm (4 Messungen) | " +
                  "Anna: 1/g + 1/b = 1/f, f = 50\u00A0cm ± 0\u00A0cm (2 Messungen) | " +
                  "Ben: 1/g + 1/b = 1/f, f = 50\u00A0cm ± 0\u00A0cm (2 Messungen)") throw new Error("the class: " + shown);
   });

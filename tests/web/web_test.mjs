@@ -513,6 +513,8 @@ for (const [width, height, ratio, lang] of [[1366, 768, 1, "de"], [1180, 820, 2,
     await page.keyboard.press("Tab");
     const focused = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
     if (focused !== (lang === "en" ? "Lernende-1: slope 0.40" : "Lernende-1: Steigung 0,40")) throw new Error("focused: " + focused);
+    // Their own line shows while their points have the focus.
+    if ((await page.evaluate(() => document.querySelectorAll("#class-own-line line").length)) !== 1) throw new Error("no own line on focus");
     await page.addScriptTag({ content: axeSource });
     const violations = await page.evaluate(async () => (await axe.run()).violations.map((v) => v.id));
     if (violations.length) throw new Error("in the class's results, axe finds " + violations.join(", "));
@@ -525,7 +527,7 @@ for (const [width, height, ratio, lang] of [[1366, 768, 1, "de"], [1180, 820, 2,
         const rows = [...document.querySelectorAll("#class-table tbody tr")];
         return [document.getElementById("class-status").textContent, rows[rows.length - 1].children[0].textContent.trim()];
       });
-      if (pasted[0] !== "31 files read, 151 rows." || pasted[1] !== "Pasted table 1") throw new Error("pasted: " + pasted);
+      if (pasted[0] !== "31 series, 151 rows." || pasted[1] !== "Pasted table 1") throw new Error("pasted: " + pasted);
     }
     if (lang === "de") {
       await page.evaluate(() => { window.print = () => {}; document.getElementById("class-print").click(); });
