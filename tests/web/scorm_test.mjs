@@ -286,6 +286,9 @@ await Check("rows and checked predictions are the platform's interactions, the s
   await Rows(first.frame, 2);
   const name = await first.frame.evaluate(() => window.spektrolinStore.learner);
   if (name !== "Muster, Max") throw new Error("the learner's name reads " + name);
+  // The series panel's "Name oder Gruppe" starts with it, as people write it.
+  const field = await first.frame.evaluate(() => document.getElementById("series-name").value);
+  if (field !== "Max Muster") throw new Error("Name oder Gruppe reads " + field);
   const afterFirst = await Close(first);
   const items = InteractionsOf(afterFirst);
   const expected = [

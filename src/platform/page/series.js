@@ -1,6 +1,7 @@
 // The series panel. The program keeps the rows and sends their text (the CSV
 // file's); the page shows it as a table and a diagram, copies and downloads
 // it, and sends the program its controls as keys.
+import { ForgetLearnerName, LearnerName, WatchLearnerName } from "./learner_name.js";
 import { OpenSeries, PlacePanel, ShowNote } from "./panels.js";
 import { SendKey, Wake } from "./program.js";
 import { Text, texts } from "./texts.js";
@@ -378,14 +379,14 @@ export function CopySeries() {
   }
 }
 
-// "messreihe-2026-12-13-0945.csv" (or another stem and extension); in a
-// learning platform with the learner's name too, as a file name may hold it.
+// "messreihe-2026-12-13-0945.csv" (or another stem and extension), with the
+// name of who measured as a file name may hold it on every system: letters
+// and digits, the rest one hyphen ("messreihe-2026-12-13-0945-Ada.csv").
 export function DownloadName(now, stem = "messreihe", extension = ".csv") {
   const two = (n) => String(n).padStart(2, "0");
   let name = stem + "-" + now.getFullYear() + "-" + two(now.getMonth() + 1) + "-" + two(now.getDate()) + "-" +
              two(now.getHours()) + two(now.getMinutes());
-  const learner = window.spektrolinStore ? window.spektrolinStore.learner : "";
-  const safe = (learner || "").normalize("NFC").replace(/[^\p{L}\p{N}]+/gu, "-").replace(/^-+|-+$/g, "").slice(0, 60);
+  const safe = LearnerName().normalize("NFC").replace(/[^\p{L}\p{N}]+/gu, "-").replace(/^-+|-+$/g, "").slice(0, 60);
   if (safe) name += "-" + safe;
   return name + extension;
 }
@@ -413,6 +414,7 @@ function DownloadSeries() {
 }
 
 export function WatchSeries() {
+  WatchLearnerName();
   const on = (id, action) => document.getElementById(id).addEventListener("click", action);
   ShowBlankRows(0);  // a worksheet printed before any row is recorded
   on("series-toggle", () => OpenSeries(true));
@@ -434,7 +436,7 @@ export function WatchSeries() {
            () => document.getElementById("series-clear").focus());
   // No panel after a new lesson: the class starts with the picture alone.
   askFirst({ button: "new-lesson", question: "new-lesson-confirm", yes: "new-lesson-yes", no: "new-lesson-no" }, 3,
-           () => OpenSeries(false));
+           () => { ForgetLearnerName(); OpenSeries(false); });
   // The folded row folds again once an action in it is done (or answered).
   const more = document.getElementById("series-more");
   ["series-download", "series-copy", "series-print", "series-save-picture", "series-clear-yes", "series-clear-no",
