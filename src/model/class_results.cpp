@@ -119,11 +119,13 @@ std::string AsSeriesFile(std::string_view text)
 
 std::vector<ClassFile> ReadClassText(std::string_view fileName, std::string_view text)
 {
-    if (text.size() > classTextLimit || !HoldsRowResponses(text))
-        return {ReadClassFile(fileName, text.size() > keptSeriesLimit ? text : AsSeriesFile(text))};
+    // A text that holds no row's response is a series (or nothing of ours).
+    const std::vector<ReportAttempt> report =
+        text.size() > classTextLimit ? std::vector<ReportAttempt>() : ReadPlatformReport(TabCells(text));
+    if (report.empty()) return {ReadClassFile(fileName, text.size() > keptSeriesLimit ? text : AsSeriesFile(text))};
     // A learner's attempts are one learner, in the order they first came.
     std::vector<ClassFile> learners;
-    for (ReportAttempt& attempt : ReadPlatformReport(text)) {
+    for (const ReportAttempt& attempt : report) {
         auto same = std::find_if(learners.begin(), learners.end(),
                                  [&](const ClassFile& file) { return file.learner == attempt.learner; });
         if (same == learners.end()) {
@@ -138,7 +140,6 @@ std::vector<ClassFile> ReadClassText(std::string_view fileName, std::string_view
         same->rows.insert(same->rows.end(), attempt.rows.begin(), attempt.rows.end());
         same->checks.insert(same->checks.end(), attempt.checks.begin(), attempt.checks.end());
     }
-    if (learners.empty()) return {ReadClassFile(fileName, text)};
     return learners;
 }
 

@@ -49,6 +49,7 @@ namespace {
 // The report's download escapes the responses as HTML does.
 std::string Unescaped(std::string_view text)
 {
+    if (text.find('&') == std::string_view::npos) return std::string(text);
     std::string plain;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] != '&') {
@@ -102,11 +103,18 @@ std::optional<ReportVerdict> VerdictOf(std::string_view text)
     return std::nullopt;
 }
 
-bool IsInteractionCell(std::string_view cell)
+bool IsRowResponse(std::string_view cell)
+{
+    SeriesRow row;
+    // Every response begins with its g (and an escaped one alike).
+    return cell.substr(0, 2) == "g=" && ReadRowResponse(Unescaped(cell), row);
+}
+
+bool IsInteractionCell(std::string_view cell, bool& row)
 {
     int quantity = 0;
-    SeriesRow row;
-    return ReadInteractionId(cell, quantity) != InteractionKind::none || ReadRowResponse(Unescaped(cell), row);
+    row = IsRowResponse(cell);
+    return row || ReadInteractionId(cell, quantity) != InteractionKind::none;
 }
 
 // One interaction as its cells come, left to right: its id where the report
@@ -159,6 +167,7 @@ void ReadInteractions(const std::vector<std::string>& cells, ReportAttempt& atte
     Interaction now;
     bool started = false;  // a check's bare number comes only after a row or an id
     for (const std::string& raw : cells) {
+        if (raw.empty()) continue;
         const std::string cell = Unescaped(raw);
         int quantity = -1;
         SeriesRow row;
@@ -167,7 +176,7 @@ void ReadInteractions(const std::vector<std::string>& cells, ReportAttempt& atte
             now.kind = kind;
             now.quantity = quantity;
             now.hasId = started = true;
-        } else if (ReadRowResponse(cell, row)) {
+        } else if (cell.substr(0, 2) == "g=" && ReadRowResponse(cell, row)) {
             if (now.hasResponse || (now.hasId && now.kind == InteractionKind::check)) Finish(now, attempt);
             if (!now.hasId) now.kind = InteractionKind::row;
             now.row = row;
@@ -194,30 +203,24 @@ void ReadInteractions(const std::vector<std::string>& cells, ReportAttempt& atte
 }
 }  // namespace
 
-bool HoldsRowResponses(std::string_view text)
+std::vector<ReportAttempt> ReadPlatformReport(const std::vector<std::vector<std::string>>& lines)
 {
-    for (const std::vector<std::string>& line : TabCells(text))
-        for (const std::string& cell : line) {
-            SeriesRow row;
-            if (ReadRowResponse(Unescaped(cell), row)) return true;
-        }
-    return false;
-}
-
-std::vector<ReportAttempt> ReadPlatformReport(std::string_view text)
-{
-    const std::vector<std::vector<std::string>> lines = TabCells(text);
     // The lines with the package's interactions, and where in each they begin.
     std::vector<std::size_t> withInteractions;
     std::size_t firstInteraction = SIZE_MAX;
+    bool rowFound = false;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        for (std::size_t c = 0; c < lines[i].size(); ++c)
-            if (IsInteractionCell(lines[i][c])) {
+        for (std::size_t c = 0; c < lines[i].size(); ++c) {
+            bool row = false;
+            if (IsInteractionCell(lines[i][c], row)) {
                 withInteractions.push_back(i);
                 firstInteraction = std::min(firstInteraction, c);
+                rowFound = rowFound || row || std::any_of(lines[i].begin() + static_cast<std::ptrdiff_t>(c) + 1, lines[i].end(),
+                                                          [](const std::string& cell) { return IsRowResponse(cell); });
                 break;
             }
-    if (withInteractions.empty()) return {};
+        }
+    if (!rowFound) return {};
     const auto cellOf = [&](std::size_t line, std::size_t column) -> std::string_view {
         return column < lines[line].size() ? std::string_view(lines[line][column]) : std::string_view();
     };

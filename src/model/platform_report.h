@@ -38,9 +38,8 @@ struct ReportAttempt {
 // quotes may hold tabs, line ends and doubled quotes. Lines end in LF or CRLF.
 std::vector<std::vector<std::string>> TabCells(std::string_view text);
 
-// Whether some cell of the text holds a row's response: a report, not a series.
-bool HoldsRowResponses(std::string_view text);
-
-// The learners' lines of a report: every line with a name and an attempt
-// or a response; the header and lines of neither are left out.
-std::vector<ReportAttempt> ReadPlatformReport(std::string_view text);
+// The learners' lines of a report (the text's cells, as TabCells gives them):
+// every line with a name and an attempt or a response; the header and lines
+// of neither are left out. None where no cell holds a row's response: the
+// text is no report.
+std::vector<ReportAttempt> ReadPlatformReport(const std::vector<std::vector<std::string>>& lines);

@@ -19,14 +19,18 @@ let chosen = -1;    // the learner whose own line shows, by their place among th
 // One learner's marker: a shape, filled or open, that tells them apart in
 // grey print, and a colour.
 const colours = ["#c00000", "#0060c0", "#008000", "#b06000", "#7030a0", "#008080", "#c00080", "#505050"];
-const shapes = ["M-5 0a5 5 0 1 0 10 0a5 5 0 1 0-10 0", "M-4.5-4.5h9v9h-9z", "M0-6L6 5H-6z", "M0-6L6 0L0 6L-6 0z",
-                "M0 6L6-5H-6z", "M-5-5L5 5M5-5L-5 5", "M-6 0H6M0-6V6", "M-5-2h10v4h-10z"];
-function Marker(index, x, y) {
+// Each shape drawn from its centre, in relative steps: the point's own
+// path needs no transform of its own.
+const shapes = ["m-5 0a5 5 0 1 0 10 0a5 5 0 1 0-10 0", "m-4.5-4.5h9v9h-9z", "m0-6l6 11h-12z", "m0-6l6 6l-6 6l-6-6z",
+                "m0 6l6-11h-12z", "m-5-5l10 10m0-10l-10 10", "m-6 0h12m-6-6v12", "m-5-2h10v4h-10z"];
+function Paint(index) {
   const colour = colours[index % colours.length], shape = index % 8;
   // The crosses are lines; the second eight are open shapes.
-  const paint = shape === 5 || shape === 6 ? 'fill="none" stroke="' + colour + '" stroke-width="2.5"'
+  return shape === 5 || shape === 6 ? 'fill="none" stroke="' + colour + '" stroke-width="2.5"'
     : Math.floor(index / 8) % 2 ? 'fill="#fff" stroke="' + colour + '" stroke-width="1.5"' : 'fill="' + colour + '"';
-  return '<path transform="translate(' + x + " " + y + ')" d="' + shapes[shape] + '" ' + paint + "/>";
+}
+function Marker(index, x, y) {
+  return '<path d="M' + x.toFixed(1) + " " + y.toFixed(1) + shapes[index % 8] + '" ' + Paint(index) + "/>";
 }
 
 // The program reads the text waiting (spektrolinClassFileWaiting) and tells
