@@ -558,6 +558,47 @@ for (const [width, height, ratio, lang] of [[1366, 768, 1, "de"], [1180, 820, 2,
   });
 }
 
+// The class's results as a projector shows them: names break only between
+// words (a word past the limit cut, the whole name on its row), the axes fit
+// the class's values (b from 200 to 260 cm is no axis to 500), a count of
+// one in the singular, and the browser's own printing (Ctrl+P) dates the page.
+await Check("Klassenauswertung: names whole, axes fitted, singular counts, the date on Ctrl+P too", async () => {
+  const { page, context } = await OpenPage(browser, { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 });
+  await page.goto(pageUrl + "?sprache=de#lehrkraft");
+  await page.waitForFunction(() => document.getElementById("teacher-range-g").textContent !== "");
+  await page.click("#teacher-parts [data-part=class]");
+  const header = "\uFEFFNr.;g in cm;b in cm;G in cm;B in cm;B : G;b : g\r\n";
+  await page.setInputFiles("#class-files", [{ name: "messreihe-2026-12-14-0945-Ada.csv", mimeType: "text/csv",
+                                              buffer: Buffer.from(header + "1;300;200;120;80;;\r\n") }]);
+  await page.waitForFunction(() => document.getElementById("class-status").textContent !== "");
+  const one = await page.textContent("#class-status");
+  if (one !== "1 Messreihe, 1 Messwert.") throw new Error("one: " + one);
+  const names = ["Dana Ionescu", "Fatma Yılmaz", "Greta Marie Berg", "Maximiliane-Friederike von Hohenzollern-Sigmaringen"];
+  await page.setInputFiles("#class-files", names.map((name, index) => ({
+    name: `messreihe-2026-12-14-0945-${name}.csv`, mimeType: "text/csv",
+    buffer: Buffer.from(header + [200, 230, 260].map((b, row) => [row + 1, 300, b, 120, Math.round(b * 0.4), "", ""].join(";")).join("\r\n") + "\r\n") })));
+  await page.waitForFunction(() => document.getElementById("class-status").textContent.startsWith("5 "));
+  const shown = await page.evaluate(() => ({
+    // A word on one line, never broken inside.
+    broken: [...document.querySelectorAll("#class-table .word")].filter((word) => word.getClientRects().length !== 1 ||
+      word.getBoundingClientRect().height > 30).map((word) => word.textContent),
+    cut: [...document.querySelectorAll("#class-table .word")].filter((word) => word.scrollWidth > word.clientWidth).map((word) => word.textContent),
+    title: document.querySelector("#class-table tbody tr:last-child th").title,
+    ticks: [...document.querySelectorAll("#class-diagram > text[text-anchor=middle]")].map((text) => text.textContent),
+  }));
+  if (shown.broken.length || JSON.stringify(shown.cut) !== JSON.stringify(["Maximiliane-Friederike", "Hohenzollern-Sigmaringen"]) ||
+      shown.title !== names[3]) throw new Error("names: " + JSON.stringify(shown));
+  // 0 to 300 in steps of 50: a law through 0 is drawn, and nothing past 300.
+  if (shown.ticks.join(" ") !== "0 50 100 150 200 250 300") throw new Error("b axis: " + shown.ticks.join(" "));
+  await page.emulateMedia({ media: "print" });
+  await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+  const title = await page.textContent("#class-title");
+  await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+  if (!title.startsWith("Klassenauswertung vom ") || (await page.textContent("#class-title")) !== "Klassenauswertung")
+    throw new Error("printed title: " + title);
+  await context.close();
+});
+
 // The lens lesson's worksheet: its own heading, whole, and task, the diagram
 // 1/b over 1/g and the result's lines, on one A4 page.
 await Check("the lens lesson's worksheet in a PDF: its heading whole, its task, its diagram and result lines", async () => {
