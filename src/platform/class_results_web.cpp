@@ -13,6 +13,7 @@
 #include "model/class_figures.h"
 #include "model/class_results.h"
 #include "model/gate.h"
+#include "model/lesson.h"
 #include "model/prediction.h"
 
 namespace {
@@ -116,6 +117,8 @@ EMSCRIPTEN_KEEPALIVE void WebReadClassFile()
 // view: every text as the tables show it, the exact slopes for the lines.
 EMSCRIPTEN_KEEPALIVE void WebFigureClass(int tolerance)
 {
+    // The view's field as a link takes it: outside its range, the lesson's default.
+    if (tolerance < toleranceRange.lowest || tolerance > toleranceRange.highest) tolerance = LessonSettings{}.tolerance;
     const ClassFigures figures = FigureClass(classFiles, tolerance, language);
     const char mark = DecimalMarkOf(language);
     // "slope":"0,40","slopeExact":0.404 (null and 0 without one).
@@ -132,7 +135,7 @@ EMSCRIPTEN_KEEPALIVE void WebFigureClass(int tolerance)
                     ",\"fText\":" + JsonText(lens.fittedRows ? std::to_string(static_cast<long long>(std::floor(lens.fitted + 0.5))) : "") + "}";
         return json + "]";
     };
-    std::string json = "{\"same\":" + std::string(figures.sameGAndG ? "true" : "false") +
+    std::string json = "{\"tolerance\":" + std::to_string(tolerance) + ",\"same\":" + std::string(figures.sameGAndG ? "true" : "false") +
                        ",\"g\":" + std::to_string(figures.g) + ",\"G\":" + std::to_string(figures.G) +
                        "," + slopeJson("slope", figures.slope) + ",\"law\":" + JsonText(figures.law) +
                        "," + slopeJson("quotient", figures.quotientSlope) + ",\"quotientLaw\":" + JsonText(figures.quotientLaw) +

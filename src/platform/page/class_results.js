@@ -152,9 +152,10 @@ function TakePasted(text) {
   ShowClass();
 }
 
+// The view's tolerance as typed; the program takes what is out of range as the lesson's default.
 function Tolerance() {
   const percent = Number(document.getElementById("teacher-toleranz").value.trim());
-  return Number.isInteger(percent) && percent >= 1 && percent <= 50 ? percent : 5;
+  return Number.isInteger(percent) ? percent : -1;
 }
 
 // "1 Messreihe, 3 Messwerte": each count in its own number.
@@ -377,7 +378,7 @@ function ShowTable(good) {
   const mixed = good.filter((entry, index) => figures.learners[index].mixed).map((entry) => entry.learner);
   const unjudged = figures.learners.some((own) => own.judged < own.checks);
   document.getElementById("class-notes").textContent = good.length
-    ? [Text("classFarOffNote"), Text("classToleranceNote", Tolerance()),
+    ? [Text("classFarOffNote"), Text("classToleranceNote", figures.tolerance),
        figures.same ? "" : Text("classNotSame"),
        mixed.length ? Text("classMixedNote", mixed.join(", ")) : "",
        unjudged ? Text("classUnjudged") : "",
