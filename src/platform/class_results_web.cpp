@@ -54,11 +54,15 @@ std::string JsonText(std::string_view text)
     return json + "\"";
 }
 
+// A number for the lines, to millionths: whole numbers and their digits,
+// so that no floating-point formatting joins the page's program.
 std::string JsonNumber(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", std::isfinite(value) ? value : 0.0);
-    return text;
+    const long long millionths = std::isfinite(value) ? std::llround(value * 1e6) : 0;
+    const unsigned long long size = static_cast<unsigned long long>(millionths < 0 ? -millionths : millionths);
+    std::string fraction = std::to_string(size % 1000000);
+    fraction.insert(0, 6 - fraction.size(), '0');
+    return (millionths < 0 ? "-" : "") + std::to_string(size / 1000000) + "." + fraction;
 }
 
 std::string Copied(int size, void (*copy)(char*, int))
