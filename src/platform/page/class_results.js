@@ -237,24 +237,12 @@ function DrawClassDiagram(good, axis) {
   parts.push('<line x1="' + left + '" y1="' + top + '" x2="' + left + '" y2="' + (top + height) + '" stroke="#000"/>');
   parts.push('<text x="' + (left + width) + '" y="' + (top + height + 46) + '" font-size="16" text-anchor="end">' + Escaped(xName) + "</text>");
   parts.push('<text x="4" y="' + (top - 8) + '" font-size="16">' + Escaped(yName) + "</text>");
-  const line = (slope, intercept, attributes) => {
-    // y = intercept + slope x, cut to the frame.
-    let x1 = xAxis.from, x2 = xAxis.to;
-    const at = (value) => intercept + slope * value;
-    const within = (value) => Math.max(yAxis.from, Math.min(yAxis.to, value));
-    if (slope !== 0) {
-      const ends = [(within(at(x1)) - intercept) / slope, (within(at(x2)) - intercept) / slope].sort((a, b) => a - b);
-      x1 = Math.max(x1, ends[0]);
-      x2 = Math.min(x2, ends[1]);
-    }
-    return x2 > x1 ? '<line x1="' + x(x1) + '" y1="' + y(at(x1)) + '" x2="' + x(x2) + '" y2="' + y(at(x2)) + '" ' + attributes + "/>" : "";
-  };
   if (all.length && lens) {
     // The program's line of slope -1 for each lens, 1/b = 1/f - 1/g.
-    figures.lenses.forEach((one) => { if (one.f > 0) parts.push(line(-1, 100 / one.f, 'class="fit" stroke="#000" stroke-width="2" stroke-dasharray="8 4"')); });
+    figures.lenses.forEach((one) => { if (one.f > 0) parts.push(FrameLine(-1, 100 / one.f, 'class="fit" stroke="#000" stroke-width="2" stroke-dasharray="8 4"')); });
   } else if (all.length && laws.length) {
     const slope = quotients ? figures.quotientExact : figures.slopeExact;
-    parts.push(line(slope, 0, 'class="fit" stroke="#000" stroke-width="2" stroke-dasharray="8 4"'));
+    parts.push(FrameLine(slope, 0, 'class="fit" stroke="#000" stroke-width="2" stroke-dasharray="8 4"'));
   }
   // The class's laws above the frame, one a line.
   const shownLaws = laws;
@@ -271,6 +259,20 @@ function DrawClassDiagram(good, axis) {
   const title = Text("classDiagramTitle", yName, xName, all.length, good.length) + (shownLaws.length ? ", " + shownLaws.join("; ") : "");
   svg.innerHTML = '<title id="class-diagram-title">' + Escaped(title) + "</title>" + parts.join("");
   ShowOwnLine();
+}
+
+// The line y = intercept + slope x in the diagram's frame, cut to it ("" where it misses it).
+function FrameLine(slope, intercept, attributes) {
+  const { x, y, xAxis, yAxis } = frame;
+  let x1 = xAxis.from, x2 = xAxis.to;
+  const at = (value) => intercept + slope * value;
+  const within = (value) => Math.max(yAxis.from, Math.min(yAxis.to, value));
+  if (slope !== 0) {
+    const ends = [(within(at(x1)) - intercept) / slope, (within(at(x2)) - intercept) / slope].sort((a, b) => a - b);
+    x1 = Math.max(x1, ends[0]);
+    x2 = Math.min(x2, ends[1]);
+  }
+  return x2 > x1 ? '<line x1="' + x(x1) + '" y1="' + y(at(x1)) + '" x2="' + x(x2) + '" y2="' + y(at(x2)) + '" ' + attributes + "/>" : "";
 }
 
 // A learner's own figure as the table and their points say it: their
@@ -295,20 +297,9 @@ function ShowOwnLine() {
   document.querySelectorAll("#class-table tbody tr").forEach((row, index) => row.classList.toggle("chosen", index === chosen));
   if (!place || !frame || chosen < 0 || !figures.learners[chosen]) { if (place) place.innerHTML = ""; return; }
   const own = figures.learners[chosen], colour = colours[chosen % colours.length];
-  const { x, y, xAxis, yAxis, axis } = frame;
+  const { axis } = frame;
   const lines = [];
-  const draw = (slope, intercept) => {
-    let x1 = xAxis.from, x2 = xAxis.to;
-    const at = (value) => intercept + slope * value;
-    const within = (value) => Math.max(yAxis.from, Math.min(yAxis.to, value));
-    if (slope !== 0) {
-      const ends = [(within(at(x1)) - intercept) / slope, (within(at(x2)) - intercept) / slope].sort((a, b) => a - b);
-      x1 = Math.max(x1, ends[0]);
-      x2 = Math.min(x2, ends[1]);
-    }
-    if (x2 > x1) lines.push('<line class="own" x1="' + x(x1) + '" y1="' + y(at(x1)) + '" x2="' + x(x2) + '" y2="' + y(at(x2)) +
-                            '" stroke="' + colour + '" stroke-width="2.5"/>');
-  };
+  const draw = (slope, intercept) => lines.push(FrameLine(slope, intercept, 'class="own" stroke="' + colour + '" stroke-width="2.5"'));
   if (axis === "4") own.lenses.forEach((one) => { if (one.f > 0) draw(-1, 100 / one.f); });
   else {
     const slope = LineSlope(own, axis);
