@@ -63,16 +63,34 @@ int main(int argc, char** argv)
     const int sizes[] = {48, 32, 16};
     std::vector<std::vector<std::uint8_t>> images;
     for (int size : sizes) {
+        // Each size has fewer than 256 colours, so a palette of them keeps
+        // every pixel at a third of the bytes (the one Windows file is small).
+        const std::vector<std::uint32_t> pixels = Scaled(frame, size);
+        std::vector<std::uint32_t> palette;
+        for (const std::uint32_t p : pixels)
+            if (std::find(palette.begin(), palette.end(), p) == palette.end()) palette.push_back(p);
+        if (palette.size() > 256) {
+            std::fprintf(stderr, "the %d-pixel icon has %zu colours, more than a palette holds\n", size, palette.size());
+            return 1;
+        }
         std::vector<std::uint8_t> image;
         Put(image, 40, 4);  // BITMAPINFOHEADER
         Put(image, static_cast<std::uint32_t>(size), 4);
         Put(image, static_cast<std::uint32_t>(2 * size), 4);  // colour rows and mask rows
         Put(image, 1, 2);
-        Put(image, 32, 2);
-        for (int i = 0; i < 6; ++i) Put(image, 0, 4);
-        const std::vector<std::uint32_t> pixels = Scaled(frame, size);
-        for (int y = size - 1; y >= 0; --y)  // bottom-up, BGRA
-            for (int x = 0; x < size; ++x) Put(image, pixels[static_cast<std::size_t>(y) * size + x] | 0xFF000000u, 4);
+        Put(image, 8, 2);
+        for (int i = 0; i < 4; ++i) Put(image, 0, 4);
+        Put(image, static_cast<std::uint32_t>(palette.size()), 4);  // colours used
+        Put(image, 0, 4);
+        for (const std::uint32_t p : palette) Put(image, p, 4);  // BGR0
+        const int rowBytes = (size + 3) / 4 * 4;
+        for (int y = size - 1; y >= 0; --y) {  // bottom-up
+            for (int x = 0; x < size; ++x) {
+                const std::uint32_t p = pixels[static_cast<std::size_t>(y) * size + x];
+                Put(image, static_cast<std::uint32_t>(std::find(palette.begin(), palette.end(), p) - palette.begin()), 1);
+            }
+            image.insert(image.end(), static_cast<std::size_t>(rowBytes - size), 0);
+        }
         const int maskRowBytes = (size + 31) / 32 * 4;
         image.insert(image.end(), static_cast<std::size_t>(maskRowBytes * size), 0);
         images.push_back(image);
@@ -87,7 +105,7 @@ int main(int argc, char** argv)
         Put(file, static_cast<std::uint32_t>(sizes[i]), 1);
         Put(file, 0, 2);
         Put(file, 1, 2);
-        Put(file, 32, 2);
+        Put(file, 8, 2);
         Put(file, static_cast<std::uint32_t>(images[i].size()), 4);
         Put(file, offset, 4);
         offset += static_cast<std::uint32_t>(images[i].size());
