@@ -88,7 +88,11 @@ std::string HelpText()
         "  a new lesson: the start values, the lesson's aperture, no panel, no rows\n"
         "  (anything else between the two cancels); d switches its diagram between\n"
         "  B over b (with the law its line states), B : G over b : g and, while a row\n"
-        "  has a lens, 1/b over 1/g (with f and its spread).\n"
+        "  has a lens, 1/b over 1/g (with f and its spread); F2 types who measured\n"
+        "  (\"Name oder Gruppe\": Enter takes it, Esc keeps the one before), kept in\n"
+        "  spektrolin-messreihe-name.txt beside the series until N starts a new lesson.\n"
+        "  Ctrl+S save the series as the table shows it, as a file to hand in:\n"
+        "         messreihe-YYYY-MM-DD-HHMM-NAME.csv beside the series file\n"
         "  p      save the picture (alone, each pixel a block of " + std::to_string(savedPictureFactor) + " x " +
         std::to_string(savedPictureFactor) + ") as a PNG file,\n"
         "         spektrolin-bild-YYYY-MM-DD-HHMM.png beside the series file\n"

@@ -9,6 +9,7 @@
 #include "loop/interaction.h"
 #include "model/lesson.h"
 #include "loop/measuring.h"
+#include "loop/naming.h"
 #include "loop/startup.h"
 #include "model/texts.h"
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     }
     ShowFirstFrame();
     LoadKeptSeries();  // after the first frame: finding the documents folder may take a moment
+    LoadKeptName();
     RunInteraction();
     CloseScreen(0);
 }

@@ -3,16 +3,21 @@
 // picture: the panels' pixels (the loupe's magnified wall aside, which is
 // the experiment), the notes, what is said, the table's text, its columns
 // and laws, the aperture's lines, the clipboard and the platform's
-// interactions. The picture itself may differ: it is the experiment. A
-// control pair with nothing hidden must differ, so the comparison sees.
+// interactions, the file saved to hand in. The picture itself may differ:
+// it is the experiment. A control pair with nothing hidden must differ, so
+// the comparison sees.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "loop/interaction.h"
 #include "loop/panels.h"
+#include "loop/saving.h"
 #include "loop/startup.h"
 #include "model/lesson.h"
 #include "model/prediction.h"
@@ -89,6 +94,14 @@ Outputs RunLesson(const Options& options, const std::string& keys)
     }
     for (const PublishedInteraction& item : publishedInteractions)
         seen.texts.push_back(item.id + " " + item.type + " " + item.response + " " + item.correct + " " + item.result);
+    // The series saved as a file to hand in (Ctrl+S), by its text: its
+    // name, and the note that says it, have the minute.
+    SaveSeriesAsFile();
+    for (const auto& entry : std::filesystem::directory_iterator(SeriesFolder()))
+        if (entry.path().filename().string().starts_with("messreihe-")) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            seen.texts.push_back(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
     return seen;
 }
 
@@ -128,7 +141,8 @@ protected:
 };
 
 // The series shown, rows recorded in three states, every diagram, the
-// clipboard, the aperture panel and the construction's key, in German and English.
+// clipboard, the aperture panel and the construction's key, the series
+// saved as a file at the end, in German and English.
 const std::string keys = "tmllmkmdddcbxbt";
 }  // namespace
 

@@ -24,6 +24,10 @@
 #include "model/aperture.h"
 #include "loop/interaction.h"
 #include "loop/measuring.h"
+#include "loop/naming.h"
+#include "model/learner_name.h"
+#include "screen/input.h"
+#include "screen/keys.h"
 #include "model/report.h"
 #include "model/series.h"
 #include "pictures/series_panel.h"
@@ -830,6 +834,119 @@ TEST_F(Series, PSavesThePictureBesideTheSeriesAndSaysWhereOrWhyNot)
     ApplyKey("p", locals);
     EXPECT_EQ(seriesNote, "Das Bild kann nicht gespeichert werden: Der Ordner ist nicht erreichbar.");
     ChooseSeriesFolder(folder);
+}
+
+// Who measured, as a file's name carries it on every system: letters and
+// digits of any accent, each run of anything else one hyphen, at most 60.
+TEST(LearnerName, TheFilesPartKeepsLettersAndDigitsAndTheFieldOneTrimmedLine)
+{
+    const std::string sixty(60, 'a');
+    const struct {
+        std::string name, part;
+    } parts[] = {
+        {"Ada", "Ada"},
+        {"Ada L. 7b", "Ada-L-7b"},
+        {"  Jörg  Müller ", "Jörg-Müller"},
+        {"Ærøskøbing Çelik Ñoño", "Ærøskøbing-Çelik-Ñoño"},
+        {"a/b\\c:d*e?f\"g<h>i|j", "a-b-c-d-e-f-g-h-i-j"},
+        {"..\\..\\windows", "windows"},
+        {"½ × ÷ §", ""},
+        {"αβγ", "αβγ"},
+        {"Ada\xFF\xC3", "Ada"},  // a malformed end is no letter
+        {sixty + "bc", sixty},
+        {std::string(59, 'a') + " b", std::string(59, 'a')},  // never ends in a hyphen
+    };
+    for (const auto& c : parts) EXPECT_EQ(FileNamePart(c.name), c.part) << c.name;
+    EXPECT_EQ(SeriesFileStem("2026-12-15-1512", "Ada"), "messreihe-2026-12-15-1512-Ada");
+    EXPECT_EQ(SeriesFileStem("2026-12-15-1512", " / "), "messreihe-2026-12-15-1512");
+    EXPECT_EQ(FieldName("  Ada Lovelace \r\nBen"), "Ada Lovelace");
+    EXPECT_EQ(FieldName(std::string(70, 'x')), std::string(60, 'x'));
+    EXPECT_EQ(FieldName(std::string(70, '\xE4')).size(), 60u) << "characters, not bytes";  // malformed: one each
+}
+
+// F2 types who measured into the panel, where every key is the field's until
+// Enter or Esc ("e" does not end, "m" does not record); each change is kept
+// beside the series and read at the next start; Ctrl+S saves the series as
+// the table shows it (a hidden value as "?") under the name, never over
+// another file, and says where or why not; "Neue Stunde" forgets it.
+TEST_F(Series, F2TypesWhoMeasuredWhichCtrlSPutsIntoTheSavedFilesName)
+{
+    lesson = {};
+    lesson.hidden[3] = true;
+    valuesRevealed = false;
+    ShowFirstFrame();
+    learnerName.clear();
+    InteractionLocals locals;
+    const auto press = [&locals](std::int32_t code) {
+        {
+            std::lock_guard lock(screenLock);
+            QueueKeyCode(code);
+        }
+        return RunInteractionPass(locals);
+    };
+    const std::int32_t f2 = KeyCodeForNamedKey(NamedKey::f2, false, false);
+    const std::int32_t enter = KeyCodeForNamedKey(NamedKey::enter, false, false);
+    const std::int32_t escape = KeyCodeForNamedKey(NamedKey::escape, false, false);
+    const std::int32_t backspace = KeyCodeForNamedKey(NamedKey::backspace, false, false);
+    press('m');
+    ASSERT_EQ(seriesRows.size(), 1u);
+    press(f2);
+    EXPECT_TRUE(nameTyping);
+    EXPECT_TRUE(SidePageShown());
+    EXPECT_EQ(seriesNote, "");
+    // "J", "ö" (the code page's 0x94), "r", "x", Backspace, "g", then keys
+    // that would act outside the field.
+    for (const std::int32_t key : {0x20, 'J' + 0, 0x94, 'r' + 0, 'x' + 0}) press(key);
+    press(backspace);
+    for (const char key : std::string("g eml")) EXPECT_EQ(press(key), PassResult::busy);
+    EXPECT_EQ(learnerName, "Jörg eml") << "no space leads";
+    EXPECT_EQ(seriesRows.size(), 1u);
+    EXPECT_EQ(objectX, pinholeX - 300);
+    EXPECT_EQ(ReadFile(NameFilePath()), "Jörg eml") << "kept at once";
+    for (int i = 0; i < 4; ++i) press(backspace);
+    press(enter);
+    EXPECT_FALSE(nameTyping);
+    EXPECT_EQ(learnerName, "Jörg");
+    press(f2);
+    press('Z');
+    press(escape);
+    EXPECT_EQ(learnerName, "Jörg") << "Esc brings back the name before";
+    EXPECT_EQ(ReadFile(NameFilePath()), "Jörg");
+    learnerName.clear();
+    LoadKeptName();
+    EXPECT_EQ(learnerName, "Jörg") << "read at the next start";
+
+    const std::int32_t ctrlS = KeyCodeForCtrlLetter('s');
+    press(ctrlS);
+    press(ctrlS);
+    std::vector<std::string> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(SeriesFolder()))
+        if (entry.path().filename().string().starts_with("messreihe-")) saved.push_back(entry.path().filename().string());
+    std::sort(saved.begin(), saved.end(), [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    ASSERT_EQ(saved.size(), 2u);
+    const std::string stamp = saved[0].substr(10, 15);  // 2026-12-15-1512
+    EXPECT_EQ(saved[0], "messreihe-" + stamp + "-Jörg.csv");
+    EXPECT_TRUE(saved[1] == "messreihe-" + stamp + "-Jörg-2.csv" || saved[1].find(stamp) == std::string::npos) << saved[1];
+    const std::string text = ReadFile(SeriesFolder() + "/" + saved[0]);
+    EXPECT_EQ(text, SeriesCsv(ShownRows()));
+    EXPECT_NE(text.find(";120;?;"), std::string::npos) << "B hidden: " << text;
+    EXPECT_EQ(seriesNote.rfind("Messreihe gespeichert: messreihe-", 0), 0u) << seriesNote;
+    const std::string folder = SeriesFolder();
+    ChooseSeriesFolder("/proc");
+    press(ctrlS);
+    EXPECT_EQ(seriesNote, "Die Messreihe kann nicht als Datei gespeichert werden: Der Ordner ist nicht erreichbar.");
+    press(f2);
+    press('x');
+    EXPECT_EQ(seriesNote.rfind("Der Name kann nicht gespeichert werden: Der Ordner ist nicht erreichbar.", 0), 0u)
+        << seriesNote;
+    EXPECT_EQ(learnerName, "Jörgx") << "it stays while the program runs";
+    press(escape);
+    ChooseSeriesFolder(folder);
+    press('N');
+    press('N');
+    EXPECT_EQ(learnerName, "");
+    EXPECT_EQ(ReadFile(NameFilePath()), "") << "forgotten for the next class";
+    lesson = {};
 }
 
 // "d" switches the panel's diagram to B : G over b : g: the row (300, 200,

@@ -128,7 +128,10 @@ TEST_F(Languages, EveryTextFitsItsPlace)
               Filled(series.removedLast, {"49"}), std::string(series.cleared), std::string(series.copied),
               std::string(series.askClear), std::string(series.cannotKeep), std::string(series.unreadable),
               std::string(series.cannotOpen), Filled(series.putAside, {"spektrolin-messreihe.csv.999.bak"}),
-              std::string(series.askNewLesson), std::string(series.newLesson)}) {
+              std::string(series.askNewLesson), std::string(series.newLesson), std::string(series.nameHint),
+              std::string(series.nameKeys), Filled(series.nameNotKept, {std::string(series.causes[2])}),
+              Filled(series.seriesNotSaved, {std::string(series.causes[2])}),
+              Filled(series.seriesSaved, {"messreihe-2026-12-13-0945-" + std::string(60, 'W') + "-99.csv", "Documents"})}) {
             const std::vector<std::string> lines = WrappedSideText(note, sideNoteLines + 1);
             EXPECT_LE(lines.size(), static_cast<std::size_t>(sideNoteLines)) << NameOf(each) << " " << note;
             for (const std::string& line : lines) {

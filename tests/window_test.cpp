@@ -1005,6 +1005,42 @@ TEST(SavedPicture, PWritesThePictureInWholeBlocksAndNeverOverAnotherFile)
     EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
 }
 
+// Who measured, typed in the real window: F2, the name with an umlaut and
+// an "e" (which must not end the program), Enter; Ctrl+S then saves the
+// series under it, and the name is kept beside the series for the next run.
+TEST(LearnerName, TypedAfterF2ItNamesTheFileCtrlSSavesAndIsKeptForTheNextRun)
+{
+    X11Session session;
+    ASSERT_TRUE(session.ok()) << "Xvfb did not start";
+    const pid_t pid = session.StartCommand({program}, {});
+    const unsigned long window = session.FindWindow("spektrolin");
+    ASSERT_NE(window, 0ul);
+    ASSERT_EQ(Differences(session.WaitForPicture(window, FirstFrame()), FirstFrame()), 0);
+    session.Xdotool("windowfocus --sync " + std::to_string(window));
+    session.Xdotool("key m");
+    session.Xdotool("key F2");
+    session.Xdotool("type --delay 40 'Jörg e'");
+    session.Xdotool("key Return ctrl+s");
+    const std::filesystem::path home = session.HomeFolder();
+    // A file is named before it is written: read it once it is whole.
+    std::string saved, text;
+    for (int attempt = 0; attempt < 100 && text.find("\r\n1;") == std::string::npos; ++attempt) {
+        SleepMs(100);
+        for (const auto& entry : std::filesystem::directory_iterator(home))
+            if (entry.path().filename().string().starts_with("messreihe-")) saved = entry.path().filename().string();
+        if (saved.empty()) continue;
+        std::ifstream file(home / saved, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    EXPECT_TRUE(saved.starts_with("messreihe-2") && saved.ends_with("-Jörg-e.csv")) << saved;
+    EXPECT_NE(text.find("\r\n1;300;200;120;80;"), std::string::npos) << text;
+    EXPECT_EQ(session.WaitForExit(pid, 300), std::nullopt) << "an e typed into the name ends nothing";
+    std::ifstream kept(home / "spektrolin-messreihe-name.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "Jörg e");
+    session.Xdotool("key e");
+    EXPECT_EQ(session.WaitForExit(pid, 3000), std::optional<int>(0));
+}
+
 // The user's language: LANG beginning with "en" gives English, LC_ALL and
 // LC_MESSAGES come first, anything else is German, and --sprache overrides.
 TEST(Languages, TheUsersLanguageChoosesThePictureUnlessAnOptionDoes)

@@ -182,6 +182,19 @@ TEST(WineProgram, BehavesAsOnLinux)
     stbi_image_free(pixels);
     EXPECT_EQ(wrong, 0) << picture << " (-1: not 1360 x 800)";
 
+    // F2 types who measured (Win32's typed characters, an umlaut too), and
+    // Ctrl+S saves the series under that name beside the kept one.
+    session.Xdotool("key F2");
+    session.Xdotool("type --delay 60 'Jörg'");
+    session.Xdotool("key Return ctrl+s");
+    std::string named;
+    for (int attempt = 0; attempt < 100 && named.empty(); ++attempt) {
+        SleepMs(100);
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(found).parent_path()))
+            if (entry.path().filename().string().starts_with("messreihe-")) named = entry.path().filename().string();
+    }
+    EXPECT_TRUE(named.ends_with("-J\xC3\xB6rg.csv")) << "saved as: " << named;
+
     session.RequestClose(window);
     const std::optional<int> status = session.WaitForExit(pid, 10000);
     ASSERT_TRUE(status.has_value()) << "the close request did not end it";

@@ -12,6 +12,7 @@
 #include "model/lesson.h"
 #include "model/prediction.h"
 #include "loop/measuring.h"
+#include "loop/naming.h"
 #include "loop/predicting.h"
 #include "loop/saving.h"
 #include "model/series.h"
@@ -37,6 +38,7 @@ const std::string deleteKey = KeyTextOf(KeyCodeForNamedKey(NamedKey::del, false,
 const std::string germanPicture = KeyTextOf(germanPictureCode);
 const std::string englishPicture = KeyTextOf(englishPictureCode);
 const std::string backspaceKey = KeyTextOf(KeyCodeForNamedKey(NamedKey::backspace, false, false));
+const std::string saveKey = KeyTextOf(KeyCodeForCtrlLetter('s'));  // Strg+S
 
 // Whether a held key's repeat acts: the keys that move or size something,
 // the aperture's steps and typing a prediction do; a repeat never records,
@@ -44,6 +46,7 @@ const std::string backspaceKey = KeyTextOf(KeyCodeForNamedKey(NamedKey::backspac
 // has digits to take: once the prediction is gone, a new press is needed.
 bool RepeatActs(const std::string& keyText)
 {
+    if (nameTyping) return true;  // a held key types on, as in any field
     static const std::string repeating[] = {"l", "g", "k", "r", "L", "K", "n", "w", "e", "+", "-", closeRequest};
     for (const std::string& key : repeating)
         if (keyText == key) return true;
@@ -108,6 +111,7 @@ void StartNewLesson()
     aperturePanelShown = false;
     ShowSidePage(false);
     ClearMeasurements();
+    ForgetLearnerName();
     seriesNote = CurrentTexts().series.newLesson;
     ShowSeriesAnew();
 }
@@ -142,6 +146,8 @@ void ApplyKey(const std::string& keyText, InteractionLocals& locals)
     } else if (keyText == "p") {
         // The picture as a file, where there is a folder (the page saves its own).
         if (SidePageOffered()) SaveShownPicture();
+    } else if (keyText == saveKey) {
+        if (SidePageOffered()) SaveSeriesAsFile();
     } else if (keyText == "a") {
         // "aufdecken": the values a lesson hides are shown; again, hidden again.
         if (RevealOffered()) {
@@ -271,9 +277,13 @@ PassResult RunInteractionPass(InteractionLocals& locals)
     const bool keyRepeated = KeyWasRepeat();
     if (keyRepeated && !RepeatActs(keyText)) keyText.clear();
     stopNote = {};
-    ApplyKey(keyText, locals);
-    // A key the prediction took ("-" after digits) is not the aperture's too.
-    if (!ApplyPanelKey(keyText, locals)) ApplyApertureKey(keyText);
+    // While the name is typed, keys are its letters ("e" too).
+    const bool named = ApplyNameKey(keyText);
+    if (!named) {
+        ApplyKey(keyText, locals);
+        // A key the prediction took ("-" after digits) is not the aperture's too.
+        if (!ApplyPanelKey(keyText, locals)) ApplyApertureKey(keyText);
+    }
     // A click that changes a value stands in for a key: the frame is redrawn,
     // and an "e" read in the same pass no longer ends the loop.
     bool valueChanged = false;
@@ -307,7 +317,7 @@ PassResult RunInteractionPass(InteractionLocals& locals)
     if ((!keyText.empty() || valueChanged) && stopNote.empty()) ShowTitleNote("");
 
     if (!keyText.empty() || valueChanged) RecomposeFrame();
-    if (keyText == "e" && !valueChanged) return PassResult::finished;
+    if (keyText == "e" && !valueChanged && !named) return PassResult::finished;
     return !keyRead && buttons != 1 && !sideClick ? PassResult::idle : PassResult::busy;
 }
 

@@ -1,5 +1,6 @@
 #include "loop/panels.h"
 
+#include "loop/naming.h"
 #include "pictures/aperture_panel.h"
 #include "pictures/series_panel.h"
 #include "pictures/side_text.h"
@@ -41,7 +42,7 @@ void ToggleAperturePanel()
 
 void RedrawSeriesPanel()
 {
-    DrawSeriesPanel(seriesNote, seriesWarning, predictionTyped);
+    DrawSeriesPanel(seriesNote, seriesWarning, predictionTyped, learnerName, nameTyping);
 }
 
 void RedrawAperturePanel()

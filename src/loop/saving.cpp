@@ -10,6 +10,9 @@
 #include <stb_image_write.h>
 
 #include "loop/measuring.h"
+#include "loop/naming.h"
+#include "model/gate.h"
+#include "model/learner_name.h"
 #include "loop/series_store.h"
 #include "model/series.h"
 #include "model/texts.h"
@@ -45,37 +48,49 @@ std::string PictureAsPng()
     return png;
 }
 
-// "spektrolin-bild-2026-12-13-0945", by the local clock.
-std::string PictureStem()
+// "2026-12-13-0945", by the local clock.
+std::string Stamp()
 {
     const std::time_t now = std::time(nullptr);
     char stamp[32] = "";
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M", std::localtime(&now));
-    return std::string("spektrolin-bild-") + stamp;
+    return stamp;
+}
+
+// Keeps `bytes` as a new file and says where it went (`saved`), or why not
+// (`notSaved`), on the series panel: brought up (and drawn) where another
+// or none is shown, else drawn anew with the note.
+void SaveAsNewFile(const std::string& stem, const std::string& extension, const std::string& bytes,
+                   std::string_view saved, std::string_view notSaved)
+{
+    KeepResult why = KeepResult::failed;
+    const std::string path = bytes.empty() ? "" : KeepNewFile(stem, extension, bytes, why);
+    if (path.empty()) {
+        seriesNote = Filled(notSaved, {std::string(CauseText(why))});
+        std::fprintf(stderr, "spektrolin: %s%s cannot be saved in the documents folder\n", stem.c_str(), extension.c_str());
+    } else {
+        // The file's and its folder's names alone: a path would not fit the panel.
+        const std::size_t name = path.find_last_of("/\\");
+        const std::string folder = path.substr(0, name);
+        seriesNote = Filled(saved, {path.substr(name + 1), folder.substr(folder.find_last_of("/\\") + 1)});
+        std::fprintf(stderr, "spektrolin: saved as %s\n", path.c_str());
+    }
+    if (!SidePageShown() || aperturePanelShown)
+        ShowSeriesPanel();
+    else
+        RedrawSeriesPanel();
 }
 }  // namespace
 
 void SaveShownPicture()
 {
-    const std::string png = PictureAsPng();
-    KeepResult why = KeepResult::failed;
-    const std::string path = png.empty() ? "" : KeepNewFile(PictureStem(), ".png", png, why);
     const SeriesTexts& texts = CurrentTexts().series;
-    if (path.empty()) {
-        seriesNote = Filled(texts.pictureNotSaved, {std::string(CauseText(why))});
-        std::fprintf(stderr, "spektrolin: the picture cannot be saved in the documents folder\n");
-    } else {
-        // The file's and its folder's names alone: a path would not fit the panel.
-        const std::size_t name = path.find_last_of("/\\");
-        const std::string folder = path.substr(0, name);
-        seriesNote = Filled(texts.pictureSaved,
-                            {path.substr(name + 1), folder.substr(folder.find_last_of("/\\") + 1)});
-        std::fprintf(stderr, "spektrolin: the picture is saved as %s\n", path.c_str());
-    }
-    // The series panel says it: brought up (and drawn) where another or none
-    // is shown, else drawn anew with the note.
-    if (!SidePageShown() || aperturePanelShown)
-        ShowSeriesPanel();
-    else
-        RedrawSeriesPanel();
+    SaveAsNewFile("spektrolin-bild-" + Stamp(), ".png", PictureAsPng(), texts.pictureSaved, texts.pictureNotSaved);
+}
+
+void SaveSeriesAsFile()
+{
+    const SeriesTexts& texts = CurrentTexts().series;
+    SaveAsNewFile(SeriesFileStem(Stamp(), learnerName), ".csv", SeriesCsv(ShownRows()), texts.seriesSaved,
+                  texts.seriesNotSaved);
 }

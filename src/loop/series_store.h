@@ -37,6 +37,12 @@ void UnlockKeptSeries();
 // closed, synced and renamed over the old one, whose permissions it takes);
 // anything else leaves the old one as it was.
 KeepResult KeepSeries(const std::string& text);
+// Who measured ("Name oder Gruppe"), kept beside the series on the
+// desktop: what was kept ("" for nothing or what cannot be read), and
+// keeping it anew, as KeepSeries keeps. The page keeps its own field: ""
+// and kept.
+std::string ReadKeptName();
+KeepResult KeepName(const std::string& name);
 // Puts what is kept aside, never overwriting anything (a file becomes a
 // .bak file beside it); returns its new place (a file's path, a storage
 // key), or "" when it could not be moved: then it is where it was.

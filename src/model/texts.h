@@ -98,6 +98,18 @@ struct SeriesTexts {
     std::string_view mixedHint;
     std::string_view pictureSaved;
     std::string_view pictureNotSaved;
+    // Who measured, on the desktop: the first line with the name in the
+    // title's place ("{}" the name, the rows, the limit); the line being
+    // typed after F2 and the hint while it is typed; the hint while nothing
+    // else is said; a name that cannot be kept (the cause).
+    std::string_view titleNamed;
+    std::string_view nameLine;
+    std::string_view nameHint;
+    std::string_view nameKeys;
+    std::string_view nameNotKept;
+    // Ctrl+S: the series saved as a file (its and its folder's names), or why not.
+    std::string_view seriesSaved;
+    std::string_view seriesNotSaved;
 };
 
 // The aperture lesson's panel, in UTF-8; "{}" as above.

@@ -77,6 +77,10 @@ int QuotientTickStep(int largest)
 constexpr int diagramAboveRow = (plotTop - 16) / 16 + 1;
 constexpr int diagramBelowRow = (plotBottom + 20) / 16 + 2;
 
+// Whether the line under the diagram holds the prediction or the name
+// being typed, for this drawing: then the law's quotient stays off it.
+bool lineBelowTaken = false;
+
 // Whether a row's point may be drawn: it shows both its b and its B.
 bool Plotted(const ShownRow& row)
 {
@@ -212,7 +216,7 @@ void DrawLensDiagram()
     const std::size_t comma = law.find(", ");
     const std::string equation = comma == std::string::npos ? law : law.substr(0, comma);
     PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(equation), equation, fitBlue);
-    if (comma != std::string::npos && !PredictionOffered()) {
+    if (comma != std::string::npos && !lineBelowTaken) {
         const std::string rest = law.substr(comma + 2);
         PrintSideText(diagramBelowRow, 2, rest.substr(0, rest.find(" (")), fitBlue);
     }
@@ -262,7 +266,7 @@ void DrawDiagram()
         // for under the frame, where a prediction being typed goes first.
         const std::string above = lawShown ? law.law : std::string(texts.lawKey);
         PrintSideText(diagramAboveRow, sideColumns - 1 - TextCells(above), above, fitBlue);
-        if (lawShown && !PredictionOffered()) PrintSideText(diagramBelowRow, 2, law.quotient, fitBlue);
+        if (lawShown && !lineBelowTaken) PrintSideText(diagramBelowRow, 2, law.quotient, fitBlue);
     }
     // A predicted point as an open square, where the measured one would be.
     for (const ShownRow& row : rows) {
@@ -273,6 +277,28 @@ void DrawDiagram()
     }
     for (const ShownRow& row : rows)
         if (Plotted(row)) Line(x(row.b) - 2, y(row.B) - 2, x(row.b) + 2, y(row.B) + 2, pointRed, filledBoxShape);
+}
+// The text's first `cells` characters, ".." at the end where it was cut.
+std::string FirstCells(const std::string& utf8, int cells)
+{
+    if (TextCells(utf8) <= cells) return utf8;
+    std::string cut;
+    for (const char c : utf8) {
+        const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (starts && TextCells(cut) + 2 >= cells) break;
+        cut += c;
+    }
+    return cut + "..";
+}
+
+// Its last `cells` characters: the end being typed stays in sight.
+std::string LastCells(const std::string& utf8, int cells)
+{
+    std::size_t at = utf8.size();
+    for (int taken = 0; at > 0 && taken < cells; ++taken)
+        do --at;
+        while (at > 0 && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80);
+    return utf8.substr(at);
 }
 }  // namespace
 
@@ -332,7 +358,8 @@ std::vector<std::string> SeriesNoteLines(const std::string& note, const std::str
     return lines;
 }
 
-void DrawSeriesPanel(const std::string& note, const std::string& warning, const std::string& typed)
+void DrawSeriesPanel(const std::string& note, const std::string& warning, const std::string& typed,
+                     const std::string& name, bool nameTyped)
 {
     if (!SidePageShown() || aperturePanelShown) return;
     BeginSidePage();
@@ -340,9 +367,13 @@ void DrawSeriesPanel(const std::string& note, const std::string& warning, const 
     Line(0, 0, 0, pageHeight - 1, gridGrey);  // the border to the picture
     const SeriesTexts& texts = CurrentTexts().series;
     const std::array<std::string_view, 4>& symbol = CurrentTexts().symbols;
-    PrintSideText(1, 2, Filled(texts.title, {std::to_string(seriesRows.size()), std::to_string(seriesLimit)}));
-    // The keys of the other diagram and of saving the picture, at the first line's end.
+    // The keys of the other diagram and of saving the picture, at the first
+    // line's end; who measured in the title's place, as much as fits.
     const std::string keys = std::string(texts.diagramKey) + " " + std::string(texts.pictureKey);
+    const std::string rowCount = std::to_string(seriesRows.size()), limit = std::to_string(seriesLimit);
+    const int nameCells = sideColumns - 4 - TextCells(keys) - TextCells(Filled(texts.titleNamed, {"", rowCount, limit}));
+    PrintSideText(1, 2, name.empty() ? Filled(texts.title, {rowCount, limit})
+                                     : Filled(texts.titleNamed, {FirstCells(name, nameCells), rowCount, limit}));
     PrintSideText(1, sideColumns - 1 - TextCells(keys), keys);
     const std::vector<std::string> table = SeriesTableLines(ShownRows());
     PrintSideText(2, 2, table[0]);
@@ -355,17 +386,27 @@ void DrawSeriesPanel(const std::string& note, const std::string& warning, const 
     for (int i = first; i < count; ++i, ++row)
         PrintSideText(row - (first > 0 ? 0 : 1), 2, table[static_cast<std::size_t>(i) + 1]);
     if (count == 0) PrintSideText(4, 2, std::string(texts.empty));
+    lineBelowTaken = nameTyped || PredictionOffered();
     DrawDiagram();
     // While a prediction is offered: the line being typed, under the diagram,
     // and, until something else is said, how to give it.
+    // The name being typed takes that line while it is typed.
     const bool offered = PredictionOffered();
     const std::string predicted(offered ? QuantitySymbol(PredictedValue(), language) : "");
-    if (offered) PrintSideText(25, 2, Filled(texts.myPrediction, {predicted, typed}));
-    // Rows of another g or G fit no line: the hint names the diagram that fits them all.
+    if (nameTyped) {
+        // The whole line, over the axis's name: a long name needs the room.
+        const std::string line = Filled(texts.nameLine, {LastCells(name, sideColumns - 4 - TextCells(Filled(texts.nameLine, {""})))});
+        PrintSideText(25, 2, line + std::string(static_cast<std::size_t>(sideColumns - 2 - TextCells(line)), ' '));
+    }
+    else if (offered)
+        PrintSideText(25, 2, Filled(texts.myPrediction, {predicted, typed}));
+    // Rows of another g or G fit no line: the hint names the diagram that
+    // fits them all. With nothing to say, the keys of who measured.
     const bool mixed = seriesDiagram == SeriesDiagram::image && ShownLaw(false).mixed;
-    const std::string hint = offered ? Filled(texts.predictionHint, {predicted})
-                             : mixed ? Filled(texts.mixedHint, {std::string(symbol[0]), std::string(symbol[2])})
-                                     : "";
+    const std::string hint = nameTyped ? std::string(texts.nameHint)
+                             : offered ? Filled(texts.predictionHint, {predicted})
+                             : mixed   ? Filled(texts.mixedHint, {std::string(symbol[0]), std::string(symbol[2])})
+                                       : std::string(texts.nameKeys);
     const std::vector<std::string> lines = SeriesNoteLines(note, warning, hint);
     for (std::size_t i = 0; i < lines.size(); ++i) PrintSideText(30 - sideNoteLines + static_cast<int>(i), 2, lines[i]);
     PrintSideText(30, 2, std::string(texts.keys));

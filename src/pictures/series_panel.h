@@ -30,5 +30,7 @@ std::vector<std::string> SeriesTableLines(const std::vector<ShownRow>& rows);
 std::vector<std::string> SeriesNoteLines(const std::string& note, const std::string& warning, const std::string& hint);
 
 // Draws the panel, while it is shown, with the loop's note, the warning
-// that stands and the prediction being typed.
-void DrawSeriesPanel(const std::string& note, const std::string& warning, const std::string& typed);
+// that stands, the prediction being typed, and who measured (`name`, in the
+// title's place; the line being typed while `nameTyped`).
+void DrawSeriesPanel(const std::string& note, const std::string& warning, const std::string& typed,
+                     const std::string& name = "", bool nameTyped = false);

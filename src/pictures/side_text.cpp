@@ -42,10 +42,23 @@ std::vector<std::string> WrappedSideText(const std::string& text, int lines, int
         std::size_t end = text.find(' ', at);
         while (end != std::string::npos && HoldsToNext(text, end)) end = text.find(' ', end + 1);
         if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(at, end - at);
-        if (!line.empty() && TextCells(line) + 1 + TextCells(word) > cells) {
-            out.push_back(line);
+        std::string word = text.substr(at, end - at);
+        // A word longer than a line (a file's name) fills the line it
+        // starts on and goes on in the next.
+        while (TextCells(word) > cells - (line.empty() ? 0 : TextCells(line) + 1) && static_cast<int>(out.size()) < lines) {
+            const int room = cells - (line.empty() ? 0 : TextCells(line) + 1);
+            if (TextCells(word) <= cells || room < 8) {
+                out.push_back(line);
+                line.clear();
+                continue;
+            }
+            std::size_t cut = 0;
+            for (int taken = 0; taken < room; ++taken)
+                do ++cut;
+                while (cut < word.size() && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80);
+            out.push_back(line + (line.empty() ? "" : " ") + word.substr(0, cut));
             line.clear();
+            word.erase(0, cut);
         }
         line += (line.empty() ? "" : " ") + word;
         at = end + 1;

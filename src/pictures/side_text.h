@@ -19,8 +19,9 @@ inline constexpr int sideColumns = sidePageWidth / 8;  // text cells across a pa
 // Text at a cell (row and column from 1), in the given colours.
 void PrintSideText(int row, int column, const std::string& utf8, Colour ink = sideInk, Colour paper = sidePanelGrey);
 
-// The text wrapped at spaces into at most `lines` lines of `cells` cells: the
-// panel's width less a margin of a cell on either side, unless said.
+// The text wrapped at spaces into at most `lines` lines of `cells` cells
+// (a word longer than a line, such as a file's name, broken at the line's
+// end): the panel's width less a margin of a cell on either side, unless said.
 std::vector<std::string> WrappedSideText(const std::string& text, int lines, int cells = sideColumns - 2);
 
 // The lines of the series' note under either panel: every note fits them.

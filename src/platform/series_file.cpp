@@ -38,9 +38,14 @@ std::string AsideNameOf(const std::string& path, int number)
     return name += ".bak";
 }
 
-std::string FreshSeriesPathOf(unsigned long process)
+std::string NameFilePath()
 {
-    return SeriesFilePath() + '.' + std::to_string(process) + ".neu";
+    return SeriesFolder() + pathSeparator + nameFileName;
+}
+
+std::string FreshPathOf(const std::string& path, unsigned long process)
+{
+    return path + '.' + std::to_string(process) + ".neu";
 }
 
 std::string SeriesLockPath()

@@ -5,9 +5,13 @@
 // they share is in series_file.cpp.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 inline constexpr const char* seriesFileName = "spektrolin-messreihe.csv";
+// Who measured, beside the series: one line of UTF-8.
+inline constexpr const char* nameFileName = "spektrolin-messreihe-name.txt";
+inline constexpr std::size_t nameFileLimit = 1024;
 
 // The folder of the series file (UTF-8): the user's documents folder, else
 // the home folder, looked up once per run at the first call, unless
@@ -16,6 +20,7 @@ std::string SeriesFolder();
 void ChooseSeriesFolder(const std::string& folder);
 
 std::string SeriesFilePath();
+std::string NameFilePath();
 
 // Each platform's own: the user's documents folder (UTF-8), else the home
 // folder, and the separator of a path's parts.
@@ -31,11 +36,11 @@ std::string NewFileNameOf(const std::string& stem, const std::string& extension,
 // The name of the series file's number-th place aside: .bak, .2.bak, ...
 std::string AsideNameOf(const std::string& path, int number);
 
-// A save's own new file beside the series, named for the process, so that
-// two programs saving at once never write into one file; and the file
-// beside the series whose lock a program holds from reading the series back
-// to renaming its new file over it.
-std::string FreshSeriesPathOf(unsigned long process);
+// A save's own new file beside the one it replaces (`path`), named for the
+// process, so that two programs saving at once never write into one file;
+// and the file beside the series whose lock a program holds from reading
+// the series back to renaming its new file over it.
+std::string FreshPathOf(const std::string& path, unsigned long process);
 std::string SeriesLockPath();
 // How long a program waits for another's save: a save takes milliseconds.
 inline constexpr int seriesLockWaitMs = 3000, seriesLockPollMs = 10;

@@ -75,15 +75,17 @@ bool SyncFolder()
 }
 }  // namespace
 
-KeptSeries ReadKeptSeries(std::string& text)
+namespace {
+// The whole of a file of at most `limit` bytes.
+KeptSeries ReadWhole(const std::string& path, std::size_t limit, std::string& text)
 {
     // Non-blocking: a pipe in the file's place must not hang the program.
-    const int file = open(SeriesFilePath().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) return errno == ENOENT ? KeptSeries::none : KeptSeries::cannotOpen;
     struct stat status {};
     KeptSeries result = KeptSeries::read;
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) result = KeptSeries::cannotOpen;
-    else if (static_cast<unsigned long long>(status.st_size) > keptSeriesLimit) result = KeptSeries::tooLarge;
+    else if (static_cast<unsigned long long>(status.st_size) > limit) result = KeptSeries::tooLarge;
     std::string read;
     while (result == KeptSeries::read) {
         char buffer[8192];
@@ -92,11 +94,23 @@ KeptSeries ReadKeptSeries(std::string& text)
         if (count < 0) result = KeptSeries::cannotOpen;
         if (count <= 0) break;
         read.append(buffer, static_cast<std::size_t>(count));
-        if (read.size() > keptSeriesLimit) result = KeptSeries::tooLarge;  // it grew while being read
+        if (read.size() > limit) result = KeptSeries::tooLarge;  // it grew while being read
     }
     close(file);
     if (result == KeptSeries::read) text = std::move(read);
     return result;
+}
+}  // namespace
+
+KeptSeries ReadKeptSeries(std::string& text)
+{
+    return ReadWhole(SeriesFilePath(), keptSeriesLimit, text);
+}
+
+std::string ReadKeptName()
+{
+    std::string name;
+    return ReadWhole(NameFilePath(), nameFileLimit, name) == KeptSeries::read ? name : "";
 }
 
 namespace {
@@ -125,10 +139,11 @@ void UnlockKeptSeries()
     lockFile = -1;
 }
 
-KeepResult KeepSeries(const std::string& text)
+namespace {
+// `text` as the whole of the file at `path`, or the old file as it was.
+KeepResult KeepWhole(const std::string& path, const std::string& text)
 {
-    const std::string path = SeriesFilePath();
-    const std::string fresh = FreshSeriesPathOf(static_cast<unsigned long>(getpid()));
+    const std::string fresh = FreshPathOf(path, static_cast<unsigned long>(getpid()));
     struct stat old {};
     const bool hadFile = stat(path.c_str(), &old) == 0;
     // Only this process writes this name: one left by an ended process of
@@ -149,6 +164,17 @@ KeepResult KeepSeries(const std::string& text)
     // entry reached the disk yet (the next sync of the system takes it).
     if (!SyncFolder()) std::fprintf(stderr, "spektrolin: the documents folder could not be synced after a save\n");
     return KeepResult::kept;
+}
+}  // namespace
+
+KeepResult KeepSeries(const std::string& text)
+{
+    return KeepWhole(SeriesFilePath(), text);
+}
+
+KeepResult KeepName(const std::string& name)
+{
+    return KeepWhole(NameFilePath(), name);
 }
 
 std::string PutKeptSeriesAside()

@@ -86,9 +86,11 @@ std::string DocumentsFolder()
     return profile && *profile ? Narrow(profile) : std::string(".");
 }
 
-KeptSeries ReadKeptSeries(std::string& text)
+namespace {
+// The whole of a file of at most `limit` bytes.
+KeptSeries ReadWhole(const std::string& path, std::size_t limit, std::string& text)
 {
-    const HANDLE file = CreateFileW(Wide(SeriesFilePath()).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
@@ -98,7 +100,7 @@ KeptSeries ReadKeptSeries(std::string& text)
     LARGE_INTEGER size{};
     KeptSeries result = KeptSeries::read;
     if (!GetFileSizeEx(file, &size)) result = KeptSeries::cannotOpen;
-    else if (static_cast<unsigned long long>(size.QuadPart) > keptSeriesLimit) result = KeptSeries::tooLarge;
+    else if (static_cast<unsigned long long>(size.QuadPart) > limit) result = KeptSeries::tooLarge;
     std::string read;
     while (result == KeptSeries::read) {
         char buffer[8192];
@@ -106,11 +108,23 @@ KeptSeries ReadKeptSeries(std::string& text)
         if (!ReadFile(file, buffer, sizeof buffer, &count, nullptr)) result = KeptSeries::cannotOpen;
         if (result != KeptSeries::read || count == 0) break;
         read.append(buffer, count);
-        if (read.size() > keptSeriesLimit) result = KeptSeries::tooLarge;
+        if (read.size() > limit) result = KeptSeries::tooLarge;
     }
     CloseHandle(file);
     if (result == KeptSeries::read) text = std::move(read);
     return result;
+}
+}  // namespace
+
+KeptSeries ReadKeptSeries(std::string& text)
+{
+    return ReadWhole(SeriesFilePath(), keptSeriesLimit, text);
+}
+
+std::string ReadKeptName()
+{
+    std::string name;
+    return ReadWhole(NameFilePath(), nameFileLimit, name) == KeptSeries::read ? name : "";
 }
 
 namespace {
@@ -162,12 +176,14 @@ void UnlockKeptSeries()
     lockFile = INVALID_HANDLE_VALUE;
 }
 
-KeepResult KeepSeries(const std::string& text)
+namespace {
+// `text` as the whole of the file at `where`, or the old file as it was.
+KeepResult KeepWhole(const std::string& where, const std::string& text)
 {
-    const std::wstring path = Wide(SeriesFilePath());
+    const std::wstring path = Wide(where);
     // Only this process writes this name: one left by an ended process of
     // the same number is stale.
-    const std::wstring fresh = Wide(FreshSeriesPathOf(GetCurrentProcessId()));
+    const std::wstring fresh = Wide(FreshPathOf(where, GetCurrentProcessId()));
     const auto create = [&] {
         return CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     };
@@ -183,6 +199,17 @@ KeepResult KeepSeries(const std::string& text)
     const DWORD error = GetLastError();
     DeleteFileW(fresh.c_str());
     return CauseOf(error, true, path);
+}
+}  // namespace
+
+KeepResult KeepSeries(const std::string& text)
+{
+    return KeepWhole(SeriesFilePath(), text);
+}
+
+KeepResult KeepName(const std::string& name)
+{
+    return KeepWhole(NameFilePath(), name);
 }
 
 std::string PutKeptSeriesAside()

@@ -98,3 +98,14 @@ std::string KeepNewFile(const std::string&, const std::string&, const std::strin
     why = KeepResult::failed;
     return "";
 }
+
+// The page's own field keeps who measured (page/learner_name.js).
+std::string ReadKeptName()
+{
+    return "";
+}
+
+KeepResult KeepName(const std::string&)
+{
+    return KeepResult::kept;
+}
