@@ -3,12 +3,11 @@
 // before); it is kept beside the series and goes into the name of the file
 // that Ctrl+S saves the series as ("messreihe-2026-12-13-0945-Ada.csv"),
 // and nowhere else. "Neue Stunde" forgets it. The page has its own field.
+// The name and whether it is being typed are the panels' state
+// (loop/panels.h).
 #pragma once
 
 #include <string>
-
-inline std::string learnerName;  // UTF-8, as the field shows it
-inline bool nameTyping = false;  // F2 was pressed, and neither Enter nor Esc since
 
 // At start: the name kept beside the series, if any.
 void LoadKeptName();

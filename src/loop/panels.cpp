@@ -1,6 +1,5 @@
 #include "loop/panels.h"
 
-#include "loop/naming.h"
 #include "pictures/aperture_panel.h"
 #include "pictures/series_panel.h"
 #include "pictures/side_text.h"

@@ -18,6 +18,10 @@ std::string NoteWithWarning();
 // What is typed so far, as typed (a slip such as "80,5" included, which the
 // check refuses).
 inline std::string predictionTyped;
+// Who measured, as the series panel shows it (UTF-8; loop/naming.h), and
+// whether it is being typed: F2 was pressed, and neither Enter nor Esc since.
+inline std::string learnerName;
+inline bool nameTyping = false;
 
 // "t" shows and hides the series panel; "m" shows it; "b" shows the
 // aperture panel in its place, or hides it.
