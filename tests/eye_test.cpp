@@ -129,6 +129,38 @@ TEST(Eye, TheSmallestSpotOverGLiesWhereTheLensEquationSays)
         }
 }
 
+// A series at four g, each with the power the eye took (in whole
+// hundredths, as a row keeps it): the line of slope 1 over 1/g gives the
+// eye's length, 100 cm for the normal eye and 200 cm for the short-sighted
+// one, to the centimetre.
+TEST(Eye, ASeriesAtFourDistancesGivesTheEyesLength)
+{
+    const struct {
+        EyeKind kind;
+        int g[4];
+        int b;
+    } series[] = {
+        {EyeKind::normal, {200, 250, 300, 350}, 100},
+        {EyeKind::shortSighted, {100, 125, 150, 200}, 200},
+        {EyeKind::longSighted, {290, 310, 340, 370}, 80},
+    };
+    for (const auto& s : series) {
+        std::vector<EyePoint> points;
+        for (const int g : s.g) points.push_back({g, AccommodatedPower(s.kind, g, 0)});
+        const EyeFit fit = FitEyeLength(points);
+        EXPECT_EQ(fit.points, 4);
+        EXPECT_EQ(std::lround(fit.b), s.b) << EyeSettingName(s.kind);
+        EXPECT_NEAR(fit.inverseB, 10000.0 / s.b, 1) << "1/b in hundredths of a dioptre";
+        EXPECT_LT(fit.spread, 1.5) << "rounding to hundredths moves each row's own b by little";
+    }
+    // A row of a tree nearer than the near point (g = 100 cm needs 2 dpt)
+    // has the strongest lens, 1,60 dpt, and lies off the line: the spread says so.
+    const EyeFit mixed = FitEyeLength({{200, AccommodatedPower(EyeKind::normal, 200, 0)},
+                                       {100, AccommodatedPower(EyeKind::normal, 100, 0)}});
+    EXPECT_NEAR(mixed.spread, (10000.0 / 60 - 100) / 2, 1e-9);
+    EXPECT_EQ(FitEyeLength({{50, 160}, {100, 100}}).points, 0) << "no image behind the lens";
+}
+
 TEST(Eye, SettingsTakeTheEyesNamesAndGlassesInQuarterDioptres)
 {
     const struct {

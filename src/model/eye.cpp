@@ -67,6 +67,26 @@ int MendingGlasses(EyeKind kind)
                  : 0;
 }
 
+EyeFit FitEyeLength(const std::vector<EyePoint>& points)
+{
+    EyeFit fit;
+    double sum = 0, lowest = 0, highest = 0;
+    for (const EyePoint& point : points) {
+        const double inverse = point.power - hundredthsPerCm / point.g;
+        if (point.g <= 0 || inverse <= 0) continue;  // no image behind the lens: no length
+        const double own = hundredthsPerCm / inverse;
+        lowest = fit.points == 0 ? own : std::min(lowest, own);
+        highest = fit.points == 0 ? own : std::max(highest, own);
+        sum += inverse;
+        ++fit.points;
+    }
+    if (fit.points == 0) return fit;
+    fit.inverseB = sum / fit.points;
+    fit.b = hundredthsPerCm / fit.inverseB;
+    fit.spread = (highest - lowest) / 2;
+    return fit;
+}
+
 std::string_view EyeSettingName(EyeKind kind)
 {
     switch (kind) {

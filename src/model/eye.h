@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 // "normal": sharp from 167 cm to beyond the scene; "kurz" (short-sighted,
 // the eyeball too long): sharp only from 91 to 200 cm; "weit" (long-sighted,
@@ -49,6 +50,20 @@ double FarPoint(EyeKind kind, int glasses);
 // The glasses that make the eye see as the normal one does: -0,50 dpt for
 // the short-sighted eye, +0,25 for the long-sighted one.
 int MendingGlasses(EyeKind kind);
+
+// The eye's length from a series: each sharp row (g, and the power of lens
+// and glasses) lies on P = 1/g + 1/b, a line of slope 1 over 1/g whose
+// intercept is 1/b. Its mean over the rows, in hundredths of a dioptre; b
+// from it, in cm; and half the span of the rows' own b.
+struct EyePoint {
+    int g = 0;
+    int power = 0;
+};
+struct EyeFit {
+    int points = 0;
+    double inverseB = 0, b = 0, spread = 0;
+};
+EyeFit FitEyeLength(const std::vector<EyePoint>& points);
 
 // The names the settings take: "normal", "kurz", "weit".
 std::string_view EyeSettingName(EyeKind kind);
