@@ -449,13 +449,18 @@ bool LensFocalUnknown(const std::vector<ShownRow>& rows)
     return std::any_of(rows.begin(), rows.end(), [](const ShownRow& row) { return LensPoint(row) && row.f < 0; });
 }
 
+std::string NearestCentimetre(double length)
+{
+    return std::to_string(static_cast<long long>(std::floor(length + 0.5)));
+}
+
 std::string LensLaw(const std::vector<ShownRow>& rows, Language in)
 {
     const LensFit fit = FitLensLaw(rows);
     if (fit.rows == 0) return "";
     const bool focalHidden = LensFocalUnknown(rows);
     // f to the nearest cm, its spread up to the next: never less than the rows' own.
-    const std::string f = std::to_string(static_cast<long long>(std::floor(fit.f + 0.5)));
+    const std::string f = NearestCentimetre(fit.f);
     const std::string spread = std::to_string(static_cast<long long>(std::ceil(fit.spread - 1e-9)));
     const SeriesTexts& texts = TextsOf(in).series;
     return Filled(fit.rows == 1 ? texts.lensLawOne : texts.lensLaw,

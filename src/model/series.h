@@ -112,6 +112,8 @@ LensFit FitLensLaw(const std::vector<ShownRow>& rows);
 // Whether a fitted row does not show f: the line and f would give it away.
 bool LensFocalUnknown(const std::vector<ShownRow>& rows);
 std::string LensLaw(const std::vector<ShownRow>& rows, Language in);
+// A fitted f as the law and the class's view say it: to the nearest cm, half up.
+std::string NearestCentimetre(double length);
 // Whether some row was recorded with a lens: the lens's columns and diagram.
 bool AnyWithLens(const std::vector<SeriesRow>& rows);
 

@@ -136,7 +136,7 @@ EMSCRIPTEN_KEEPALIVE void WebFigureClass(int tolerance)
         for (const LensFigure& lens : lenses)
             json += (json.size() > 1 ? "," : "") + std::string("{\"lens\":") + std::to_string(lens.lens) +
                     ",\"law\":" + JsonText(lens.law) + ",\"f\":" + JsonNumber(lens.fitted) +
-                    ",\"fText\":" + JsonText(lens.fittedRows ? std::to_string(static_cast<long long>(std::floor(lens.fitted + 0.5))) : "") + "}";
+                    ",\"fText\":" + JsonText(lens.fittedRows ? NearestCentimetre(lens.fitted) : "") + "}";
         return json + "]";
     };
     std::string json = "{\"tolerance\":" + std::to_string(tolerance) + ",\"same\":" + std::string(figures.sameGAndG ? "true" : "false") +
