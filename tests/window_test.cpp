@@ -1019,7 +1019,11 @@ TEST(LearnerName, TypedAfterF2ItNamesTheFileCtrlSSavesAndIsKeptForTheNextRun)
     session.Xdotool("windowfocus --sync " + std::to_string(window));
     session.Xdotool("key m");
     session.Xdotool("key F2");
-    session.Xdotool("type --delay 40 'Jörg e'");
+    // The umlaut by its key's name: typing it needs a UTF-8 locale, which a
+    // fresh system's test run has not.
+    session.Xdotool("type --delay 40 J");
+    session.Xdotool("key odiaeresis");
+    session.Xdotool("type --delay 40 'rg e'");
     session.Xdotool("key Return ctrl+s");
     const std::filesystem::path home = session.HomeFolder();
     // A file is named before it is written: read it once it is whole.

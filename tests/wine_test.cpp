@@ -185,7 +185,9 @@ TEST(WineProgram, BehavesAsOnLinux)
     // F2 types who measured (Win32's typed characters, an umlaut too), and
     // Ctrl+S saves the series under that name beside the kept one.
     session.Xdotool("key F2");
-    session.Xdotool("type --delay 60 'Jörg'");
+    session.Xdotool("type --delay 60 J");
+    session.Xdotool("key odiaeresis");
+    session.Xdotool("type --delay 60 rg");
     session.Xdotool("key Return ctrl+s");
     std::string named;
     for (int attempt = 0; attempt < 100 && named.empty(); ++attempt) {
