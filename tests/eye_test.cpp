@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "model/aperture.h"
 #include "model/eye.h"
 
 namespace {
@@ -55,6 +56,24 @@ TEST(Eye, TheSpotOnTheRetinaIsTheConeThroughThePupil)
                     EXPECT_NEAR(RetinaSpot(diameter, g, b, power), spot, 1e-9 * (1 + spot))
                         << "D " << diameter << " b " << b << " P " << power << " g " << g;
                 }
+}
+
+// The picture's spot of the eye's pupil: the lens's and the glasses' powers
+// add, as thin lenses in contact do.
+TEST(Eye, ThePupilsSpotTakesTheSumOfLensAndGlasses)
+{
+    for (const int glasses : {-100, -50, 0, 25, 100})
+        for (const int power : {100, 133, 160})
+            for (const int g : {60, 167, 370}) {
+                ApertureSettings eye;
+                eye.diameter = 10;
+                eye.focalLength = 100;  // as drawn; the spot takes the powers
+                eye.eye = EyeKind::shortSighted;
+                eye.eyePower = power;
+                eye.glasses = glasses;
+                const double spot = ConeSpot(10, ImageDistance((power + glasses) / 100.0, g), 200);
+                EXPECT_NEAR(SpotSize(eye, g, 200), spot, 1e-9 * (1 + spot)) << power << " " << glasses << " " << g;
+            }
 }
 
 // Each eye with and without the glasses that mend it: its near and far

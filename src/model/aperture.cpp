@@ -44,6 +44,8 @@ bool ApertureInUse(const ApertureSettings& settings)
 
 double SpreadFactor(const ApertureSettings& settings, int g, int b)
 {
+    if (settings.eye != EyeKind::none)
+        return 1 - b * static_cast<Real>(settings.eyePower + settings.glasses) / 10000 + static_cast<Real>(b) / g;
     if (settings.focalLength <= 0) return static_cast<Real>(g + b) / g;
     // 1 - b / bSharp, written so that g = f (bSharp at infinity) needs no care.
     const Real f = settings.focalLength;

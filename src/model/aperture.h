@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/eye.h"
+
 enum class HoleShape { circle, square, triangle };
 // Half of each hole (of the lens) covered: its upper or its lower half.
 enum class HoleCover { none, upper, lower };
@@ -24,6 +26,11 @@ struct ApertureSettings {
     int holes = 1;
     int focalLength = 0;  // f in cm; 0: no lens
     HoleCover cover = HoleCover::none;
+    // The model eye (model/eye.h): its lens's power and the glasses' in
+    // hundredths of a dioptre, which its spot takes in place of 1/f.
+    EyeKind eye = EyeKind::none;
+    int eyePower = relaxedEyePower;
+    int glasses = 0;
     bool operator==(const ApertureSettings&) const = default;
 };
 
@@ -68,7 +75,8 @@ bool ApertureInUse(const ApertureSettings& settings);
 
 // The signed factor from the hole to the spot on the wall at image distance
 // b: (g + b) / g through a bare hole; (bSharp - b) / bSharp through a lens,
-// negative beyond bSharp, where the spot stands upside down. Needs g > 0.
+// negative beyond bSharp, where the spot stands upside down; for the model
+// eye 1 - b P + b/g with P its lens's and glasses' power. Needs g > 0.
 double SpreadFactor(const ApertureSettings& settings, int g, int b);
 
 // S: the spot's size across, in cm.
