@@ -577,6 +577,39 @@ TEST_F(Series, AFileThatCannotBeOpenedIsLeftAlone)
     EXPECT_EQ(ReadFile(file), SeriesCsv(KeptRows()));
 }
 
+// What cannot be opened when a change reads it back (here a link that
+// loops; a spreadsheet's lock, a permission taken away) is not written over:
+// the row waits in memory, the warning says why, and the next change once
+// the file is back keeps it after the file's rows.
+TEST_F(Series, AFileOutOfReachDuringARunIsNotWrittenOver)
+{
+    const std::string file = SeriesFilePath();
+    objectDistance = 300, imageDistance = 200, objectSize = 120, imageSize = 80;
+    RecordShownValues();
+    const std::string first = ReadFile(file);
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(file, file);
+    objectDistance = 250;
+    RecordShownValues();
+    EXPECT_TRUE(std::filesystem::is_symlink(file)) << "not written over";
+    EXPECT_EQ(seriesRows.size(), 2u);
+    EXPECT_NE(seriesWarning.find(CurrentTexts().series.causes[2]), std::string::npos) << seriesWarning;
+    // Back, with a row another program added meanwhile.
+    std::filesystem::remove(file);
+    std::vector<SeriesRow> rows;
+    ASSERT_TRUE(ReadSeriesCsv(first, rows));
+    rows.push_back(SeriesRow{280, 200, 120, 86});
+    WriteFile(file, SeriesCsv(WholeRowsOf(rows)));
+    objectDistance = 200;
+    RecordShownValues();
+    ASSERT_TRUE(ReadSeriesCsv(ReadFile(file), rows));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].g, 280) << "the other program's row stays";
+    EXPECT_EQ(rows[2].g, 250) << "the row that waited";
+    EXPECT_EQ(rows[3].g, 200);
+    EXPECT_EQ(seriesWarning, "");
+}
+
 // Far more than any series a class records is not read (the page's heap is
 // fixed): it counts as unreadable and is put aside whole.
 TEST_F(Series, AFileFarLargerThanASeriesIsPutAsideUnread)

@@ -34,6 +34,10 @@ SeriesRow passingFor;
 // Whether this program holds the lock on what is kept for the change being
 // made: without it, another program is saving, and this one keeps nothing.
 bool seriesLocked = true;
+// What is kept could not be opened when the change read it back (a
+// spreadsheet holding it, a permission taken away): it is not written over,
+// since rows of another program may be in it; the change waits in memory.
+bool keptOutOfReach = false;
 
 // The row's values as said aloud, as the table shows it; a value it does
 // not show is left out.
@@ -107,7 +111,7 @@ void SeriesChanged(const std::string& spoken, bool asNote = false)
     // The browser keeps the compact text: a learning platform has 4096
     // characters for it, and the derived cells follow from the rest.
     const std::string text = SeriesCsv(KeptRows(), KeptSeriesStore() == SeriesStore::file);
-    const KeepResult kept = seriesLocked ? KeepSeries(text) : KeepResult::busy;
+    const KeepResult kept = !seriesLocked ? KeepResult::busy : keptOutOfReach ? KeepResult::openElsewhere : KeepSeries(text);
     if (kept == KeepResult::kept) {
         seriesWarning.clear();
         lastKeptRows = seriesRows;
@@ -153,7 +157,8 @@ bool TakeChangesMadeElsewhere()
         std::fprintf(stderr, "spektrolin: %s was changed elsewhere and is read again\n", KeptSeriesPlace().c_str());
         return true;
     }
-    if (found != KeptSeries::cannotOpen) {
+    keptOutOfReach = found == KeptSeries::cannotOpen;
+    if (!keptOutOfReach) {
         const std::string aside = PutKeptSeriesAside();
         if (!aside.empty()) std::fprintf(stderr, "spektrolin: %s was changed elsewhere and cannot be read; kept aside as %s\n",
                                          KeptSeriesPlace().c_str(), aside.c_str());
@@ -168,6 +173,7 @@ template <typename Change>
 void WithSeriesLocked(Change change)
 {
     seriesLocked = keepNothing || LockKeptSeries();
+    keptOutOfReach = false;
     change();
     UnlockKeptSeries();
     seriesLocked = true;
