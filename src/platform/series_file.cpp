@@ -53,6 +53,27 @@ std::string SeriesLockPath()
     return SeriesFolder() + pathSeparator + ".spektrolin-messreihe.lock";
 }
 
+KeptSeries ReadKeptSeries(std::string& text)
+{
+    return ReadWhole(SeriesFilePath(), keptSeriesLimit, text);
+}
+
+std::string ReadKeptName()
+{
+    std::string name;
+    return ReadWhole(NameFilePath(), nameFileLimit, name) == KeptSeries::read ? name : "";
+}
+
+KeepResult KeepSeries(const std::string& text)
+{
+    return KeepWhole(SeriesFilePath(), text);
+}
+
+KeepResult KeepName(const std::string& name)
+{
+    return KeepWhole(NameFilePath(), name);
+}
+
 SeriesStore KeptSeriesStore()
 {
     return SeriesStore::file;

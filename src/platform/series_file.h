@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+#include "loop/series_store.h"
+
 inline constexpr const char* seriesFileName = "spektrolin-messreihe.csv";
 // Who measured, beside the series: one line of UTF-8.
 inline constexpr const char* nameFileName = "spektrolin-messreihe-name.txt";
@@ -23,9 +25,13 @@ std::string SeriesFilePath();
 std::string NameFilePath();
 
 // Each platform's own: the user's documents folder (UTF-8), else the home
-// folder, and the separator of a path's parts.
+// folder, and the separator of a path's parts; the whole of a file of at
+// most `limit` bytes, and keeping `text` as the whole of a file (written
+// beside it, then renamed over it), or the old file as it was.
 std::string DocumentsFolder();
 extern const char pathSeparator;
+KeptSeries ReadWhole(const std::string& path, std::size_t limit, std::string& text);
+KeepResult KeepWhole(const std::string& path, const std::string& text);
 
 // A new file beside the series, never one that exists: the number-th try
 // of `stem` and `extension` (UTF-8), "stem.png", "stem-2.png", ... up to

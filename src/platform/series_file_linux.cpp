@@ -75,8 +75,6 @@ bool SyncFolder()
 }
 }  // namespace
 
-namespace {
-// The whole of a file of at most `limit` bytes.
 KeptSeries ReadWhole(const std::string& path, std::size_t limit, std::string& text)
 {
     // Non-blocking: a pipe in the file's place must not hang the program.
@@ -99,18 +97,6 @@ KeptSeries ReadWhole(const std::string& path, std::size_t limit, std::string& te
     close(file);
     if (result == KeptSeries::read) text = std::move(read);
     return result;
-}
-}  // namespace
-
-KeptSeries ReadKeptSeries(std::string& text)
-{
-    return ReadWhole(SeriesFilePath(), keptSeriesLimit, text);
-}
-
-std::string ReadKeptName()
-{
-    std::string name;
-    return ReadWhole(NameFilePath(), nameFileLimit, name) == KeptSeries::read ? name : "";
 }
 
 namespace {
@@ -139,8 +125,6 @@ void UnlockKeptSeries()
     lockFile = -1;
 }
 
-namespace {
-// `text` as the whole of the file at `path`, or the old file as it was.
 KeepResult KeepWhole(const std::string& path, const std::string& text)
 {
     const std::string fresh = FreshPathOf(path, static_cast<unsigned long>(getpid()));
@@ -164,17 +148,6 @@ KeepResult KeepWhole(const std::string& path, const std::string& text)
     // entry reached the disk yet (the next sync of the system takes it).
     if (!SyncFolder()) std::fprintf(stderr, "spektrolin: the documents folder could not be synced after a save\n");
     return KeepResult::kept;
-}
-}  // namespace
-
-KeepResult KeepSeries(const std::string& text)
-{
-    return KeepWhole(SeriesFilePath(), text);
-}
-
-KeepResult KeepName(const std::string& name)
-{
-    return KeepWhole(NameFilePath(), name);
 }
 
 std::string PutKeptSeriesAside()

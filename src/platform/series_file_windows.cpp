@@ -86,8 +86,6 @@ std::string DocumentsFolder()
     return profile && *profile ? Narrow(profile) : std::string(".");
 }
 
-namespace {
-// The whole of a file of at most `limit` bytes.
 KeptSeries ReadWhole(const std::string& path, std::size_t limit, std::string& text)
 {
     const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
@@ -113,18 +111,6 @@ KeptSeries ReadWhole(const std::string& path, std::size_t limit, std::string& te
     CloseHandle(file);
     if (result == KeptSeries::read) text = std::move(read);
     return result;
-}
-}  // namespace
-
-KeptSeries ReadKeptSeries(std::string& text)
-{
-    return ReadWhole(SeriesFilePath(), keptSeriesLimit, text);
-}
-
-std::string ReadKeptName()
-{
-    std::string name;
-    return ReadWhole(NameFilePath(), nameFileLimit, name) == KeptSeries::read ? name : "";
 }
 
 namespace {
@@ -176,8 +162,6 @@ void UnlockKeptSeries()
     lockFile = INVALID_HANDLE_VALUE;
 }
 
-namespace {
-// `text` as the whole of the file at `where`, or the old file as it was.
 KeepResult KeepWhole(const std::string& where, const std::string& text)
 {
     const std::wstring path = Wide(where);
@@ -199,17 +183,6 @@ KeepResult KeepWhole(const std::string& where, const std::string& text)
     const DWORD error = GetLastError();
     DeleteFileW(fresh.c_str());
     return CauseOf(error, true, path);
-}
-}  // namespace
-
-KeepResult KeepSeries(const std::string& text)
-{
-    return KeepWhole(SeriesFilePath(), text);
-}
-
-KeepResult KeepName(const std::string& name)
-{
-    return KeepWhole(NameFilePath(), name);
 }
 
 std::string PutKeptSeriesAside()
