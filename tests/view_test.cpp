@@ -75,6 +75,28 @@ TEST(View, AWholeScreenIsFilledAsFarAsTheAspectAllowsAndCentred)
     EXPECT_EQ(window.top, 60);
 }
 
+// With the panel beside it, the whole screen holds the picture and the
+// panel's last column as the scaler draws it (a screen of 1366 or 1180
+// pixels across once lost the panel to one column too many), filled as far
+// as the aspect allows.
+TEST(View, AWholeScreenHoldsThePanelBesideThePictureToItsLastColumn)
+{
+    const int screens[][2] = {{1366, 768}, {1180, 820}, {1280, 800}, {1024, 768}, {1920, 1080},
+                              {1600, 900}, {1440, 900}, {1280, 720}, {2560, 1440}, {1000, 700}};
+    for (const auto& screen : screens) {
+        const int width = screen[0], height = screen[1];
+        const View picture = ShownViewBeside(width, height, true, 1, sidePageWidth);
+        const View side = SideViewOf(picture);
+        int first = 0, last = 0;
+        TargetColumnsOf(side, 0, sidePageWidth - 1, first, last);
+        EXPECT_GE(picture.left, 0) << width << " x " << height;
+        EXPECT_LT(side.left + last, width) << width << " x " << height;
+        EXPECT_LE(picture.top + picture.height, height) << width << " x " << height;
+        // Filled: one more row of height would no longer fit.
+        EXPECT_TRUE(picture.height == height || side.left + last + 3 >= width) << width << " x " << height;
+    }
+}
+
 // The scaler at the scales of classroom screens, against the reference, on a
 // target larger than the picture so that writing outside it shows.
 TEST(View, ScaledPicturesFollowTheAreaRuleAtEveryScale)

@@ -446,6 +446,39 @@ TEST(ScaledWindow, F11FillsTheScreenAtAFractionalScaleAndButtonsStillHit)
     }
 }
 
+// F11 with the series panel shown, on laptop and projector screens whose
+// scale is a fraction: the panel is drawn beside the picture, its grey
+// backdrop to its last column (one column too many once left it black).
+TEST(ScaledWindow, F11ShowsTheSeriesPanelBesideThePictureToItsLastColumn)
+{
+    for (const auto& [screenWidth, screenHeight] : {std::pair{1366, 768}, std::pair{1180, 820}}) {
+        SCOPED_TRACE(std::to_string(screenWidth) + " x " + std::to_string(screenHeight));
+        ScaledSession s(screenWidth, screenHeight, false);
+        ASSERT_NE(s.window, 0ul);
+        s.session.Xdotool("windowfocus --sync " + std::to_string(s.window));
+        s.session.Xdotool("key t");
+        SleepMs(500);
+        s.session.Xdotool("key F11");
+        const View side = SideViewOf(ShownViewBeside(screenWidth, screenHeight, true, 1, sidePageWidth));
+        int first = 0, last = 0;
+        TargetColumnsOf(side, 0, sidePageWidth - 1, first, last);
+        // The backdrop's grey in a row of the empty table (the panel's row
+        // 120 of 480), from its fifth column to its last but one (the first
+        // is the border).
+        const int y = side.top + 120 * side.height / pageHeight;
+        int grey = 0;
+        for (int attempt = 0; attempt < 100 && grey < last - 5; ++attempt) {
+            SleepMs(100);
+            const RgbPicture shot = s.session.Screenshot(s.window, screenWidth, screenHeight);
+            grey = 0;
+            for (int x = side.left + 4; x < side.left + last - 1 && shot.width == screenWidth; ++x)
+                grey += shot.pixels[static_cast<std::size_t>(y) * screenWidth + x] == (sidePanelGrey & 0xFFFFFF);
+        }
+        EXPECT_EQ(grey, last - 5) << "a row of the panel, " << last + 1 << " columns from " << side.left;
+        EXPECT_LT(side.left + last, screenWidth);
+    }
+}
+
 // The program as the Debian package installs it (SPEKTROLIN_INSTALLED_PROGRAM
 // names the unpacked /usr/bin/spektrolin): it opens its window, shows the
 // first frame and ends on "e".

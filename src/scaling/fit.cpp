@@ -67,10 +67,15 @@ View ShownViewBeside(int width, int height, bool fullScreen, int windowScale, in
         const long long byWidth = (static_cast<long long>(width) * 2 * pageHeight + contentWidth) / (2 * contentWidth);
         shownHeight = static_cast<int>(std::max<long long>(pageHeight, std::min<long long>(height, byWidth)));
     }
-    const int pictureWidth = static_cast<int>((static_cast<long long>(shownHeight) * 2 * pageWidth + pageHeight) /
-                                              (2 * pageHeight));
-    const int sideShown = static_cast<int>((static_cast<long long>(shownHeight) * 2 * sideWidth + pageHeight) /
-                                           (2 * pageHeight));
+    // The side page is drawn at the picture's scale, its last column where
+    // the scaler puts it (rounded up): on the whole screen both must fit, or
+    // the side page would not be drawn at all.
+    int pictureWidth = 0, sideShown = 0;
+    for (;; --shownHeight) {
+        pictureWidth = static_cast<int>((static_cast<long long>(shownHeight) * 2 * pageWidth + pageHeight) / (2 * pageHeight));
+        sideShown = static_cast<int>((static_cast<long long>(sideWidth) * pictureWidth + pageWidth - 1) / pageWidth);
+        if (!fullScreen || pictureWidth + sideShown <= width || shownHeight <= pageHeight) break;
+    }
     return {pictureWidth, shownHeight, (width - pictureWidth - sideShown) / 2, (height - shownHeight) / 2};
 }
 
