@@ -885,6 +885,11 @@ TEST(LearnerName, TheFilesPartKeepsLettersAndDigitsAndTheFieldOneTrimmedLine)
         {"..\\..\\windows", "windows"},
         {"½ × ÷ §", ""},
         {"αβγ", "αβγ"},
+        {"Дарья Ким", "Дарья-Ким"},
+        {"محمد 7b", "محمد-7b"},
+        {"李华", "李华"},
+        {"Ada 😀 ♥ → Ben", "Ada-Ben"},
+        {"Ａｄａ！", "Ａｄａ"},
         {"Ada\xFF\xC3", "Ada"},  // a malformed end is no letter
         {sixty + "bc", sixty},
         {std::string(59, 'a') + " b", std::string(59, 'a')},  // never ends in a hyphen

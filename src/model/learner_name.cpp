@@ -18,12 +18,19 @@ char32_t NextCharacter(std::string_view text, std::size_t& at)
     return point;
 }
 
-// Letters and digits of the scripts a name typed here has: Latin with its
-// accents (not × and ÷) and Greek.
+// Letters and digits of every script: any character beyond ASCII but the
+// blocks of signs (Latin-1's, modifiers and combining marks, punctuation,
+// symbols, arrows, boxes, CJK punctuation, private use, variation
+// selectors, full-width signs, emoji), so that a name in Cyrillic, Arabic or
+// Chinese keeps its letters. Every sign a file system refuses is ASCII.
 bool LetterOrDigit(char32_t c)
 {
     if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x386 && c <= 0x3FF);
+    const auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    return !(in(0x80, 0xBF) || c == 0xD7 || c == 0xF7 || in(0x2B0, 0x36F) || in(0x370, 0x385) || c == 0x387 ||
+             in(0x2000, 0x2BFF) || in(0x3000, 0x303F) || in(0xD800, 0xF8FF) || in(0xFE00, 0xFE6F) ||
+             in(0xFF00, 0xFF0F) || in(0xFF1A, 0xFF20) || in(0xFF3B, 0xFF40) || in(0xFF5B, 0xFF65) ||
+             in(0xFFF0, 0xFFFF) || c >= 0x1F000);
 }
 }  // namespace
 

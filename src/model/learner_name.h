@@ -13,8 +13,10 @@ inline constexpr int learnerNameLimit = 60;
 std::string FieldName(std::string_view text);
 
 // The name as part of a file's name on every system: its letters and
-// digits, each run of anything else one hyphen, none at either end, at most
-// learnerNameLimit characters ("Ada L. 7b" gives "Ada-L-7b", "Jörg" stays).
+// digits of any script, each run of anything else one hyphen, none at either
+// end, at most learnerNameLimit characters ("Ada L. 7b" gives "Ada-L-7b",
+// "Jörg" and "Дарья" stay). The desktop's saved series and the page's
+// downloads are named by it.
 std::string FileNamePart(std::string_view name);
 
 // The file a series is saved as: "messreihe-" and the time stamp

@@ -6,11 +6,16 @@
 #include <string_view>
 
 #include "loop/page_port.h"
+#include "model/learner_name.h"
 #include "model/lesson.h"
 #include "model/page_texts.h"
 
 namespace {
 // clang-format off
+EM_JS(int, WebWaitingNameLength, (), { return lengthBytesUTF8(spektrolinNameWaiting) + 1; });
+EM_JS(void, WebCopyWaitingName, (char* into, int size), { stringToUTF8(spektrolinNameWaiting, into, size); });
+EM_JS(void, WebTellFileNamePart, (const char* part), { spektrolinFileNamePart = UTF8ToString(part); });
+
 EM_JS(void, WebSetLessonRange, (const char* name, int lowest, int highest, int standard), {
     spektrolinSetLessonRange(UTF8ToString(name), lowest, highest, standard);
 });
@@ -139,4 +144,15 @@ void PublishInteraction(const std::string& id, std::string_view type, const std:
 {
     WebReport(id.c_str(), std::string(type).c_str(), response.c_str(), correct.c_str(), std::string(result).c_str(),
               static_cast<double>(latencyMs));
+}
+
+// The name of who measured as a downloaded file's name carries it: the
+// page asks the program's own rule (window.spektrolinNameWaiting in,
+// window.spektrolinFileNamePart out).
+extern "C" EMSCRIPTEN_KEEPALIVE void WebFileNamePart()
+{
+    std::string name(static_cast<std::size_t>(WebWaitingNameLength()), '\0');
+    WebCopyWaitingName(name.data(), static_cast<int>(name.size()));
+    name.resize(name.find('\0'));
+    WebTellFileNamePart(FileNamePart(name).c_str());
 }

@@ -380,13 +380,17 @@ export function CopySeries() {
 }
 
 // "messreihe-2026-12-13-0945.csv" (or another stem and extension), with the
-// name of who measured as a file name may hold it on every system: letters
-// and digits, the rest one hyphen ("messreihe-2026-12-13-0945-Ada.csv").
+// name of who measured as a file name may hold it on every system, by the
+// program's own rule: letters and digits, the rest one hyphen
+// ("messreihe-2026-12-13-0945-Ada.csv").
 export function DownloadName(now, stem = "messreihe", extension = ".csv") {
   const two = (n) => String(n).padStart(2, "0");
   let name = stem + "-" + now.getFullYear() + "-" + two(now.getMonth() + 1) + "-" + two(now.getDate()) + "-" +
              two(now.getHours()) + two(now.getMinutes());
-  const safe = LearnerName().normalize("NFC").replace(/[^\p{L}\p{N}]+/gu, "-").replace(/^-+|-+$/g, "").slice(0, 60);
+  window.spektrolinNameWaiting = LearnerName().normalize("NFC");
+  window.spektrolinFileNamePart = "";
+  Module._WebFileNamePart();
+  const safe = window.spektrolinFileNamePart;
   if (safe) name += "-" + safe;
   return name + extension;
 }
