@@ -405,15 +405,23 @@ await Check("Messreihe: recorded by button, key and finger, shown, announced, ex
   if (await page.evaluate(() => document.getElementById("series-more").open)) throw new Error("the fold stayed open");
   // Who measured: the name goes into the file's name, made safe, and onto
   // the worksheet's name line, and stays with the series after a reload.
-  await page.fill("#series-name", "Jörg L. / 7b");
+  await page.fill("#series-name", "Ada L. / 7b");
   await page.getByText("Speichern, Drucken, Löschen").click();
   const [namedDownload] = await Promise.all([page.waitForEvent("download"),
                                              page.getByRole("button", { name: "Als CSV-Datei speichern" }).click()]);
-  if (!/^messreihe-\d{4}-\d\d-\d\d-\d{4}-Jörg-L-7b\.csv$/.test(namedDownload.suggestedFilename()))
+  if (!/^messreihe-\d{4}-\d\d-\d\d-\d{4}-Ada-L-7b\.csv$/.test(namedDownload.suggestedFilename()))
     throw new Error("named file " + namedDownload.suggestedFilename());
-  if ((await page.textContent("#print-name")) !== "Jörg L. / 7b") throw new Error("the worksheet's name line");
+  if ((await page.textContent("#print-name")) !== "Ada L. / 7b") throw new Error("the worksheet's name line");
+  // The program's rule makes the name safe, letters of any script kept (asked
+  // directly: a browser without a UTF-8 locale names such a download "download").
+  const part = await page.evaluate(() => {
+    window.spektrolinNameWaiting = "Jörg Дарья / 7b 😀";
+    Module._WebFileNamePart();
+    return window.spektrolinFileNamePart;
+  });
+  if (part !== "Jörg-Дарья-7b") throw new Error("the name's file part " + part);
   await page.reload();
-  await page.waitForFunction(() => document.getElementById("series-name").value === "Jörg L. / 7b", null, { timeout: 5000 });
+  await page.waitForFunction(() => document.getElementById("series-name").value === "Ada L. / 7b", null, { timeout: 5000 });
   if (await page.isHidden("#series")) await page.getByRole("button", { name: "Messreihe", exact: true }).click();
   await page.fill("#series-name", "");
   await page.waitForFunction(() => document.querySelectorAll("#series-table tbody tr").length === 3, null, { timeout: 5000 });
